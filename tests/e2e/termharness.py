@@ -1,0 +1,174 @@
+"""Runs a built program as a caller or sysop would: over a pseudo-terminal or over pipes,
+with the screen read back through the pyte terminal emulator."""
+import os
+import pty
+import select
+import signal
+import struct
+import subprocess
+import fcntl
+import termios
+import time
+
+import pyte
+
+BUILD_DIR = os.environ.get("BUILD_DIR", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
+SOURCE_DIR = os.environ.get("SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def program(name):
+    """Path of a built program, e.g. program('zodoor')."""
+    return os.path.abspath(os.path.join(BUILD_DIR, name))
+
+
+class Terminal:
+    """A program on the other end of an 80 by 25 terminal emulated by pyte.
+
+    mode 'pty' gives the program a pseudo-terminal as its controlling terminal;
+    mode 'pipe' gives it plain pipes for standard input and output.
+    encoding is how the program's bytes are read: 'cp437' or 'utf-8'.
+    answer_probes makes the terminal answer cursor-position requests (ESC [6n).
+    """
+
+    def __init__(self, argv, cwd=None, env=None, mode="pty", encoding="cp437",
+                 answer_probes=True, rows=25, cols=80, extra_fds=()):
+        self.screen = pyte.Screen(cols, rows)
+        self.stream = pyte.Stream(self.screen)
+        self.encoding = encoding
+        self.raw = bytearray()
+        self.mode = mode
+        full_env = dict(os.environ)
+        full_env.setdefault("TERM", "xterm")
+        if env:
+            full_env.update(env)
+        if mode == "pty":
+            master, slave = pty.openpty()
+            fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+            self.proc = subprocess.Popen(
+                argv, cwd=cwd, env=full_env, stdin=slave, stdout=slave, stderr=slave,
+                start_new_session=True, pass_fds=extra_fds,
+                preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+            os.close(slave)
+            self.read_fd = master
+            self.write_fd = master
+        else:
+            self.proc = subprocess.Popen(
+                argv, cwd=cwd, env=full_env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                stderr=subprocess.DEVNULL, start_new_session=True, pass_fds=extra_fds)
+            self.read_fd = self.proc.stdout.fileno()
+            self.write_fd = self.proc.stdin.fileno()
+        if answer_probes:
+            self.screen.write_process_input = self._answer
+        else:
+            self.screen.write_process_input = lambda data: None
+
+    def _answer(self, data):
+        try:
+            os.write(self.write_fd, data.encode("ascii"))
+        except OSError:
+            pass
+
+    def pump(self, timeout=0.05):
+        """Reads whatever the program wrote within timeout seconds. False once it has closed."""
+        ready, _, _ = select.select([self.read_fd], [], [], timeout)
+        if not ready:
+            return True
+        try:
+            data = os.read(self.read_fd, 65536)
+        except OSError:
+            data = b""
+        if not data:
+            return False
+        self.raw += data
+        self.stream.feed(data.decode(self.encoding, errors="replace"))
+        return True
+
+    def send(self, keys):
+        if isinstance(keys, str):
+            keys = keys.encode("latin-1")
+        os.write(self.write_fd, keys)
+
+    def wait_for(self, text, timeout=5.0):
+        """Waits until text is on the screen; raises AssertionError with the screen if not."""
+        deadline = time.monotonic() + timeout
+        while True:
+            if text in self.text():
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError("%r not on screen:\n%s" % (text, self.text()))
+            if not self.pump(0.05) and text not in self.text():
+                raise AssertionError("program closed before %r:\n%s" % (text, self.text()))
+
+    def settle(self, quiet=0.3, timeout=5.0):
+        """Reads until the program has been quiet for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        last = len(self.raw)
+        quiet_since = time.monotonic()
+        while time.monotonic() < deadline:
+            if not self.pump(0.05):
+                return
+            if len(self.raw) != last:
+                last = len(self.raw)
+                quiet_since = time.monotonic()
+            elif time.monotonic() - quiet_since >= quiet:
+                return
+
+    def text(self):
+        return "\n".join(self.screen.display)
+
+    def row(self, n):
+        """Row n (1-based) as text."""
+        return self.screen.display[n - 1]
+
+    def at(self, row, col, length):
+        """Text of `length` cells from (row, col), 1-based."""
+        return self.screen.display[row - 1][col - 1:col - 1 + length]
+
+    def cell(self, row, col):
+        """pyte's cell at (row, col), 1-based: .data, .fg, .bg, .bold, .blink."""
+        return self.screen.buffer[row - 1][col - 1]
+
+    def wait_exit(self, timeout=5.0):
+        """Reads until the program ends; returns its exit code."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            alive = self.pump(0.05)
+            code = self.proc.poll()
+            if code is not None:
+                while self.pump(0.02):
+                    if not select.select([self.read_fd], [], [], 0)[0]:
+                        break
+                return code
+            if not alive and self.mode == "pipe":
+                pass
+        raise AssertionError("program still running after %.1fs:\n%s" % (timeout, self.text()))
+
+    def hang_up(self):
+        """Closes the caller's side of the line."""
+        if self.mode == "pty":
+            os.close(self.read_fd)
+        else:
+            self.proc.stdin.close()
+            self.proc.stdout.close()
+        self.read_fd = self.write_fd = -1
+
+    def close(self):
+        if self.proc.poll() is None:
+            try:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.proc.wait()
+        for fd in {self.read_fd, self.write_fd}:
+            if fd is not None and fd >= 0:
+                try:
+                    os.close(fd)
+                except OSError:
+                    pass
+        self.read_fd = self.write_fd = -1
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
