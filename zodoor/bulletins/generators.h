@@ -1,0 +1,13 @@
+// The three bulletin generators as the batch modes call them.
+#pragma once
+
+namespace bulletins {
+
+// ROUTEINFO: ROUTES.ASC and ROUTES.ANS from ROUTES.LST.
+void runRouteBulletin();
+// BULL: ZODOOR.ASC then ZODOOR.ANS from the node list and the player standings.
+void runLeagueBulletins();
+// SPYDATA: SPYDATA.ASC, SPYDATA.ANS and SPYDATA.DAT from the spy report file.
+void runSpyGenerator();
+
+}  // namespace bulletins

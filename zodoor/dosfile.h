@@ -1,0 +1,33 @@
+// DOS files on this host: path joining, case-insensitive look-up, text lines, whole-file I/O.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+// dir joined to name with "/"; a backslash in dir counts as "/". The result is resolved.
+std::string joinPath(std::string_view dir, std::string_view name);
+// path itself when it exists; otherwise a case-insensitive match of its last part in the same
+// directory; otherwise path unchanged (so that opening it fails as usual).
+std::string resolve(std::string_view path);
+bool exists(std::string_view path);
+
+// Lines of a DOS text: each ends at CR LF or LF (a lone CR stays in the line); a last line
+// without an end counts. Bytes are kept as they are.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+// The whole file, or nullopt when it cannot be opened (errno tells why).
+std::optional<std::string> readFile(std::string_view path);
+// The whole file; a failure ends the program through the fatal report.
+std::string readFileOrFail(std::string_view path);
+// Appends bytes at the end of the file, creating it; a failure ends the program.
+void appendOrFail(std::string_view path, std::string_view bytes);
+// Replaces the file's contents; a failure ends the program.
+void writeOrFail(std::string_view path, std::string_view bytes);
+// Deletes the file when it exists; a failure other than "not there" ends the program.
+void removeIfExists(std::string_view path);
+
+}  // namespace dos

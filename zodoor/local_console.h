@@ -1,0 +1,18 @@
+// The sysop's console in the batch modes: plain lines, with clearing, colours and positions as
+// ANSI sequences only when standard output is a terminal (a redirected log gets plain lines).
+#pragma once
+
+#include <string_view>
+
+namespace localcon {
+
+void clear();
+void color(int foreground, int background = 0);
+// Moves the cursor (terminal only); in a log a move to column 1 starts a new line when needed.
+void moveTo(int row, int column);
+void print(std::string_view cp437Text);
+void printLine(std::string_view cp437Text = {});
+void bell();
+void flush();
+
+}  // namespace localcon

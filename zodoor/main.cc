@@ -1,0 +1,2 @@
+// ZODOOR's entry point.
+int main() { return 0; }

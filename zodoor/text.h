@@ -1,0 +1,53 @@
+// Shared text rules: blanks and capitals, numeric prefixes, column fitting and number texts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Blanks (32) removed at both ends.
+std::string trim(std::string_view s);
+// a..z turned into A..Z, nothing else changed.
+std::string upper(std::string_view s);
+// A..Z turned into a..z, nothing else changed.
+std::string lower(std::string_view s);
+
+// The number at the start of s after leading blanks: sign, digits, decimal point, exponent
+// (E or D). 0 when there is none.
+double numericPrefix(std::string_view s);
+// The same with every blank of s ignored, the way configuration values are read.
+double numericPrefixIgnoringBlanks(std::string_view s);
+
+// Fits text into width characters: mode 1 right-justifies with fill characters in front,
+// mode 2 left-justifies with fill characters after; both cut a longer text to its first width
+// characters. Other modes leave the text. The result is also stored back into text.
+std::string PadField(std::string& text, int fillCode, int width, int mode);
+
+// Nearest whole number, halves to even; nullopt when it does not fit in 32 bits (or is NaN).
+std::optional<int32_t> roundToInt32(double value);
+
+// Number texts: " 12", "-3", " .5", " 1.25". No grouping, no trailing zeros, no 0 before the
+// point; fractions get the shortest digits that read back as the same value. Values whose
+// magnitude is 1e16 or more (or below 1e-6 and not 0) use the exponent form " 1.5E+20".
+std::string numberText(int64_t value);
+std::string numberText(double value);
+std::string numberText(float value);
+inline std::string numberText(int value) { return numberText(static_cast<int64_t>(value)); }
+
+// Fixed point with four decimals: a signed count of ten-thousandths.
+struct Currency {
+  int64_t units = 0;  // ten-thousandths
+};
+// Nearest ten-thousandth, halves to even. nullopt when out of range.
+std::optional<Currency> toCurrency(double value);
+// Product of the counts divided by 10000, halves to even.
+Currency multiply(Currency a, Currency b);
+inline Currency add(Currency a, Currency b) { return {a.units + b.units}; }
+inline Currency currencyOf(int64_t whole) { return {whole * 10000}; }
+// At most four decimals: " 1.25", "-.0001", " 9999".
+std::string numberText(Currency value);
+
+}  // namespace text
