@@ -36,4 +36,15 @@ void InitDoor(std::string_view commandTail);
 void DetectAnsi();
 [[noreturn]] void ExitDoor(std::string_view mode);
 
+// Why the door kit ends a visit from inside a prompt.
+enum class VisitEnd { IdleTimeout, TimeExpired, CarrierLost };
+// Door kit: shows the reason ("Keyboard timeout after 4.0 minutes . . .", "Sorry, but your time
+// has expired!", "Carrier lost ...") and ends the visit and the program.
+[[noreturn]] void EndVisit(VisitEnd why);
+
+// One key from the caller for GetInput and the menus: 13 for Enter (CR, CR LF, CR NUL or LF,
+// once), 8 for Backspace (8 or 127), printable bytes 32..126 as they are; escape sequences and
+// other bytes are consumed and skipped. kReadTimeout / kReadHangup as Port::readByte.
+int ReadKey(int timeoutMs);
+
 }  // namespace door
