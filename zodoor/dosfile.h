@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +22,18 @@ std::vector<std::string> splitLines(std::string_view bytes);
 
 // The whole file, or nullopt when it cannot be opened (errno tells why).
 std::optional<std::string> readFile(std::string_view path);
+// Failures below end the program through the fatal report, with the caller's line.
 // The whole file; a failure ends the program through the fatal report.
-std::string readFileOrFail(std::string_view path);
+std::string readFileOrFail(std::string_view path,
+                           std::source_location where = std::source_location::current());
 // Appends bytes at the end of the file, creating it; a failure ends the program.
-void appendOrFail(std::string_view path, std::string_view bytes);
+void appendOrFail(std::string_view path, std::string_view bytes,
+                  std::source_location where = std::source_location::current());
 // Replaces the file's contents; a failure ends the program.
-void writeOrFail(std::string_view path, std::string_view bytes);
+void writeOrFail(std::string_view path, std::string_view bytes,
+                 std::source_location where = std::source_location::current());
 // Deletes the file when it exists; a failure other than "not there" ends the program.
-void removeIfExists(std::string_view path);
+void removeIfExists(std::string_view path,
+                    std::source_location where = std::source_location::current());
 
 }  // namespace dos

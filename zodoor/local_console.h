@@ -8,7 +8,7 @@ namespace localcon {
 
 void clear();
 void color(int foreground, int background = 0);
-// Moves the cursor (terminal only); in a log a move to column 1 starts a new line when needed.
+// Moves the cursor on a terminal; in a log it only ends the line under way.
 void moveTo(int row, int column);
 void print(std::string_view cp437Text);
 void printLine(std::string_view cp437Text = {});

@@ -1,0 +1,84 @@
+"""The run modes of build/zodoor, chosen from the command tail, as a sysop runs them."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from termharness import Terminal, program
+
+HELP = [
+    "Zor Stats Command Line Help.",
+    "",
+    "/ROUTEINFO = Creates ASCII/ANSI IP-Routes Bulletins.",
+    "(Available for League Coordinators Only.)",
+    "",
+    "/BULL = Creates ASCII/ANSI League Stats Bulletins.",
+    "",
+    "/SPYDATA = Creates ASCII/ANSI Spy Bulletins.",
+    "           Updates Spy Database .  Run after",
+    "           processeing inbound packets. Also,",
+    "           creates SPYDATA.DAT which is used ",
+    "           by the Offline version of Zor Stats.",
+    "           Please, make SPYDATA.DAT available",
+    "           for download.",
+    "",
+]
+ROUTE_TRAILER = ["", "ROUTES.ASC = ASCII Zor Stats IP-Routes Bulletin",
+                 "ROUTES.ANS = ANSI Zor Stats IP-Routes Bulletin"]
+BULL_TRAILER = ["", "Finished Creating/Updating Bulletins.  Enjoy!!", "",
+                "ZODOOR.ASC = ASCII Zor Stats Bulletin", "ZODOOR.ANS = ANSI Zor Stats Bulletin"]
+
+
+class ModesTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="zodoor_modes_")
+        # Ten lines serve the route and league bulletin modes; the game directory is empty.
+        os.mkdir(os.path.join(self.dir, "GAME"))
+        with open(os.path.join(self.dir, "ZODOOR.CFG"), "wb") as f:
+            f.write(b"\r\n" * 8 + b".\r\nGAME\r\n")
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def run_zodoor(self, *args):
+        return subprocess.run([program("zodoor"), *args], cwd=self.dir, capture_output=True,
+                              stdin=subprocess.DEVNULL, timeout=30)
+
+    def lines(self, result):
+        return result.stdout.decode("cp437").split("\n")
+
+    def test_help_words_anywhere_in_any_case(self):
+        for tail in (["/?"], ["help"], ["xhelpx"], ["/BULL?"], ["/ROUTEINFO", "/HELP"]):
+            with self.subTest(tail=tail):
+                result = self.run_zodoor(*tail)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(self.lines(result), HELP + [""])
+                self.assertNotIn(b"\x1b", result.stdout)  # a log gets no escape sequences
+
+    def test_route_mode_prints_its_trailer(self):
+        result = self.run_zodoor("routeinfo")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(self.lines(result)[-4:], ROUTE_TRAILER + [""])
+
+    def test_bulletin_mode_wins_over_spy_mode(self):
+        result = self.run_zodoor("/SPYDATA", "/BULL")
+        self.assertEqual(result.returncode, 0)
+        lines = self.lines(result)
+        self.assertEqual(lines[0], "Gathering Stats Please Wait...")
+        self.assertEqual(lines[-6:], BULL_TRAILER + [""])
+
+    def test_door_mode_without_a_tail_fails(self):
+        result = self.run_zodoor()
+        self.assertNotEqual(result.returncode, 0)
+
+    def test_terminal_gets_clearing_and_colours(self):
+        with Terminal([program("zodoor"), "/?"], cwd=self.dir) as term:
+            self.assertEqual(term.wait_exit(), 0)
+            self.assertIn(b"\x1b[2J", term.raw)
+            self.assertEqual(term.row(1).rstrip(), "Zor Stats Command Line Help.")
+            self.assertEqual(term.row(14).rstrip(), "           for download.")
+
+
+if __name__ == "__main__":
+    unittest.main()
