@@ -1,0 +1,67 @@
+// The visit's three report files: their names per node, the block layouts and the locked append.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace report {
+
+enum class Kind { Military, Planet, Player };
+
+// A local visit (node 0) and node 1 use "MILREP.ANS", "PLANREP.ANS" and "PLAYREP.ANS"; node n
+// above 1 uses "MILREPn.ANS", "PLANREPn.ANS" and "PLAYREPn.ANS", so callers on different nodes
+// never see or delete each other's reports.
+std::string fileName(Kind kind, int node);
+// The file of this visit's node (door::state().node).
+std::string fileName(Kind kind);
+
+// Where an append starts in a file of fileSize bytes whose last bytes are tail (at most the last
+// 128): the first end-of-text mark (byte 26) among them, which the new text overwrites, or the end.
+int64_t appendPosition(std::string_view tail, int64_t fileSize);
+
+// Appends each line, blanks removed at both ends and ended by CR LF, at the append position of
+// the moment; the file is created when missing and held under an exclusive lock for the whole
+// call, so blocks of two callers never interleave. False (errno set) when the file cannot be
+// opened, locked or written; lines written until then stay.
+bool appendLines(std::string_view file, const std::vector<std::string>& lines);
+// One line, or one empty line.
+bool appendReportLine(std::string_view file, std::string_view text);
+bool appendReportBlank(std::string_view file);
+
+// The figures of one planet look-up, in report order.
+struct PlanetFigures {
+  std::string totalRegions, totalNetWorth, totalScore;
+  std::string netWorthPerPlayer, scorePerPlayer, regionsPerPlayer;
+};
+// The figures of one empire look-up, in report order.
+struct PlayerFigures {
+  std::string regionsOwned, netWorthPerRegion, scorePerRegion, netWorth, score;
+};
+// One side of a military comparison: the four typed counts and the two strengths.
+struct MilitarySide {
+  std::string troopers, jets, missileBases, tanks;
+  std::string attackStrength, defenseStrength;
+};
+struct MilitaryFigures {
+  MilitarySide yours, theirs;
+  std::string carriersRequired, commandersRequired;
+};
+
+// The lines of each block, untrimmed; empty texts stand for the block's empty lines.
+std::vector<std::string> planetBlock(std::string_view name, const PlanetFigures& figures);
+std::vector<std::string> playerBlock(std::string_view name, std::string_view planet,
+                                     const PlayerFigures& figures);
+std::vector<std::string> militaryBlock(const MilitaryFigures& figures);
+
+// Each appends one block to this visit's file of its kind; false as appendLines.
+bool appendPlanetBlock(std::string_view name, const PlanetFigures& figures);
+bool appendPlayerBlock(std::string_view name, std::string_view planet,
+                       const PlayerFigures& figures);
+bool appendMilitaryBlock(const MilitaryFigures& figures);
+
+// Deletes this visit's three report files (player, planet, military), each only if it exists.
+void deleteVisitReports();
+
+}  // namespace report
