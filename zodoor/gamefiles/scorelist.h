@@ -1,0 +1,112 @@
+// The game's ranked score lists: fixed columns, the heading rule and the named lookups.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace scorelist {
+
+// The six planet lists.
+inline constexpr std::string_view kBbsReg = "BBSREG.TXT";
+inline constexpr std::string_view kBbsWorth = "BBSWORTH.TXT";
+inline constexpr std::string_view kBbsScore = "BBSSCORE.TXT";
+inline constexpr std::string_view kWorthPly = "WORTHPLY.TXT";
+inline constexpr std::string_view kScorePly = "SCOREPLY.TXT";
+inline constexpr std::string_view kRegPlay = "REGPLAY.TXT";
+// The five player (empire) lists.
+inline constexpr std::string_view kPlyReg = "PLYREG.TXT";
+inline constexpr std::string_view kWorthReg = "WORTHREG.TXT";
+inline constexpr std::string_view kScoreReg = "SCOREREG.TXT";
+inline constexpr std::string_view kPlyWorth = "PLYWORTH.TXT";
+inline constexpr std::string_view kPlyScore = "PLYSCORE.TXT";
+
+// One line of a list cut into its columns. Every field except rank has its blanks removed at
+// both ends; a line too short for a field gives a shortened or empty field. The views point
+// into the list that holds the line.
+struct StandingsLine {
+  std::string_view rank;         // columns 2-4 exactly as written ("  1" for the leader)
+  std::string_view name;         // columns 7-36: planet or empire name
+  std::string_view value;        // columns 38-47: the ranked figure as the game wrote it
+  std::string_view leaderValue;  // columns 38-46: the value as the top lists show it
+  std::string_view planet;       // column 52 to the end: the empire's planet (player lists)
+};
+
+// Hash of a (planet, name) pair of fields.
+struct FieldPairHash {
+  size_t operator()(const std::pair<std::string_view, std::string_view>& key) const {
+    size_t h = std::hash<std::string_view>()(key.first);
+    return h ^ (std::hash<std::string_view>()(key.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+  }
+};
+
+// Look-up tables of one list, each built when a lookup first needs it. Line numbers are kept in
+// file order.
+struct Indexes {
+  std::optional<std::unordered_map<std::string_view, std::vector<uint32_t>>> byPlanet;
+  std::optional<std::unordered_map<std::pair<std::string_view, std::string_view>,
+                                   std::vector<uint32_t>, FieldPairHash>>
+      byPlanetAndName;
+  // Upper-case name to its first and its last line.
+  std::optional<std::unordered_map<std::string, std::pair<uint32_t, uint32_t>>> byFoldedName;
+  std::optional<std::unordered_map<std::string_view, uint32_t>> lastByName;
+};
+
+// A whole list read once. Lookups that are asked many times build an index on first use, so no
+// lookup rescans the file; the index keeps every rule of the scan (first or last match, letter
+// case). Copies share the text and the indexes.
+struct ScoreList {
+  std::shared_ptr<const std::vector<std::string>> rawLines;
+  std::vector<StandingsLine> lines;  // every line in file order, heading lines included
+  size_t firstEntry = 0;  // the line after the first one holding a hyphen; lines.size() if none
+  std::shared_ptr<Indexes> indexes = std::make_shared<Indexes>();
+};
+
+// The list's lines cut into columns; lines end at CR LF or LF.
+ScoreList parseScoreList(std::string_view text);
+
+// The path of a list: the game directory joined to the file name.
+std::string listPath(std::string_view gameDir, std::string_view fileName);
+bool listExists(std::string_view gameDir, std::string_view fileName);
+// The list read and parsed; nullopt when it is absent. A read error ends the program.
+std::optional<ScoreList> readList(std::string_view gameDir, std::string_view fileName);
+
+struct Leader {
+  std::string name;
+  std::string value;  // columns 38-46 only
+};
+// The first line whose rank columns are exactly "  1".
+std::optional<Leader> findLeader(const ScoreList& list);
+
+// The value of the first line whose name equals name, letter case ignored.
+std::optional<std::string> findByName(const ScoreList& list, std::string_view name);
+
+// The name of every line after the heading, in file order; a blank line gives an empty name.
+std::vector<std::string> entryNames(const ScoreList& list);
+
+// Every line whose planet equals planet (letter case counts), in file order. The lines belong to
+// the list, so it must outlive them.
+std::vector<const StandingsLine*> playersOfPlanet(const ScoreList& list, std::string_view planet);
+std::vector<const StandingsLine*> playersOfPlanet(const ScoreList&&, std::string_view) = delete;
+// The lines of playersOfPlanet whose name also equals empire (letter case counts).
+std::vector<const StandingsLine*> findPlayer(const ScoreList& list, std::string_view planet,
+                                             std::string_view empire);
+std::vector<const StandingsLine*> findPlayer(const ScoreList&&, std::string_view,
+                                             std::string_view) = delete;
+
+// The number of a value text: its numeric prefix rounded to a whole number, halves to even.
+// A number beyond 32 bits ends the program with the overflow error.
+int32_t valueNumber(std::string_view value);
+
+// PLYWORTH.TXT: the number of the last line whose name equals empire (letter case counts).
+std::optional<int32_t> empireNetWorth(const ScoreList& plyWorth, std::string_view empire);
+
+// The number of the last line whose name equals name, letter case ignored; 0 when none does.
+int32_t lastNumberByName(const ScoreList& list, std::string_view name);
+
+}  // namespace scorelist

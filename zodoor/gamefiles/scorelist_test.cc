@@ -1,0 +1,236 @@
+// Score list columns, the heading rule and each lookup's matching rule.
+#include "zodoor/gamefiles/scorelist.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace scorelist {
+namespace {
+
+// A list line laid out as the game writes it: rank, name, value and planet at their columns,
+// the value left-aligned in its ten columns.
+std::string entry(std::string_view rank, std::string_view name, std::string_view value,
+                  std::string_view planet = {}) {
+  std::string line = " " + std::string(3 - std::min<size_t>(3, rank.size()), ' ') + std::string(rank);
+  line += "  " + std::string(name) + std::string(30 - std::min<size_t>(30, name.size()), ' ');
+  line += " " + std::string(value) + std::string(10 - std::min<size_t>(10, value.size()), ' ');
+  if (!planet.empty()) line += "    " + std::string(planet);
+  return line;
+}
+
+std::string listOf(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+const std::string kHeading = " Rank  Empire                         Net Worth    Planet\r\n"
+                             "-----------------------------------------------------------\r\n";
+
+TEST(ScoreListColumns, FieldsAreCutAtFixedColumns) {
+  struct Case {
+    std::string line;
+    std::string rank, name, value, leaderValue, planet;
+  };
+  const Case cases[] = {
+      {entry("1", "Red Dawn", "12345", "Alpha BBS"), "  1", "Red Dawn", "12345", "12345",
+       "Alpha BBS"},
+      // A value that fills all ten columns loses its last character for the top lists only.
+      {entry("12", "Blue", "1234567890", "Beta"), " 12", "Blue", "1234567890", "123456789",
+       "Beta"},
+      // 51 characters or fewer: no planet.
+      {entry("3", "Green", "7") + "   ", "  3", "Green", "7", "7", ""},
+      // Shorter than the name columns.
+      {"   2  Ab", "  2", "Ab", "", "", ""},
+      {"", "", "", "", "", ""},
+      // A name of 30 characters and a planet of 40 are kept whole, blanks around them removed.
+      {entry("4", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "5", "  " + std::string(40, 'P') + "  "),
+       "  4", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "5", "5", std::string(40, 'P')},
+  };
+  for (const Case& c : cases) {
+    ScoreList list = parseScoreList(c.line);
+    ASSERT_EQ(list.lines.size(), c.line.empty() ? 0u : 1u) << c.line;
+    if (c.line.empty()) continue;
+    const StandingsLine& cut = list.lines[0];
+    EXPECT_EQ(cut.rank, c.rank) << c.line;
+    EXPECT_EQ(cut.name, c.name) << c.line;
+    EXPECT_EQ(cut.value, c.value) << c.line;
+    EXPECT_EQ(cut.leaderValue, c.leaderValue) << c.line;
+    EXPECT_EQ(cut.planet, c.planet) << c.line;
+  }
+}
+
+TEST(ScoreListColumns, LinesEndAtCrLfOrLfAndKeepOtherBytes) {
+  std::string nulName = "Nul";
+  nulName += '\0';
+  nulName += "Name";
+  std::string text = entry("1", nulName, "5", "P\x01Q") + "\n" + entry("2", "Two", "6", "P") +
+                     "\r\n" + std::string(1 << 20, 'x');
+  ScoreList list = parseScoreList(text);
+  ASSERT_EQ(list.lines.size(), 3u);
+  EXPECT_EQ(list.lines[0].name, nulName);
+  EXPECT_EQ(list.lines[0].planet, "P\x01Q");
+  EXPECT_EQ(list.lines[1].planet, "P");
+  EXPECT_EQ(list.lines[2].planet.size(), (1u << 20) - 51);
+}
+
+TEST(FindLeader, TakesTheFirstLineRankedExactlyOne) {
+  struct Case {
+    std::string text;
+    std::optional<std::string> name, value;
+  };
+  const Case cases[] = {
+      {kHeading + listOf({entry("1", "First", "100"), entry("1", "Second", "90")}), "First",
+       "100"},
+      // The digit 1 in the first or second rank column does not count.
+      {kHeading + listOf({" 1    Left  ", "  1     Mid", entry("1", "Right", "1234567890")}),
+       "Right", "123456789"},
+      {kHeading + listOf({entry("2", "Two", "5"), entry("10", "Ten", "1")}), std::nullopt,
+       std::nullopt},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<Leader> leader = findLeader(parseScoreList(c.text));
+    ASSERT_EQ(leader.has_value(), c.name.has_value()) << c.text;
+    if (!leader) continue;
+    EXPECT_EQ(leader->name, *c.name);
+    EXPECT_EQ(leader->value, *c.value);
+  }
+}
+
+TEST(FindByName, IgnoresCaseAndBlanksAndTakesTheFirst) {
+  ScoreList list = parseScoreList(kHeading + listOf({
+                                                 entry("1", "Red Dawn", "300", "Alpha"),
+                                                 entry("2", "Blue Moon", "200", "Beta"),
+                                                 entry("3", "RED DAWN", "100", "Gamma"),
+                                             }));
+  struct Case {
+    std::string query;
+    std::optional<std::string> value;
+  };
+  const Case cases[] = {
+      {"Red Dawn", "300"}, {"  red dawn ", "300"}, {"BLUE MOON", "200"},
+      {"Blue", std::nullopt}, {"Red  Dawn", std::nullopt}, {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(findByName(list, c.query), c.value) << c.query;
+}
+
+TEST(EntryNames, YieldsEveryLineAfterTheFirstHyphenLine) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {kHeading + listOf({entry("1", "One", "5"), "", entry("2", "Two", "4")}), {"One", "", "Two"}},
+      // Two heading lines before the rule; a hyphen in an entry after it changes nothing.
+      {listOf({"  Title", " Rank Name", "======", "------", entry("1", "Jean-Luc", "5"),
+               entry("2", "X", "1")}),
+       {"Jean-Luc", "X"}},
+      {listOf({"  Title", entry("1", "One", "5")}), {}},
+      {kHeading, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(entryNames(parseScoreList(c.text)), c.names) << c.text;
+  }
+}
+
+TEST(PlayersOfPlanet, ComparesExactlyAndKeepsFileOrder) {
+  ScoreList list = parseScoreList(kHeading + listOf({
+                                                 entry("1", "Red", "30", "Alpha BBS"),
+                                                 entry("2", "Blue", "20", "alpha bbs"),
+                                                 entry("3", "Green", "10", "  Alpha BBS  "),
+                                                 entry("4", "Red", "5", "Alpha BBS"),
+                                                 entry("5", "Short", "1"),
+                                             }));
+  struct Case {
+    std::string planet;
+    std::vector<std::string> empires;
+  };
+  const Case cases[] = {
+      {"Alpha BBS", {"Red", "Green", "Red"}},
+      {" Alpha BBS ", {"Red", "Green", "Red"}},
+      {"alpha bbs", {"Blue"}},
+      {"Alpha", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> empires;
+    for (const StandingsLine* line : playersOfPlanet(list, c.planet))
+      empires.emplace_back(line->name);
+    EXPECT_EQ(empires, c.empires) << c.planet;
+  }
+}
+
+TEST(FindPlayer, MatchesPlanetAndNameExactlyInFileOrder) {
+  ScoreList list = parseScoreList(kHeading + listOf({
+                                                 entry("1", "Red", "30", "Alpha"),
+                                                 entry("2", "red", "20", "Alpha"),
+                                                 entry("3", "Red", "10", "Beta"),
+                                                 entry("4", "Red", "5", "Alpha"),
+                                             }));
+  struct Case {
+    std::string planet, empire;
+    std::vector<std::string> values;
+  };
+  const Case cases[] = {
+      {"Alpha", "Red", {"30", "5"}},
+      {"Alpha", "  Red ", {"30", "5"}},
+      {"Alpha", "RED", {}},
+      {"Beta", "Red", {"10"}},
+      {"beta", "Red", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> values;
+    for (const StandingsLine* line : findPlayer(list, c.planet, c.empire))
+      values.emplace_back(line->value);
+    EXPECT_EQ(values, c.values) << c.planet << "/" << c.empire;
+  }
+}
+
+TEST(ValueNumber, RoundsHalvesToEvenAndStopsAtTheFirstNonDigit) {
+  struct Case {
+    std::string value;
+    int32_t number;
+  };
+  const Case cases[] = {{"12.5", 12}, {"13.5", 14}, {"1,234", 1}, {"", 0}, {"abc", 0},
+                        {"-2.5", -2}, {"7", 7}};
+  for (const Case& c : cases) EXPECT_EQ(valueNumber(c.value), c.number) << c.value;
+}
+
+TEST(LastMatchLookups, EmpireNetWorthComparesExactlyLastNumberByNameFoldsCase) {
+  ScoreList list = parseScoreList(kHeading + listOf({
+                                                 entry("1", "Red", "30", "Alpha"),
+                                                 entry("2", "RED", "20.5", "Beta"),
+                                                 entry("3", "Red", "13.5", "Gamma"),
+                                                 entry("4", "red", "1,999", "Delta"),
+                                             }));
+  EXPECT_EQ(empireNetWorth(list, "Red"), 14);
+  EXPECT_EQ(empireNetWorth(list, " RED "), 20);
+  EXPECT_EQ(empireNetWorth(list, "Blue"), std::nullopt);
+  EXPECT_EQ(lastNumberByName(list, "Red"), 1);
+  EXPECT_EQ(lastNumberByName(list, "  rEd"), 1);
+  EXPECT_EQ(lastNumberByName(list, "Blue"), 0);
+  // The first-match lookup on the same list still sees the first line.
+  EXPECT_EQ(findByName(list, "red"), "30");
+}
+
+TEST(ReadList, AnAbsentListIsNotAnError) {
+  std::string dir = ::testing::TempDir() + "scorelist_read";
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream out(dir + "/plyworth.txt", std::ios::binary);
+    out << kHeading << entry("1", "Red", "30", "Alpha") << "\r\n";
+  }
+  EXPECT_FALSE(readList(dir, kPlyScore).has_value());
+  EXPECT_FALSE(listExists(dir, kPlyScore));
+  // A DOS directory text and a name in another case still find the file.
+  std::optional<ScoreList> list = readList(dir + "\\", kPlyWorth);
+  ASSERT_TRUE(list.has_value());
+  EXPECT_TRUE(listExists(dir, kPlyWorth));
+  EXPECT_EQ(empireNetWorth(*list, "Red"), 30);
+}
+
+}  // namespace
+}  // namespace scorelist
