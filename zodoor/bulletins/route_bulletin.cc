@@ -1,8 +1,140 @@
-// Placeholder until the generator lands.
+// ROUTEINFO: the route list turned into ROUTES.ASC and ROUTES.ANS with BBS names for numbers.
+#include <string>
+#include <string_view>
+
 #include "zodoor/bulletins/generators.h"
+#include "zodoor/bulletins/output_file.h"
+#include "zodoor/config.h"
+#include "zodoor/dosfile.h"
+#include "zodoor/gamefiles/nodelist.h"
+#include "zodoor/gamefiles/routelist.h"
+#include "zodoor/local_console.h"
 
 namespace bulletins {
 
-void runRouteBulletin() {}
+namespace {
+
+constexpr std::string_view kAsciiFile = "ROUTES.ASC";
+constexpr std::string_view kAnsiFile = "ROUTES.ANS";
+
+// Body lines end LF CR; the trailer's lines end CR LF.
+constexpr std::string_view kBodyEnd = "\n\r";
+constexpr std::string_view kIndent = "    ";
+constexpr int kIndentWidth = 4;
+// A path line is broken before a middle node that takes it past this many characters.
+constexpr int kPathWidth = 76;
+const std::string kRule(76, '\xC4');
+
+struct RouteBulletin {
+  const nodelist::NodeNames& names;
+  OutputFile ascii;
+  OutputFile ansi;
+};
+
+void both(RouteBulletin& b, std::string_view ascii, std::string_view ansi) {
+  append(b.ascii, ascii);
+  append(b.ansi, ansi);
+}
+
+void writeHeading(RouteBulletin& b, double node) {
+  std::string_view name = nodelist::nodeName(b.names, node);
+  append(b.ascii, name);
+  append(b.ansi, "\x1b[1;35m");
+  append(b.ansi, name);
+  both(b, kBodyEnd, kBodyEnd);
+  append(b.ansi, "\x1b[1;31m");
+  both(b, kRule, kRule);
+  both(b, kBodyEnd, kBodyEnd);
+}
+
+void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
+  std::string_view destination = nodelist::nodeName(b.names, route.node);
+  append(b.ascii, "To: ");
+  append(b.ascii, destination);
+  append(b.ansi, "\x1b[1;36mTo: \x1b[1;32m");
+  append(b.ansi, destination);
+  both(b, kBodyEnd, kBodyEnd);
+  both(b, kIndent, kIndent);
+
+  std::string_view first = nodelist::nodeName(b.names, route.path.front());
+  append(b.ascii, first);
+  append(b.ansi, "\x1b[1;35m");
+  append(b.ansi, first);
+  size_t width = kIndentWidth + first.size();
+
+  for (size_t i = 1; i < route.path.size(); ++i) {
+    std::string_view name = nodelist::nodeName(b.names, route.path[i]);
+    size_t piece = 2 + name.size();  // "->" and the name
+    width += piece;
+    bool last = i + 1 == route.path.size();
+    if (!last && width > kPathWidth) {
+      both(b, kBodyEnd, kBodyEnd);
+      both(b, kIndent, kIndent);
+      width = kIndentWidth + piece;
+    }
+    append(b.ascii, "->");
+    append(b.ascii, name);
+    append(b.ansi, "\x1b[1;37m->\x1b[1;33m");
+    append(b.ansi, name);
+  }
+  both(b, kBodyEnd, kBodyEnd);
+}
+
+void writeTrailer(RouteBulletin& b) {
+  const std::string indent(26, ' ');
+  append(b.ascii, "\r\n" + indent + "Zor Stats (The Door) v1.21\r\n" + indent +
+                      "League Routing Structures\r\n");
+  append(b.ansi, "\r\n\x1b[1;35m" + indent + "Zor Stats (The Door) v1.21\r\n\x1b[1;32m" + indent +
+                     "League Routing Structures\x1b[0;37m\r\n");
+}
+
+}  // namespace
+
+void runRouteBulletin() {
+  config::readLines(9);
+  if (!routelist::routeListExists()) {
+    localcon::printLine("ROUTES.LST does not exist!");
+    localcon::printLine("ROUTES.LST can only be created by BBS #1.");
+    return;
+  }
+  if (!nodelist::nodeListExists()) {
+    localcon::printLine("ZONODES.DAT does not exist!");
+    return;
+  }
+  dos::removeIfExists(kAsciiFile);
+  dos::removeIfExists(kAnsiFile);
+  localcon::printLine("Creating ZOR Route bulletin.");
+  localcon::printLine("Loading");
+  const nodelist::NodeNames names = nodelist::loadNodeNames(nodelist::readNodeList().value_or(""));
+  localcon::printLine("Almost Done");
+  localcon::print("Converting");
+  localcon::flush();
+
+  RouteBulletin b{names, {std::string(kAsciiFile), {}}, {std::string(kAnsiFile), {}}};
+  // Both files exist from here on, even for an empty route list.
+  dos::appendOrFail(kAsciiFile, "");
+  dos::appendOrFail(kAnsiFile, "");
+  routelist::forEachRouteLine(dos::readFileOrFail(routelist::kFileName),
+                              [&](const routelist::RouteLine& line) {
+                                switch (line.kind) {
+                                  case routelist::RouteLineKind::kHeading:
+                                    writeHeading(b, line.node);
+                                    break;
+                                  case routelist::RouteLineKind::kRoute:
+                                    writeRoute(b, line);
+                                    break;
+                                  case routelist::RouteLineKind::kSeparator:
+                                    both(b, kBodyEnd, kBodyEnd);
+                                    break;
+                                  case routelist::RouteLineKind::kOther:
+                                    break;
+                                }
+                              });
+  append(b.ansi, "\x1b[0m");
+  localcon::printLine("Done");
+  writeTrailer(b);
+  finish(b.ascii);
+  finish(b.ansi);
+}
 
 }  // namespace bulletins

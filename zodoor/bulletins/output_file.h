@@ -1,0 +1,21 @@
+// A bulletin file written in large pieces instead of one small append per block.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bulletins {
+
+// Bytes gather in memory and are appended to the file whenever a piece is full and at the end,
+// so a long run makes few writes and an interrupted one still leaves what was written before.
+struct OutputFile {
+  std::string path;
+  std::string pending;
+};
+
+// Adds bytes at the end of the file (created when absent).
+void append(OutputFile& file, std::string_view bytes);
+// Writes what is still pending; nothing is created when nothing was ever added.
+void finish(OutputFile& file);
+
+}  // namespace bulletins

@@ -1,0 +1,109 @@
+// Layout version, paths and zero-filled byte reads of the game's byte files.
+#include "zodoor/gamefiles/gamedata.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "zodoor/dosfile.h"
+#include "zodoor/text.h"
+
+namespace gamedata {
+
+namespace {
+
+// Fills out from the file at offset; what the file does not have stays zero. Returns the count
+// of bytes the file had.
+size_t preadInto(int fd, int64_t offset, std::string& out) {
+  size_t done = 0;
+  while (done < out.size()) {
+    ssize_t n =
+        ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+}  // namespace
+
+std::optional<GameVersion> parseGameVersion(std::string_view text) {
+  if (text == "950") return GameVersion::k950;
+  if (text == "960") return GameVersion::k960;
+  return std::nullopt;
+}
+
+std::string gameDataPath(const GameData& data, std::string_view fileName) {
+  return dos::joinPath(data.dir, fileName);
+}
+
+std::optional<int64_t> offsetOfPosition(double positionFrom1) {
+  std::optional<int32_t> whole = text::roundToInt32(positionFrom1);
+  if (!whole) return std::nullopt;
+  return static_cast<int64_t>(*whole) - 1;
+}
+
+ByteRange bytesAt(std::string_view file, std::optional<int64_t> offset, size_t count) {
+  ByteRange out{std::string(count, '\0'), false};
+  if (!offset) return out;
+  int64_t size = static_cast<int64_t>(file.size());
+  size_t found = 0;
+  for (size_t i = 0; i < count; ++i) {
+    int64_t at = *offset + static_cast<int64_t>(i);
+    if (at >= 0 && at < size) {
+      out.bytes[i] = file[static_cast<size_t>(at)];
+      ++found;
+    }
+  }
+  out.complete = found == count;
+  return out;
+}
+
+std::string readHead(const std::string& path, size_t limit) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string out(limit, '\0');
+  size_t done = 0;
+  while (done < limit) {
+    ssize_t n = ::read(fd, out.data() + done, limit - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(done);
+  return out;
+}
+
+ByteRange readBytesAt(const std::string& path, std::optional<int64_t> offset, size_t count) {
+  ByteRange out{std::string(count, '\0'), false};
+  if (!offset) return out;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return out;
+  // Bytes before the start of the file stay zero; read only the part at offset 0 or later.
+  uint64_t skip = *offset < 0 ? static_cast<uint64_t>(-*offset) : 0;
+  if (skip < count) {
+    std::string tail(count - static_cast<size_t>(skip), '\0');
+    size_t found = preadInto(fd, *offset + static_cast<int64_t>(skip), tail);
+    out.bytes.replace(static_cast<size_t>(skip), tail.size(), tail);
+    out.complete = skip == 0 && found == count;
+  }
+  ::close(fd);
+  return out;
+}
+
+int32_t int32At(std::string_view bytes, size_t offset) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[offset + i]);
+  return static_cast<int32_t>(v);
+}
+
+int16_t int16At(std::string_view bytes, size_t offset) {
+  uint16_t v = static_cast<uint16_t>(static_cast<unsigned char>(bytes[offset]) |
+                                     (static_cast<unsigned char>(bytes[offset + 1]) << 8));
+  return static_cast<int16_t>(v);
+}
+
+}  // namespace gamedata
