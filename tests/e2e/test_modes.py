@@ -1,5 +1,6 @@
 """The run modes of build/zodoor, chosen from the command tail, as a sysop runs them."""
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -42,8 +43,13 @@ class ModesTest(unittest.TestCase):
         shutil.rmtree(self.dir)
 
     def run_zodoor(self, *args):
+        env = dict(os.environ, ZODOOR_NOW="2026-12-20 21:05:09", ZODOOR_NO_PAUSE="1")
         return subprocess.run([program("zodoor"), *args], cwd=self.dir, capture_output=True,
-                              stdin=subprocess.DEVNULL, timeout=30)
+                              stdin=subprocess.DEVNULL, timeout=30, env=env)
+
+    def error_log(self):
+        with open(os.path.join(self.dir, "DFRAME.ERR"), "rb") as f:
+            return f.read()
 
     def lines(self, result):
         return result.stdout.decode("cp437").split("\n")
@@ -67,6 +73,24 @@ class ModesTest(unittest.TestCase):
         lines = self.lines(result)
         self.assertEqual(lines[0], "Gathering Stats Please Wait...")
         self.assertEqual(lines[-6:], BULL_TRAILER + [""])
+
+    def test_fatal_report_for_a_missing_configuration(self):
+        os.remove(os.path.join(self.dir, "ZODOOR.CFG"))
+        result = self.run_zodoor("BULL")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"File not found  Aborting.......", result.stdout)
+        self.assertIn(b"#######", result.stdout)
+        self.assertRegex(self.error_log(),
+                         rb"^DoorFrame: ERROR #  53  in Line \d+  ON 12-20-2026 AT 21:05:09\r\n$")
+
+    def test_ten_lines_end_the_spy_mode_with_input_past_end(self):
+        result = self.run_zodoor("SPYDATA")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"Input Past End  Aborting.......", result.stdout)
+        self.assertRegex(self.error_log(), rb"^DoorFrame: ERROR #  62  in Line \d+  ON ")
+        # A second failure appends a second line.
+        self.run_zodoor("SPYDATA")
+        self.assertEqual(len(self.error_log().split(b"\r\n")), 3)
 
     def test_door_mode_without_a_tail_fails(self):
         result = self.run_zodoor()
