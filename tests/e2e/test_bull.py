@@ -1,0 +1,117 @@
+"""ZODOOR BULL on small leagues: both bulletins and the console lines, byte for byte."""
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from termharness import SOURCE_DIR, Terminal, program
+
+FIXTURES = os.path.join(SOURCE_DIR, "tests", "fixtures", "bull")
+LEAGUE = os.path.join(FIXTURES, "league", "input")
+BULLETINS = ("ZODOOR.ASC", "ZODOOR.ANS")
+OLD = b"yesterday's bulletin\r\n"
+
+
+def remove(*parts):
+    """A setup step that deletes one file of the league."""
+    return lambda d: os.remove(os.path.join(d, *parts))
+
+
+def write(name, data):
+    """A setup step that writes one file of the league."""
+    def step(d):
+        with open(os.path.join(d, name), "wb") as f:
+            f.write(data)
+    return step
+
+
+class BullTest(unittest.TestCase):
+    def setUp(self):
+        self.fresh_league()
+
+    def fresh_league(self):
+        """A scratch copy of the fixture league becomes the current one."""
+        parent = tempfile.mkdtemp(prefix="zodoor_bull_")
+        self.addCleanup(shutil.rmtree, parent)
+        self.dir = os.path.join(parent, "league")
+        shutil.copytree(LEAGUE, self.dir)
+
+    def run_bull(self):
+        return subprocess.run([program("zodoor"), "BULL"], cwd=self.dir, capture_output=True,
+                              stdin=subprocess.DEVNULL, timeout=60)
+
+    def read(self, *parts):
+        with open(os.path.join(*parts), "rb") as f:
+            return f.read()
+
+    def assert_matches_golden(self, case, result):
+        expected = os.path.join(FIXTURES, case)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, self.read(expected, "console.txt"))
+        for name in BULLETINS:
+            golden = os.path.join(expected, name)
+            if os.path.exists(golden):
+                self.assertEqual(self.read(self.dir, name), self.read(golden), name)
+            else:
+                self.assertFalse(os.path.exists(os.path.join(self.dir, name)), name)
+
+    def test_golden_bulletins(self):
+        cases = [
+            # 30- and 40-character planets and empire names, blanks and case differences,
+            # duplicate lines, an empire missing from one list, a last record of two lines.
+            ("league", []),
+            ("empty-node-list", [write("ZONODES.DAT", b"")]),
+            ("missing-list", [remove("game", "WORTHREG.TXT")]),
+            # The old pair stays as it was.
+            ("no-node-list", [remove("ZONODES.DAT"), write("ZODOOR.ASC", OLD),
+                              write("ZODOOR.ANS", OLD)]),
+        ]
+        for case, steps in cases:
+            with self.subTest(case=case):
+                self.fresh_league()
+                for step in steps:
+                    step(self.dir)
+                self.assert_matches_golden(case, self.run_bull())
+
+    def test_second_run_rebuilds_instead_of_appending(self):
+        self.run_bull()
+        self.assert_matches_golden("league", self.run_bull())
+
+    def test_table_lines_have_their_widths(self):
+        self.run_bull()
+        asc = self.read(self.dir, "ZODOOR.ASC").split(b"\r\n")
+        self.assertEqual(asc[-1], b"")
+        for line in asc[2:-2]:
+            self.assertEqual(len(line), 75, line)
+        ans = self.read(self.dir, "ZODOOR.ANS").split(b"\r\n")
+        for line in ans[2:-2]:
+            self.assertEqual(len(re.sub(rb"\x1b\[[0-9;]*m", b"", line)), 78, line)
+
+    def test_missing_or_short_configuration_ends_with_the_fatal_report(self):
+        for data, message in ((None, b"File not found"), (b"\r\n" * 9, b"Input Past End")):
+            with self.subTest(message=message):
+                path = os.path.join(self.dir, "ZODOOR.CFG")
+                if data is None:
+                    os.remove(path)
+                else:
+                    write("ZODOOR.CFG", data)(self.dir)
+                result = self.run_bull()
+                self.assertIn(message, result.stdout)
+                self.assertIn(b"DoorFrame: ERROR #  53 " if data is None else
+                              b"DoorFrame: ERROR #  62 ", self.read(self.dir, "DFRAME.ERR"))
+                for name in BULLETINS:
+                    self.assertFalse(os.path.exists(os.path.join(self.dir, name)), name)
+
+    def test_terminal_shows_progress_in_colour(self):
+        with Terminal([program("zodoor"), "BULL"], cwd=self.dir) as term:
+            self.assertEqual(term.wait_exit(), 0)
+            row = next(n for n in range(1, 26) if term.row(n).startswith("Updating: "))
+            label, planet = term.cell(row, 1), term.cell(row, 11)
+            self.assertEqual((label.fg, label.bold), ("magenta", True))
+            self.assertEqual((planet.fg, planet.bold), ("green", True))
+
+
+if __name__ == "__main__":
+    unittest.main()
