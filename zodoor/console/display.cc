@@ -1,0 +1,96 @@
+// Positioned text with colour markup, new lines, and the clearing of the screen and of fields.
+#include <algorithm>
+#include <string>
+
+#include "zodoor/console/ansi.h"
+#include "zodoor/console/colour.h"
+#include "zodoor/console/console.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/markup.h"
+#include "zodoor/console/output.h"
+#include "zodoor/text.h"
+
+namespace door {
+namespace {
+
+constexpr int kRows = 23;
+constexpr int kColumns = 80;
+
+}  // namespace
+
+void DisplayText(std::string_view text, int foreground, int background, int blink, int beep,
+                 int row, int column, int newLine, int centre, int caseMode, int markup) {
+  OutputBatch batch;
+  State& s = state();
+  if (row != 0) s.CursorRow = row;
+  if (column != 0) s.CursorCol = column;
+
+  std::string cased = caseMode == 1    ? text::upper(text)
+                      : caseMode == -1 ? text::lower(text)
+                                       : std::string(text);
+  MarkedText marked = markUp(cased, foreground, background, blink != 0, markup != 0);
+  const int visibleLength = static_cast<int>(marked.visible.size());
+
+  s.CursorRow = std::clamp(s.CursorRow, 1, kRows);
+  s.CursorCol = std::clamp(s.CursorCol, 1, kColumns);
+  if (centre != 0 && visibleLength <= kColumns) {
+    int spare = kColumns - visibleLength;
+    s.CursorCol = spare <= 1 ? 1 : spare / 2;
+  }
+
+  std::string out;
+  if (s.AnsiMode) {
+    out = ansi::cursorTo(s.CursorRow, s.CursorCol);
+    out += s.ColorMode ? marked.coded : marked.visible;
+    out += ansi::kReset;
+  } else {
+    out = marked.visible;
+  }
+  if (beep != 0) out += ansi::kBell;
+  emit(out);
+
+  s.CursorCol = std::min(kColumns, s.CursorCol + visibleLength);
+  if (newLine != 0) NewLines(1);
+}
+
+void NewLines(int count) {
+  if (count <= 0) return;
+  OutputBatch batch;
+  std::string out;
+  for (int i = 0; i < count; ++i) out += ansi::kNewLine;
+  emit(out);
+  State& s = state();
+  s.CursorRow = std::min(kRows, s.CursorRow + count);
+  s.CursorCol = 1;
+}
+
+void ClearScreen(int background) {
+  OutputBatch batch;
+  if (background >= 8 && background <= 31) background %= 8;
+  if (background >= 32) background = 0;
+  // ECMA-48 terminals leave the cursor where it was on an erase; the home move makes the
+  // terminal's cursor agree with the tracked 1, 1.
+  emit(colourCode(15, background) + std::string(ansi::kClearScreen) +
+       std::string(ansi::kCursorHome));
+  state().CursorRow = 1;
+  state().CursorCol = 1;
+}
+
+void ClearField(int row, int column, int width, int background) {
+  if (row < 1 || row > kRows || column < 1 || column > kColumns || column + width > kColumns) {
+    return;
+  }
+  OutputBatch batch;
+  std::string out = ansi::cursorTo(row, column);
+  if (width > 0) {
+    out += colourCode(15, background);
+    out += std::string(width, ' ');
+    out += ansi::kReset;
+    out += ansi::cursorTo(row, column);
+  }
+  emit(out);
+  state().CursorRow = row;
+  state().CursorCol = column;
+}
+
+}  // namespace door

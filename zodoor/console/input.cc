@@ -1,0 +1,174 @@
+// Typed answers and key waits: GetInput, PressEnter, FlushInput, Delay, with the door kit's
+// inactivity, time-allowance and hang-up checks inside every wait.
+#include "zodoor/console/input.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "zodoor/console/ansi.h"
+#include "zodoor/console/colour.h"
+#include "zodoor/console/console.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/key_decoder.h"
+#include "zodoor/console/output.h"
+#include "zodoor/console/port.h"
+#include "zodoor/console/visit_end.h"
+
+namespace door {
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kShortestIdleSeconds = 60;
+constexpr int kDefaultIdleSeconds = 300;
+constexpr int kLastRow = 23;
+
+VisitEndHandler visitEndHandler = nullptr;
+
+int64_t nowMs() { return port().nowMs ? port().nowMs() : 0; }
+
+int64_t idleLimitMs() {
+  int seconds = state().IdleTimeout;
+  if (seconds < kShortestIdleSeconds) seconds = kDefaultIdleSeconds;
+  return int64_t{seconds} * 1000;
+}
+
+// Limits count whole seconds: a limit of n seconds is passed once n + 1 whole seconds are gone.
+int64_t passedAt(int64_t fromMs, int64_t limitMs) { return fromMs + limitMs + 1000; }
+
+// The door kit's checks, first in every pass of a wait.
+void checkVisitLimits(int64_t now, int64_t lastKeyMs) {
+  if (lineLost()) endVisitFromPrompt(VisitEnd::CarrierLost);
+  if (now >= passedAt(lastKeyMs, idleLimitMs())) endVisitFromPrompt(VisitEnd::IdleTimeout);
+  int64_t limit = state().timeLimitAtMs;
+  if (limit >= 0 && now >= limit) endVisitFromPrompt(VisitEnd::TimeExpired);
+}
+
+void eraseRow23() {
+  emit(ansi::cursorTo(kLastRow, 1) + colourCode(15, 0) + std::string(ansi::kClearToLineEnd));
+}
+
+}  // namespace
+
+void endVisitFromPrompt(VisitEnd why) {
+  flushOutput();
+  if (visitEndHandler) visitEndHandler(why);
+  EndVisit(why);
+}
+
+void setVisitEndHandler(VisitEndHandler handler) { visitEndHandler = handler; }
+
+void readAnswer(const AnswerRules& rules) {
+  State& s = state();
+  s.LastInput.clear();
+  const int64_t start = nowMs();
+  int64_t lastKey = start;
+  const int64_t promptLimitMs = int64_t{rules.timeoutSeconds} * 1000;
+  const bool timed = rules.timeoutSeconds > 0;
+  const bool limited = rules.maxLength > 0;
+
+  auto timedOut = [&](int64_t now) { return timed && now >= passedAt(start, promptLimitMs); };
+  auto finish = [&] {
+    if (rules.moveToNextLine) NewLines(1);
+  };
+
+  for (;;) {
+    int64_t now = nowMs();
+    checkVisitLimits(now, lastKey);
+    if (timedOut(now)) {
+      s.LastInput = "-1";
+      return;
+    }
+    // Block until a key or the nearest deadline.
+    int64_t until = passedAt(lastKey, idleLimitMs());
+    if (timed) until = std::min(until, passedAt(start, promptLimitMs));
+    if (s.timeLimitAtMs >= 0) until = std::min(until, s.timeLimitAtMs);
+    int key = ReadKey(static_cast<int>(std::clamp<int64_t>(until - now, 0, INT32_MAX)));
+    if (key == kReadTimeout) continue;
+    if (key == kReadHangup) endVisitFromPrompt(VisitEnd::CarrierLost);
+    // Every key the caller presses shows activity, a refused one included.
+    lastKey = nowMs();
+
+    if (key == kBackspace) {
+      if (!s.LastInput.empty()) {
+        s.LastInput.pop_back();
+        // Only an echoed key is on the screen to be erased.
+        if (rules.echo) {
+          emit(ansi::kEraseBack);
+          s.CursorCol = std::max(1, s.CursorCol - 1);
+        }
+      }
+    } else if (key == kEnter) {
+      finish();
+      return;
+    } else {
+      if (limited && static_cast<int>(s.LastInput.size()) >= rules.maxLength && !rules.hotKey) {
+        emit(ansi::kBell);
+      } else {
+        if (rules.echo) {
+          DisplayText(std::string(1, static_cast<char>(key)), rules.echoForeground,
+                      rules.echoBackground, 0, 0, 0, 0, 0, 0, 0, 0);
+        }
+        s.LastInput += static_cast<char>(key);
+        if (limited && rules.hotKey && static_cast<int>(s.LastInput.size()) >= rules.maxLength) {
+          finish();
+          return;
+        }
+      }
+    }
+    if (timedOut(nowMs())) {
+      s.LastInput = "-1";
+      return;
+    }
+  }
+}
+
+void GetInput(int maxLength, long timeoutSeconds, int echoForeground, int echoBackground,
+              int hotKey, std::string_view prompt, int promptForeground, int promptBackground,
+              int row, int column, int echo) {
+  OutputBatch batch;
+  state().LastInput.clear();
+  DisplayText(prompt, promptForeground, promptBackground, 0, 0, row, column, 0, 0, 0, 1);
+  AnswerRules rules;
+  rules.maxLength = maxLength;
+  rules.timeoutSeconds = timeoutSeconds;
+  rules.echoForeground = echoForeground;
+  rules.echoBackground = echoBackground;
+  rules.hotKey = hotKey != 0;
+  rules.echo = echo == 1;
+  readAnswer(rules);
+}
+
+void PressEnter() {
+  OutputBatch batch;
+  State& s = state();
+  const int row = s.CursorRow;
+  const int column = s.CursorCol;
+  eraseRow23();
+  DisplayText(" Press (%}ENTER}) to Continue ", 12, 0, 0, 0, kLastRow, 0, 0, 1, 0, 1);
+  AnswerRules rules;
+  rules.maxLength = 80;
+  rules.moveToNextLine = false;
+  readAnswer(rules);
+  eraseRow23();
+  s.CursorRow = row;
+  s.CursorCol = column;
+  emit(ansi::cursorTo(row, column));
+}
+
+void FlushInput(int /*which*/) {
+  // The line and the local keyboard reach the console as one key source.
+  resetKeyDecoder();
+  if (port().discardInput) port().discardInput();
+}
+
+void Delay(int seconds) {
+  flushOutput();
+  if (seconds <= 0) return;
+  // One unit is 18 ticks of the PC timer (1193182 / 65536 ticks a second).
+  int64_t ms = int64_t{seconds} * 18 * 65536 * 1000 / 1193182;
+  if (port().sleepMs) port().sleepMs(static_cast<int>(std::min<int64_t>(ms, INT32_MAX)));
+}
+
+}  // namespace door

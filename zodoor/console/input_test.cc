@@ -1,0 +1,238 @@
+// GetInput, ReadKey, PressEnter, FlushInput and Delay against a scripted caller and a fake clock.
+#include <gtest/gtest.h>
+
+#include "zodoor/console/colour.h"
+#include "zodoor/console/console.h"
+#include "zodoor/console/fake_caller_test.h"
+
+namespace door {
+namespace {
+
+using testing::FakeCaller;
+using testing::VisitEnded;
+
+const std::string R = "\x1b[0m";
+std::string c(int fg, int bg = 0) { return colourCode(fg, bg); }
+
+// The menu form: one key, no echo, no Enter.
+void menuKey() { GetInput(1, 240, 15, 0, 1, "Choice: ", 15, 0, 21, 3, 0); }
+// The typed form: up to maxLength characters, echoed, ended by Enter.
+void typedEntry(int maxLength = 30) { GetInput(maxLength, 240, 15, 0, 0, "Name: ", 15, 0, 21, 3, 1); }
+
+TEST(GetInput, MenuKeyReturnsAtOnceAsTyped) {
+  FakeCaller caller;
+  caller.type("vx");
+  menuKey();
+  EXPECT_EQ(state().LastInput, "v");
+  // The prompt goes out whole before the wait; the move to the next line follows the key.
+  ASSERT_GE(caller.writes.size(), 1u);
+  EXPECT_EQ(caller.writes[0], "\x1b[21;3f" + c(15) + "Choice: " + R);
+  EXPECT_EQ(caller.sent(), caller.writes[0] + "\r\n");
+  EXPECT_EQ(caller.keys.size(), 1u);  // the x is left for the next prompt
+}
+
+TEST(GetInput, EnterAloneGivesAnEmptyAnswer) {
+  FakeCaller caller;
+  state().LastInput = "old";
+  caller.type("\r");
+  menuKey();
+  EXPECT_EQ(state().LastInput, "");
+}
+
+TEST(GetInput, TypedEntryEchoesAtTheCursor) {
+  FakeCaller caller;
+  caller.type("ab\r");
+  typedEntry();
+  EXPECT_EQ(state().LastInput, "ab");
+  EXPECT_EQ(caller.sent(), "\x1b[21;3f" + c(15) + "Name: " + R + "\x1b[21;9f" + c(15) + "a" + R +
+                               "\x1b[21;10f" + c(15) + "b" + R + "\r\n");
+  EXPECT_EQ(state().CursorRow, 22);
+}
+
+TEST(GetInput, BackspaceErasesOnlyWhatWasTyped) {
+  FakeCaller caller;
+  caller.type("\b\x7f" "ab\x7f" "c\r");
+  typedEntry();
+  EXPECT_EQ(state().LastInput, "ac");
+  std::string sent = caller.sent();
+  EXPECT_EQ(sent.find("\b \b"), sent.rfind("\b \b"));  // erased once: the empty answer was left
+  EXPECT_NE(sent.find("\b \b\x1b[21;10f" + c(15) + "c"), std::string::npos);
+}
+
+TEST(GetInput, BellAtTheMaximumLength) {
+  FakeCaller caller;
+  caller.type("abcd\r");
+  typedEntry(3);
+  EXPECT_EQ(state().LastInput, "abc");
+  std::string sent = caller.sent();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), '\a'), 1);
+  EXPECT_EQ(sent.find("d"), std::string::npos);
+}
+
+TEST(GetInput, HiddenAnswerIsNotEchoed) {
+  FakeCaller caller;
+  caller.type("pw\r");
+  GetInput(10, 0, 15, 0, 0, "", 15, 0, 1, 1, 0);
+  EXPECT_EQ(state().LastInput, "pw");
+  EXPECT_EQ(caller.sent().find("pw"), std::string::npos);
+}
+
+TEST(ReadKey, TerminalFormsOfEnterBackspaceAndEscapes) {
+  struct Case {
+    std::string bytes;
+    std::string answers;  // answers of successive typed entries, "|" between them
+  } cases[] = {
+      {"a\r\nb\r", "a|b"},
+      {std::string("a\r\0b\r", 5), "a|b"},
+      {"a\nb\n", "a|b"},
+      {"a\r\rb\r", "a||b"},
+      {"\x1b[A\x1b[12;40Rab\x1bOPc\x1b[15~\r", "abc"},
+      {"\x1b" "d\r", "d"},                // ESC alone before a key
+      {"\xe9\x81x\x01\ty\r", "xy"},       // bytes above 127 and controls are no keys
+      {"ab\x7f\x08z\r", "z"},
+  };
+  for (const Case& cs : cases) {
+    FakeCaller caller;
+    caller.type(cs.bytes);
+    std::string answers;
+    size_t n = std::count(cs.answers.begin(), cs.answers.end(), '|') + 1;
+    for (size_t i = 0; i < n; ++i) {
+      try {
+        typedEntry();
+      } catch (const VisitEnded&) {
+        ADD_FAILURE() << "keys ran out at answer " << i << " of " << cs.bytes;
+        break;
+      }
+      answers += (i ? "|" : "") + state().LastInput;
+    }
+    EXPECT_EQ(answers, cs.answers) << cs.bytes;
+  }
+}
+
+TEST(ReadKey, TimesOutAndReportsHangUp) {
+  FakeCaller caller;
+  EXPECT_EQ(ReadKey(500), kReadTimeout);
+  EXPECT_EQ(caller.now, 500);
+  caller.type("\x1b[B", 600);
+  EXPECT_EQ(ReadKey(500), kReadTimeout);  // the arrow key is no key
+  EXPECT_EQ(ReadKey(-1), kReadHangup);
+}
+
+TEST(GetInput, IdleCallerIsEndedBeforeThePromptTimesOut) {
+  FakeCaller caller;
+  try {
+    menuKey();
+    FAIL() << "the visit should have ended";
+  } catch (const VisitEnded& e) {
+    EXPECT_EQ(e.why, VisitEnd::IdleTimeout);
+  }
+  EXPECT_EQ(caller.now, 241000);
+}
+
+TEST(GetInput, TypedEntryWithoutEnterTimesOut) {
+  FakeCaller caller;
+  caller.type("ab", 1000);
+  typedEntry();
+  EXPECT_EQ(state().LastInput, "-1");
+  EXPECT_EQ(caller.now, 241000);
+  // No move to the next line after a time-out.
+  std::string sent = caller.sent();
+  EXPECT_EQ(sent.find("\r\n"), std::string::npos);
+}
+
+TEST(GetInput, KeysKeepTheCallerActive) {
+  FakeCaller caller;
+  state().IdleTimeout = 240;
+  // A key every 200 seconds: never idle; no prompt time-out; Enter at the end.
+  for (int i = 1; i <= 5; ++i) caller.type("a", i * 200000);
+  caller.type("\r", 1100000);
+  GetInput(0, 0, 15, 0, 0, "", 15, 0, 1, 1, 1);
+  EXPECT_EQ(state().LastInput, "aaaaa");
+}
+
+TEST(GetInput, ShortIdleLimitMeansFiveMinutes) {
+  FakeCaller caller;
+  state().IdleTimeout = 30;
+  EXPECT_THROW(GetInput(1, 0, 15, 0, 1, "", 15, 0, 1, 1, 0), VisitEnded);
+  EXPECT_EQ(caller.now, 301000);
+}
+
+TEST(GetInput, TimeAllowanceEndsTheVisit) {
+  FakeCaller caller;
+  state().timeLimitAtMs = 5000;
+  try {
+    typedEntry();
+    FAIL();
+  } catch (const VisitEnded& e) {
+    EXPECT_EQ(e.why, VisitEnd::TimeExpired);
+  }
+  EXPECT_EQ(caller.now, 5000);
+}
+
+TEST(GetInput, HangUpEndsTheVisit) {
+  struct Case {
+    bool sendFails;
+  } cases[] = {{false}, {true}};
+  for (const Case& cs : cases) {
+    FakeCaller caller;
+    caller.sendFails = cs.sendFails;
+    caller.type("abc");
+    caller.hangUpAtMs = 2000;
+    try {
+      GetInput(0, 0, 15, 0, 0, "", 15, 0, 1, 1, 1);
+      FAIL();
+    } catch (const VisitEnded& e) {
+      EXPECT_EQ(e.why, VisitEnd::CarrierLost);
+    }
+  }
+}
+
+TEST(GetInput, WaitsBlockUntilTheNearestDeadline) {
+  FakeCaller caller;
+  int reads = 0;
+  auto scripted = port().readByte;
+  port().readByte = [&](int timeoutMs) {
+    ++reads;
+    return scripted(timeoutMs);
+  };
+  state().timeLimitAtMs = 100000;
+  EXPECT_THROW(typedEntry(), VisitEnded);
+  EXPECT_EQ(caller.now, 100000);
+  EXPECT_LE(reads, 2);
+}
+
+TEST(PressEnter, Row23AndThePositionRestored) {
+  FakeCaller caller;
+  state().CursorRow = 5;
+  state().CursorCol = 10;
+  caller.type("x\r");
+  PressEnter();
+  const std::string erase = "\x1b[23;1f" + c(15) + "\x1b[0K";
+  EXPECT_EQ(caller.sent(), erase + "\x1b[23;26f" + c(12) + " Press (" + R + c(15) +
+                               "\x1b[5;37;40m" + "ENTER" + R + c(12) + ") to Continue " + R +
+                               erase + "\x1b[5;10f");
+  EXPECT_EQ(state().CursorRow, 5);
+  EXPECT_EQ(state().CursorCol, 10);
+}
+
+TEST(FlushInput, DiscardsTypedAheadKeys) {
+  FakeCaller caller;
+  caller.type("abc");
+  FlushInput(0);
+  EXPECT_EQ(caller.discards, 1);
+  EXPECT_EQ(ReadKey(0), kReadTimeout);
+}
+
+TEST(Delay, WholeUnitsOf18Ticks) {
+  FakeCaller caller;
+  DisplayText("wait", 7, 0, 0, 0, 1, 1, 0, 0, 0, 0);
+  caller.clearSent();
+  Delay(0);
+  Delay(-1);
+  EXPECT_EQ(caller.slept, 0);
+  Delay(2);
+  EXPECT_EQ(caller.slept, 1977);
+}
+
+}  // namespace
+}  // namespace door

@@ -1,0 +1,104 @@
+// The colour markup of door texts: delimiter pairs that colour, darken and blink parts of a text.
+#include "zodoor/console/markup.h"
+
+#include <array>
+
+#include "zodoor/console/ansi.h"
+#include "zodoor/console/colour.h"
+
+namespace door {
+namespace {
+
+struct Delimiter {
+  char mark;
+  int colour;  // bright colour; "*" before the pair darkens it by 8
+};
+
+constexpr std::array<Delimiter, 7> kDelimiters = {{
+    {'@', 11}, {'^', 12}, {'|', 13}, {'{', 14}, {'}', 15}, {'~', 9}, {'`', 10}}};
+
+int delimiterColour(char c) {
+  for (const Delimiter& d : kDelimiters) {
+    if (d.mark == c) return d.colour;
+  }
+  return -1;
+}
+
+// The working text keeps, beside each byte, whether the caller sees it as a character (text) or
+// it belongs to an inserted colour code; only text bytes can be delimiters or modifiers.
+struct Working {
+  std::string bytes;
+  std::string isText;  // 1 for a text byte, 0 for a code byte
+
+  void addCode(std::string_view code) {
+    bytes += code;
+    isText.append(code.size(), 0);
+  }
+  void addFrom(const Working& w, size_t from, size_t to) {
+    bytes.append(w.bytes, from, to - from);
+    isText.append(w.isText, from, to - from);
+  }
+  bool textAt(size_t i, char c) const { return isText[i] && bytes[i] == c; }
+};
+
+// The first text byte after from that equals the byte at from, or npos.
+size_t partnerOf(const Working& w, size_t from) {
+  for (size_t i = from + 1; i < w.bytes.size(); ++i) {
+    if (w.textAt(i, w.bytes[from])) return i;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
+MarkedText markUp(std::string_view text, int fg, int bg, bool blink, bool markup) {
+  Working w;
+  w.addCode(colourCode(fg, bg, blink));
+  w.bytes += text;
+  w.isText.append(text.size(), 1);
+
+  for (size_t pos = 0; markup && pos < w.bytes.size(); ++pos) {
+    if (!w.isText[pos]) continue;
+    int colour = delimiterColour(w.bytes[pos]);
+    if (colour < 0) continue;
+    size_t end = partnerOf(w, pos);
+    if (end == std::string::npos) continue;  // unmatched: shown as typed
+
+    size_t headEnd = pos;
+    bool partBlinks = false;
+    if (pos >= 2 && ((w.textAt(pos - 2, '%') && w.textAt(pos - 1, '*')) ||
+                     (w.textAt(pos - 2, '*') && w.textAt(pos - 1, '%')))) {
+      headEnd = pos - 2;
+      colour -= 8;
+      partBlinks = true;
+    } else if (pos >= 1 && w.textAt(pos - 1, '*')) {
+      headEnd = pos - 1;
+      colour -= 8;
+    } else if (pos >= 1 && w.textAt(pos - 1, '%')) {
+      headEnd = pos - 1;
+      partBlinks = true;
+    }
+
+    Working next;
+    next.addFrom(w, 0, headEnd);
+    next.addCode(ansi::kReset);
+    next.addCode(colourCode(colour, bg, partBlinks));
+    next.addFrom(w, pos + 1, end);
+    next.addCode(ansi::kReset);
+    next.addCode(colourCode(fg, bg, blink));
+    next.addFrom(w, end + 1, w.bytes.size());
+    w = std::move(next);
+    // The scan goes on inside the coloured part, so pairs nested in it are coloured too; the
+    // bytes from headEnd to the part's text are codes and cannot match.
+    pos = headEnd;
+  }
+
+  MarkedText result;
+  result.coded = w.bytes;
+  for (size_t i = 0; i < w.bytes.size(); ++i) {
+    if (w.isText[i]) result.visible += w.bytes[i];
+  }
+  return result;
+}
+
+}  // namespace door

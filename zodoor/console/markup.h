@@ -1,0 +1,18 @@
+// The colour markup of door texts: delimiter pairs that colour, darken and blink parts of a text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace door {
+
+struct MarkedText {
+  std::string coded;    // colour codes and text, ready to send
+  std::string visible;  // the characters the caller sees
+};
+
+// Text in foreground fg on background bg (blinking when blink), with the markup pairs turned
+// into colour codes when markup is true; otherwise only the leading colour code is added.
+MarkedText markUp(std::string_view text, int fg, int bg, bool blink, bool markup);
+
+}  // namespace door

@@ -1,0 +1,61 @@
+// The door console's output: bytes gathered per operation and sent to the caller in one write.
+#include "zodoor/console/output.h"
+
+#include <string>
+
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/key_decoder.h"
+#include "zodoor/console/port.h"
+#include "zodoor/console/screen_model.h"
+#include "zodoor/cp437.h"
+
+namespace door {
+namespace {
+
+struct Output {
+  std::string pending;
+  int depth = 0;
+  bool lost = false;
+};
+
+Output& output() {
+  static Output o;
+  return o;
+}
+
+}  // namespace
+
+OutputBatch::OutputBatch() { ++output().depth; }
+
+OutputBatch::~OutputBatch() {
+  if (--output().depth == 0) flushOutput();
+}
+
+void emit(std::string_view cp437) {
+  // Outside any operation, bytes still go out in one write.
+  OutputBatch batch;
+  feed(screenModel(), cp437, &output().pending);
+}
+
+bool flushOutput() {
+  Output& o = output();
+  if (o.pending.empty()) return !o.lost;
+  std::string bytes = state().utf8 ? cp437::toUtf8(o.pending) : std::move(o.pending);
+  o.pending.clear();
+  if (o.lost) return false;
+  Port& p = port();
+  if (p.send && !p.send(bytes)) o.lost = true;
+  return !o.lost;
+}
+
+bool lineLost() { return output().lost; }
+
+void resetConsole() {
+  Output& o = output();
+  o.pending.clear();
+  o.lost = false;
+  resetKeyDecoder();
+  resetScreen(screenModel());
+}
+
+}  // namespace door

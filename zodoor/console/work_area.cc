@@ -1,0 +1,20 @@
+// Blanking the door screen's body between the title rows and the frame line.
+#include "zodoor/console/console.h"
+#include "zodoor/console/output.h"
+
+namespace door {
+namespace {
+
+// Rows from..to, columns 2..79: the frame lines in columns 1 and 80 stay.
+void clearRows(int from, int to) {
+  OutputBatch batch;
+  for (int row = from; row <= to; ++row) ClearField(row, 2, 78, 0);
+}
+
+}  // namespace
+
+void ClearWorkArea() { clearRows(3, 21); }
+
+void ClearUpperArea() { clearRows(3, 9); }
+
+}  // namespace door
