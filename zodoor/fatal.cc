@@ -75,15 +75,6 @@ const BigLetter& bigLetter(char c) {
   return kBigLetters[3];
 }
 
-// Row r (0..7) of a word drawn in the big letters.
-std::string bigRow(std::string_view word, int r) {
-  std::string out;
-  for (char c : word) {
-    for (const char* p = bigLetter(c).rows[r]; *p; ++p) out += *p;
-  }
-  return out;
-}
-
 // The report on the sysop's console in the batch modes.
 void drawOnLocalConsole(int code, std::string_view text) {
   localcon::clear();
@@ -139,6 +130,14 @@ std::string_view message(int code) {
   for (const Message& m : kMessages)
     if (m.code == code) return m.text;
   return "Undefined error";
+}
+
+std::string bigRow(std::string_view word, int r) {
+  std::string out;
+  for (char c : word) {
+    for (const char* p = bigLetter(c).rows[r]; *p; ++p) out += *p;
+  }
+  return out;
 }
 
 void setReportScreen(ReportScreen screen) { reportScreen = screen; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <source_location>
+#include <string>
 #include <string_view>
 
 namespace fatal {
@@ -55,6 +56,8 @@ std::string_view message(int code);
 // A door visit replaces the local console drawing of the report with its own; it is called
 // with the error number and message before DFRAME.ERR is written.
 using ReportScreen = void (*)(int code, std::string_view message);
+// Row r (0..7) of a word in the report's large letters ("#" where a letter is inked).
+std::string bigRow(std::string_view word, int r);
 void setReportScreen(ReportScreen screen);
 // Called just before the program ends, e.g. to put the terminal back.
 using ExitHook = void (*)();

@@ -1,0 +1,154 @@
+// The door kit: starting a visit on the caller's line, the ANSI probe, and every way a visit ends.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "zodoor/console/console.h"
+#include "zodoor/console/door_kit.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/line.h"
+#include "zodoor/console/port.h"
+#include "zodoor/console/status_line.h"
+#include "zodoor/console/terminal.h"
+#include "zodoor/cp437.h"
+#include "zodoor/fatal.h"
+
+namespace door {
+
+namespace {
+
+constexpr std::string_view kCursorPositionRequest = "\x1b[6n";
+constexpr int kProbeTries = 2;
+constexpr int kProbeWaitMs = 2000;
+
+// Puts the caller's line and the local terminal back as they were found.
+void restoreLine() {
+  status::remove();
+  terminal::restore();
+}
+
+// A line for the sysop's side: the terminal is back in its normal mode first.
+void tellLocal(std::string_view message) {
+  restoreLine();
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+[[noreturn]] void finish(int exitCode) {
+  restoreLine();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(exitCode);
+}
+
+// A visit that cannot start: the reason on the sysop's side, and a non-zero exit code.
+[[noreturn]] void stop(std::string_view message) {
+  tellLocal(message);
+  finish(1);
+}
+
+// The fatal error report drawn on the caller's screen.
+void drawReportForCaller(int, std::string_view message) {
+  ClearScreen(0);
+  DisplayText("", 15, 0, 0, 1, 0, 0, 0, 0, 0, 0);
+  for (int r = 0; r < 8; ++r) DisplayText(fatal::bigRow("ERROR!", r), 15, 4, 1, 0, 8 + r, 20, 0, 0, 0, 0);
+  DisplayText(message, 12, 0, 1, 0, 20, 20, 0, 0, 0, 0);
+  DisplayText("  Aborting.......", 15, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+}
+
+}  // namespace
+
+void InitDoor(std::string_view commandTail) {
+  kit::Plan plan = kit::planVisit(commandTail);
+  if (!plan.error.empty()) stop(plan.error);
+
+  State& s = state();
+  s.local = plan.local;
+  s.bbsName = plan.bbsName.empty() ? "the BBS" : plan.bbsName;
+  s.callerName = plan.callerName;
+  s.node = plan.node;
+
+  line::Options options;
+  if (plan.socket >= 0) {
+    if (!line::isOpen(plan.socket))
+      stop("The caller's socket " + std::to_string(plan.socket) + " is not open");
+    options.inFd = options.outFd = plan.socket;
+    options.telnet = true;
+  } else {
+    terminal::enterRaw(0, plan.local);
+  }
+  options.stallLimitMs = kit::idleLimitSeconds(s.IdleTimeout) * 1000;
+  terminal::catchSignals();
+  std::atexit(restoreLine);
+  fatal::setExitHook(restoreLine);
+  fatal::setReportScreen(drawReportForCaller);
+  port() = line::open(options);
+
+  // The drop file's graphics flag says whether colour is allowed; ANSI itself is known only
+  // from the probe, except at the sysop's own console.
+  s.utf8 = plan.local ? cp437::localeIsUtf8() : plan.utf8;
+  s.AnsiMode = plan.local;
+  s.ColorMode = plan.local || plan.graphics != dropfile::Graphics::Plain;
+  s.timeLimitAtMs = plan.secondsLeft < 0 ? -1 : port().nowMs() + plan.secondsLeft * 1000;
+  if (plan.local) status::install(port());
+}
+
+void DetectAnsi() {
+  State& s = state();
+  if (s.local) {
+    s.AnsiMode = true;
+    return;
+  }
+  Port& p = port();
+  for (int attempt = 0; attempt < kProbeTries; ++attempt) {
+    p.discardInput();
+    if (!p.send(kCursorPositionRequest)) EndVisit(VisitEnd::CarrierLost);
+    int64_t deadline = p.nowMs() + kProbeWaitMs;
+    bool sawBracket = false;
+    for (;;) {
+      int64_t left = deadline - p.nowMs();
+      int b = left > 0 ? p.readByte(static_cast<int>(left)) : kReadTimeout;
+      if (b == kReadHangup) EndVisit(VisitEnd::CarrierLost);
+      if (b == kReadTimeout) break;
+      // The reply is ESC [ row ; col R: consumed up to its final letter.
+      if (sawBracket && b >= 0x40 && b <= 0x7e) break;
+      if (b == '[') sawBracket = true;
+    }
+    if (sawBracket) {
+      s.AnsiMode = true;
+      return;
+    }
+  }
+}
+
+void ExitDoor(std::string_view) {
+  const State& s = state();
+  NewLines(1);
+  DisplayText("Thank you for using ^" + s.ProgramTitle + "^", 14, 0, 0, 0, 0, 0, 1, 1, 0, 1);
+  NewLines(1);
+  if (s.local) {
+    DisplayText("Returning you to DOS", 11, 0, 0, 0, 0, 0, 1, 1, 0, 1);
+  } else {
+    DisplayText("Please wait while |" + s.bbsName + "| reloads.", 11, 0, 0, 0, 0, 0, 1, 1, 0, 1);
+  }
+  NewLines(1);
+  finish(0);
+}
+
+void EndVisit(VisitEnd why) {
+  switch (why) {
+    case VisitEnd::IdleTimeout:
+    case VisitEnd::TimeExpired: {
+      std::string message = why == VisitEnd::IdleTimeout ? kit::idleMessage(state().IdleTimeout)
+                                                         : "Sorry, but your time has expired!";
+      NewLines(1);
+      DisplayText(message, 12, 0, 0, 0, 0, 0, 1, 1, 0, 0);
+      ExitDoor("Y");
+    }
+    case VisitEnd::CarrierLost:
+      tellLocal("Carrier lost ...");
+      finish(0);
+  }
+  finish(0);
+}
+
+}  // namespace door

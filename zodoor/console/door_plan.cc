@@ -1,0 +1,94 @@
+// Working out a visit from the command tail, the door setup file and the BBS drop file.
+#include <cerrno>
+#include <cstring>
+
+#include "zodoor/console/door_kit.h"
+#include "zodoor/console/door_tail.h"
+#include "zodoor/dosfile.h"
+
+namespace door::kit {
+
+namespace {
+
+// A path as a sysop may have written it in a DOS setup file, with backslashes.
+std::string hostPath(std::string_view path) {
+  std::string p(path);
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return dos::resolve(p);
+}
+
+// The file's bytes, or a message naming it in plan.error.
+std::optional<std::string> readNamed(const char* what, const std::string& path, Plan& plan) {
+  std::optional<std::string> bytes = dos::readFile(path);
+  if (!bytes) plan.error = std::string("Cannot read the ") + what + " " + path + ": " + std::strerror(errno);
+  return bytes;
+}
+
+}  // namespace
+
+int idleLimitSeconds(int idleTimeout) { return idleTimeout < 60 ? 300 : idleTimeout; }
+
+std::string idleMessage(int idleTimeoutSeconds) {
+  int seconds = idleLimitSeconds(idleTimeoutSeconds);
+  return "Keyboard timeout after " + std::to_string(seconds / 60) + "." +
+         std::to_string(seconds % 60 * 100 / 60) + " minutes . . .";
+}
+
+Plan planVisit(std::string_view tail) {
+  TailOptions options = parseTail(tail);
+  Plan plan;
+  plan.utf8 = options.utf8;
+  if (options.local) {
+    plan.local = true;
+    plan.callerName = "Sysop";
+    if (options.maxMinutes > 0) plan.secondsLeft = int64_t{options.maxMinutes} * 60;
+    return plan;
+  }
+
+  std::string dropPath;
+  if (!options.dropFile.empty()) {
+    dropPath = options.dropFile;
+  } else if (dropfile::isDropFileName(options.firstWord)) {
+    dropPath = options.firstWord;
+  }
+  if (!options.firstWord.empty() && !dropfile::isDropFileName(options.firstWord)) {
+    std::string setupPath = hostPath(options.firstWord);
+    std::optional<std::string> setupBytes = readNamed("configuration file", setupPath, plan);
+    if (!setupBytes) return plan;
+    SetupFile setup = parseSetupFile(*setupBytes);
+    plan.bbsName = setup.bbsName;
+    if (dropPath.empty()) dropPath = setup.dropPath;
+    if (dropPath.empty()) {
+      plan.error = "The configuration file " + setupPath + " names no drop file on its first line";
+      return plan;
+    }
+  }
+  if (dropPath.empty()) {
+    plan.error = "No Configuration file has been specified!";
+    return plan;
+  }
+
+  dropPath = hostPath(dropfile::fileToRead(dropPath));
+  if (!dropfile::isDropFileName(dropPath)) {
+    plan.error = "Unknown drop file " + dropPath +
+                 " (DOOR.SYS, DOOR32.SYS, DORINFOx.DEF, CHAIN.TXT, CALLINFO.BBS, SFDOORS.DAT,"
+                 " TRIBBS.SYS, USERINFO.DAT, GTUSER.BBS or PCBOARD.SYS)";
+    return plan;
+  }
+  std::optional<std::string> dropBytes = readNamed("drop file", dropPath, plan);
+  if (!dropBytes) return plan;
+  dropfile::Info info = *dropfile::parse(dropPath, *dropBytes);
+
+  if (plan.bbsName.empty()) plan.bbsName = info.bbsName;
+  plan.callerName = info.callerName;
+  plan.node = options.node > 0 ? options.node : info.node;
+  plan.graphics = info.graphics;
+  plan.socket = options.socket >= 0 ? options.socket : info.socket;
+  plan.secondsLeft = info.secondsLeft;
+  int64_t cap = int64_t{options.maxMinutes} * 60;
+  if (cap > 0 && (plan.secondsLeft < 0 || plan.secondsLeft > cap)) plan.secondsLeft = cap;
+  return plan;
+}
+
+}  // namespace door::kit

@@ -1,0 +1,58 @@
+// The door kit's command tail options and its setup file.
+#include "zodoor/console/door_tail.h"
+
+#include <gtest/gtest.h>
+
+namespace door {
+namespace {
+
+struct Case {
+  const char* tail;
+  bool local;
+  const char* firstWord;
+  const char* dropFile;
+  int node, socket, maxMinutes;
+  bool utf8;
+};
+
+TEST(DoorTail, ReadsOptions) {
+  const Case cases[] = {
+      {"", false, "", "", 0, -1, 0, false},
+      {"ZODOOR.DEF", false, "ZODOOR.DEF", "", 0, -1, 0, false},
+      {"  /bbs/node1/door32.sys  -N 3", false, "/bbs/node1/door32.sys", "", 3, -1, 0, false},
+      {"LOCAL", true, "", "", 0, -1, 0, false},
+      {"zodoor.def local", true, "zodoor.def", "", 0, -1, 0, false},
+      {"-l", true, "", "", 0, -1, 0, false},
+      {"/LOCAL", true, "", "", 0, -1, 0, false},
+      {"-D /bbs/n2/DOOR.SYS /n 2 -socket 7 /MAXTIME 30 -cp437utf8", false, "",
+       "/bbs/n2/DOOR.SYS", 2, 7, 30, true},
+      {"-SOCKET 0", false, "", "", 0, 0, 0, false},
+      {"-N x -MAXTIME -5 -SOCKET -1 -D", false, "", "", 0, -1, 0, false},
+      {"-Q file.cfg other", false, "-Q", "", 0, -1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    TailOptions got = parseTail(c.tail);
+    EXPECT_EQ(got.local, c.local);
+    EXPECT_EQ(got.firstWord, c.firstWord);
+    EXPECT_EQ(got.dropFile, c.dropFile);
+    EXPECT_EQ(got.node, c.node);
+    EXPECT_EQ(got.socket, c.socket);
+    EXPECT_EQ(got.maxMinutes, c.maxMinutes);
+    EXPECT_EQ(got.utf8, c.utf8);
+  }
+}
+
+TEST(DoorTail, ReadsSetupFile) {
+  SetupFile s = parseSetupFile("C:\\BBS\\NODE1\\DOOR.SYS\r\nPlanet X BBS\r\nSam\r\nSysop\r\n");
+  EXPECT_EQ(s.dropPath, "C:\\BBS\\NODE1\\DOOR.SYS");
+  EXPECT_EQ(s.bbsName, "Planet X BBS");
+  EXPECT_EQ(s.sysopFirstName, "Sam");
+  EXPECT_EQ(s.sysopLastName, "Sysop");
+  SetupFile shortOne = parseSetupFile("/bbs/door.sys\n");
+  EXPECT_EQ(shortOne.dropPath, "/bbs/door.sys");
+  EXPECT_EQ(shortOne.bbsName, "");
+}
+
+}  // namespace
+}  // namespace door

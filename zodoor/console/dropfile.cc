@@ -1,0 +1,246 @@
+// Readers of the BBS drop files, one small function per kind, chosen by the file's name.
+#include "zodoor/console/dropfile.h"
+
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+#include "zodoor/dosfile.h"
+#include "zodoor/text.h"
+
+namespace door::dropfile {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A drop file as its reader sees it: its name, its bytes and its lines.
+struct Source {
+  std::string_view name;
+  std::string_view bytes;
+  Lines lines;
+};
+
+// More than a day is a BBS's placeholder for "no limit", not a real allowance.
+constexpr int64_t kMaxMinutes = 1440;
+
+// The last part of a path, with DOS backslashes counted as separators.
+std::string_view baseName(std::string_view path) {
+  size_t cut = path.find_last_of("/\\");
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+// Line n (from 1) without blanks, tabs or a DOS end-of-file mark around it; empty past the end.
+std::string field(const Source& file, size_t n) {
+  if (n == 0 || n > file.lines.size()) return {};
+  std::string_view s = file.lines[n - 1];
+  auto junk = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\x1a'; };
+  while (!s.empty() && junk(s.front())) s.remove_prefix(1);
+  while (!s.empty() && junk(s.back())) s.remove_suffix(1);
+  return std::string(s);
+}
+
+// The whole number at the start of s (a fraction is cut off); nullopt when there is none.
+std::optional<int64_t> wholeNumber(std::string_view s) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (error != std::errc() || end == s.data()) return std::nullopt;
+  return value;
+}
+
+std::optional<int64_t> numberAt(const Source& file, size_t n) {
+  return wholeNumber(field(file, n));
+}
+
+// Joins two name parts with one blank, leaving out an empty one.
+std::string joinNames(const std::string& first, const std::string& last) {
+  if (first.empty()) return last;
+  if (last.empty()) return first;
+  return first + " " + last;
+}
+
+void setMinutesLeft(Info& info, std::optional<int64_t> minutes) {
+  if (minutes && *minutes > 0 && *minutes <= kMaxMinutes) info.secondsLeft = *minutes * 60;
+}
+
+void setSecondsLeft(Info& info, std::optional<int64_t> seconds) {
+  if (seconds && *seconds > 0 && *seconds <= kMaxMinutes * 60) info.secondsLeft = *seconds;
+}
+
+void setNode(Info& info, std::optional<int64_t> node) {
+  if (node && *node > 0 && *node <= 65535) info.node = static_cast<int>(*node);
+}
+
+// Graphics from a flag line: yes is ANSI, no is plain, anything else unknown.
+Graphics flag(const std::string& value, std::initializer_list<const char*> yes,
+              std::initializer_list<const char*> no) {
+  std::string v = text::upper(value);
+  for (const char* y : yes)
+    if (v == y) return Graphics::Ansi;
+  for (const char* n : no)
+    if (v == n) return Graphics::Plain;
+  return Graphics::Unknown;
+}
+
+void readDoorSys(const Source& file, Info& info) {
+  setNode(info, numberAt(file, 4));
+  info.callerName = field(file, 10);
+  setMinutesLeft(info, numberAt(file, 19));
+  if (info.secondsLeft < 0) setSecondsLeft(info, numberAt(file, 18));
+  info.graphics = flag(field(file, 20), {"GR", "RIP"}, {"NG", "7E"});
+  info.sysopName = field(file, 35);
+  if (info.callerName.empty()) info.callerName = field(file, 36);
+}
+
+void readDoor32Sys(const Source& file, Info& info) {
+  std::optional<int64_t> commType = numberAt(file, 1);
+  std::optional<int64_t> handle = numberAt(file, 2);
+  if (commType == 2 && handle && *handle >= 0 && *handle <= 65535)
+    info.socket = static_cast<int>(*handle);
+  info.bbsName = field(file, 4);
+  info.callerName = field(file, 6);
+  if (info.callerName.empty()) info.callerName = field(file, 7);
+  setMinutesLeft(info, numberAt(file, 9));
+  std::optional<int64_t> emulation = numberAt(file, 10);
+  if (emulation == 0) info.graphics = Graphics::Plain;
+  if (emulation && *emulation >= 1 && *emulation <= 4) info.graphics = Graphics::Ansi;
+  setNode(info, numberAt(file, 11));
+}
+
+void readDorinfo(const Source& file, Info& info) {
+  info.bbsName = field(file, 1);
+  info.sysopName = joinNames(field(file, 2), field(file, 3));
+  info.callerName = joinNames(field(file, 7), field(file, 8));
+  info.graphics = flag(field(file, 10), {"1", "2"}, {"0"});
+  setMinutesLeft(info, numberAt(file, 12));
+  // DORINFOn.DEF: the digit is the node.
+  std::string_view name = baseName(file.name);
+  if (name.size() == 12 && name[7] >= '1' && name[7] <= '9') info.node = name[7] - '0';
+}
+
+void readChainTxt(const Source& file, Info& info) {
+  info.callerName = field(file, 3);
+  if (info.callerName.empty()) info.callerName = field(file, 2);
+  info.graphics = flag(field(file, 14), {"1"}, {"0"});
+  setSecondsLeft(info, numberAt(file, 16));
+  info.bbsName = field(file, 22);
+  info.sysopName = field(file, 23);
+}
+
+void readCallinfoBbs(const Source& file, Info& info) {
+  info.callerName = field(file, 1);
+  setMinutesLeft(info, numberAt(file, 5));
+  info.graphics = flag(field(file, 6), {"COLOR"}, {"MONO"});
+  setNode(info, numberAt(file, 35));
+}
+
+void readSfdoorsDat(const Source& file, Info& info) {
+  info.callerName = field(file, 2);
+  setMinutesLeft(info, numberAt(file, 7));
+  info.graphics = flag(field(file, 10), {"TRUE"}, {"FALSE"});
+  setNode(info, numberAt(file, 24));
+}
+
+void readTribbsSys(const Source& file, Info& info) {
+  info.callerName = field(file, 2);
+  info.graphics = flag(field(file, 6), {"Y"}, {"N"});
+  setMinutesLeft(info, numberAt(file, 7));
+  // One writer leaves the birth date out; everything after it then comes one line early.
+  std::string birthDate = field(file, 10);
+  bool shifted = !birthDate.empty() && birthDate.find_first_of("/-") == std::string::npos;
+  size_t shift = shifted ? 1 : 0;
+  setNode(info, numberAt(file, 11 - shift));
+  info.bbsName = field(file, 17 - shift);
+  info.sysopName = field(file, 18 - shift);
+  if (info.callerName.empty()) info.callerName = field(file, 19 - shift);
+}
+
+void readUserinfoDat(const Source& file, Info& info) {
+  info.callerName = field(file, 1);
+  info.graphics = flag(field(file, 4), {"Y"}, {"N"});
+  setMinutesLeft(info, numberAt(file, 8));
+  if (info.callerName.empty()) info.callerName = field(file, 15);
+}
+
+void readGtuserBbs(const Source& file, Info& info) {
+  info.callerName = joinNames(field(file, 2), field(file, 3));
+  info.graphics = flag(field(file, 6), {"ANSI"}, {"ASCII"});
+  setMinutesLeft(info, numberAt(file, 8));
+}
+
+// A fixed-width text field of a binary record, blanks and NULs cut off.
+std::string recordText(std::string_view bytes, size_t offset, size_t length) {
+  if (offset >= bytes.size()) return {};
+  std::string s(bytes.substr(offset, length));
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+  return text::trim(s);
+}
+
+// The binary record: the caller's full name and the graphics flag are where every layout
+// keeps them; the later layouts' time and node bytes overlap other fields of the older one,
+// so they are not trusted.
+void readPcboardSys(const Source& file, Info& info) {
+  info.callerName = recordText(file.bytes, 15, 25);
+  if (info.callerName.empty()) info.callerName = recordText(file.bytes, 42, 15);
+  std::string graphics = recordText(file.bytes, 57, 2);
+  if (graphics.starts_with('Y') || graphics.starts_with("-1")) info.graphics = Graphics::Ansi;
+  if (graphics.starts_with('N') || graphics.starts_with('0')) info.graphics = Graphics::Plain;
+}
+
+struct Kind {
+  const char* pattern;  // capitals; "?" stands for one digit or letter
+  void (*read)(const Source& file, Info& info);
+};
+
+const Kind kKinds[] = {
+    {"DOOR.SYS", readDoorSys},         {"DOOR32.SYS", readDoor32Sys},
+    {"DORINFO?.DEF", readDorinfo},     {"DORINFO.DEF", readDorinfo},
+    {"CHAIN.TXT", readChainTxt},       {"CALLINFO.BBS", readCallinfoBbs},
+    {"SFDOORS.DAT", readSfdoorsDat},   {"TRIBBS.SYS", readTribbsSys},
+    {"USERINFO.DAT", readUserinfoDat}, {"GTUSER.BBS", readGtuserBbs},
+    {"PCBOARD.SYS", readPcboardSys},
+};
+
+bool matches(const char* pattern, std::string_view upperName) {
+  if (std::strlen(pattern) != upperName.size()) return false;
+  for (size_t i = 0; i < upperName.size(); ++i) {
+    char c = upperName[i];
+    if (pattern[i] == '?') {
+      if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
+    } else if (pattern[i] != c) {
+      return false;
+    }
+  }
+  return true;
+}
+
+const Kind* kindOf(std::string_view path) {
+  std::string name = text::upper(baseName(path));
+  for (const Kind& kind : kKinds)
+    if (matches(kind.pattern, name)) return &kind;
+  return nullptr;
+}
+
+bool isUsersSys(std::string_view path) { return text::upper(baseName(path)) == "USERS.SYS"; }
+
+}  // namespace
+
+bool isDropFileName(std::string_view path) { return kindOf(path) || isUsersSys(path); }
+
+std::string fileToRead(std::string_view path) {
+  if (!isUsersSys(path)) return std::string(path);
+  std::string_view name = baseName(path);
+  return std::string(path.substr(0, path.size() - name.size())) + "PCBOARD.SYS";
+}
+
+std::optional<Info> parse(std::string_view path, std::string_view bytes) {
+  const Kind* kind = kindOf(path);
+  if (!kind) return std::nullopt;
+  Info info;
+  info.kind = text::upper(baseName(path));
+  kind->read(Source{path, bytes, dos::splitLines(bytes)}, info);
+  return info;
+}
+
+}  // namespace door::dropfile

@@ -1,0 +1,37 @@
+// BBS drop files: recognising one by its name and reading what the door needs from it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace door::dropfile {
+
+// What the drop file says about the caller's terminal.
+enum class Graphics { Unknown, Ansi, Plain };
+
+// The fields of a drop file that the door uses; anything the file lacks or garbles stays unknown.
+struct Info {
+  std::string kind;            // the drop file's name in capitals, e.g. "DOOR32.SYS"
+  std::string callerName;
+  std::string bbsName;         // empty when the file does not name the board
+  std::string sysopName;
+  int node = 0;                // 0 when unknown
+  int64_t secondsLeft = -1;    // -1 when unknown or unlimited
+  Graphics graphics = Graphics::Unknown;
+  int socket = -1;             // inherited socket of a telnet DOOR32.SYS; -1 for standard I/O
+};
+
+// Whether the last part of path is the name of a drop file the door reads, in any letter case.
+bool isDropFileName(std::string_view path);
+
+// The file to read for a drop file named path: USERS.SYS stands beside PCBOARD.SYS, which holds
+// what the door needs; any other name is itself.
+std::string fileToRead(std::string_view path);
+
+// Reads the bytes of a drop file whose name is the last part of path; nullopt for a name that is
+// no drop file's. Never fails on the contents: short or odd files give unknown fields.
+std::optional<Info> parse(std::string_view path, std::string_view bytes);
+
+}  // namespace door::dropfile

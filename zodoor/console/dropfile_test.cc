@@ -1,0 +1,143 @@
+// Drop files read from small literal fixtures, the odd forms that BBS packages write included.
+#include "zodoor/console/dropfile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace door::dropfile {
+namespace {
+
+// A text file of count lines ended by eol; the lines in values hold those texts, the rest "x".
+std::string fileOf(size_t count, const std::map<size_t, std::string>& values,
+                   const std::string& eol = "\r\n") {
+  std::string out;
+  for (size_t n = 1; n <= count; ++n) {
+    auto it = values.find(n);
+    out += (it == values.end() ? "x" : it->second) + eol;
+  }
+  return out;
+}
+
+// A PCBOARD.SYS record: full name at 15, first name at 42, graphics flag at 57.
+std::string pcboardRecord(const std::string& name, char graphics) {
+  std::string rec(128, ' ');
+  rec.replace(0, 2, "-1");
+  rec.replace(15, name.size(), name);
+  rec.replace(42, 4, "JOHN");
+  rec[57] = graphics;
+  return rec;
+}
+
+struct Case {
+  const char* label;
+  const char* path;
+  std::string bytes;
+  std::string caller;
+  std::string bbs;
+  std::string sysop;
+  int node;
+  int64_t seconds;
+  Graphics graphics;
+  int socket;
+};
+
+const Graphics A = Graphics::Ansi, P = Graphics::Plain, U = Graphics::Unknown;
+
+TEST(DropFile, ReadsEachKind) {
+  const Case cases[] = {
+      {"DOOR.SYS", "/bbs/node3/DOOR.SYS",
+       fileOf(52, {{1, "COM0:"}, {4, "3"}, {10, "John Doe"}, {18, "3540"}, {19, "59"},
+                   {20, "GR"}, {35, "Sam Sysop"}, {36, "Johnny"}}),
+       "John Doe", "", "Sam Sysop", 3, 59 * 60, A, -1},
+      {"door.sys of an old writer: LF only, 31 lines, placeholder time, no graphics",
+       "door.sys", fileOf(31, {{4, "1"}, {10, "Ann Lee"}, {18, "1962000"}, {19, "32700"},
+                               {20, "NG"}}, "\n"),
+       "Ann Lee", "", "", 1, -1, P, -1},
+      {"DOOR.SYS with RIP graphics and only seconds left", "Door.Sys",
+       fileOf(36, {{10, "Bo"}, {18, "600"}, {19, "junk"}, {20, "RIP"}}),
+       "Bo", "", "x", 0, 600, A, -1},
+      {"DOOR32.SYS telnet socket", "door32.sys",
+       fileOf(11, {{1, "2"}, {2, "5"}, {4, "Mystic BBS 1.12"}, {6, "John Doe"}, {7, "JD"},
+                   {9, "45"}, {10, "1"}, {11, "2"}}),
+       "John Doe", "Mystic BBS 1.12", "", 2, 45 * 60, A, 5},
+      {"DOOR32.SYS local type, seconds where minutes belong, ASCII", "DOOR32.SYS",
+       fileOf(11, {{1, "0"}, {2, "0"}, {6, ""}, {7, "Alias"}, {9, "5400"}, {10, "0"},
+                   {11, "1"}}, "\n"),
+       "Alias", "x", "", 1, -1, P, -1},
+      {"DOOR32.SYS telnet without a handle, Avatar", "DOOR32.SYS",
+       fileOf(11, {{1, "2"}, {2, "-1"}, {9, "30"}, {10, "2"}, {11, "9"}}),
+       "x", "x", "", 9, 30 * 60, A, -1},
+      {"DORINFO2.DEF", "DORINFO2.DEF",
+       fileOf(13, {{1, "Planet X BBS"}, {2, "SAM"}, {3, "SYSOP"}, {4, "COM1"}, {7, "JOHN"},
+                   {8, "DOE"}, {10, "2"}, {12, "30"}, {13, "-1"}}),
+       "JOHN DOE", "Planet X BBS", "SAM SYSOP", 2, 30 * 60, A, -1},
+      {"dorinfo1.def, sysop's whole name on line 2, short file", "dorinfo1.def",
+       fileOf(12, {{1, "Board"}, {2, "Sam Sysop"}, {3, ""}, {7, "ANN"}, {8, ""}, {10, "0"},
+                   {12, "15"}}, "\n"),
+       "ANN", "Board", "Sam Sysop", 1, 15 * 60, P, -1},
+      {"CHAIN.TXT with fractional seconds", "CHAIN.TXT",
+       fileOf(32, {{2, "JD"}, {3, "John Doe"}, {14, "1"}, {16, "2225.78"}, {22, "The Board"},
+                   {23, "Sam"}}),
+       "John Doe", "The Board", "Sam", 0, 2225, A, -1},
+      {"CALLINFO.BBS", "callinfo.bbs",
+       fileOf(35, {{1, "JOHN DOE"}, {5, "20"}, {6, "MONO"}, {35, "4"}}),
+       "JOHN DOE", "", "", 4, 20 * 60, P, -1},
+      {"SFDOORS.DAT", "SFDOORS.DAT",
+       fileOf(24, {{2, "JOHN DOE"}, {7, "15"}, {10, "TRUE"}, {24, "6"}}),
+       "JOHN DOE", "", "", 6, 15 * 60, A, -1},
+      {"TRIBBS.SYS", "TRIBBS.SYS",
+       fileOf(19, {{2, "John Doe"}, {6, "Y"}, {7, "50"}, {10, "01/02/70"}, {11, "7"},
+                   {17, "Tri Board"}, {18, "Sam"}}),
+       "John Doe", "Tri Board", "Sam", 7, 50 * 60, A, -1},
+      {"TRIBBS.SYS without the birth date line", "TRIBBS.SYS",
+       fileOf(18, {{2, "John Doe"}, {6, "N"}, {7, "50"}, {10, "7"}, {16, "Tri Board"},
+                   {17, "Sam"}}),
+       "John Doe", "Tri Board", "Sam", 7, 50 * 60, P, -1},
+      {"USERINFO.DAT", "USERINFO.DAT",
+       fileOf(18, {{1, "John Doe"}, {2, "LOCAL"}, {4, "N"}, {8, "25"}}),
+       "John Doe", "", "", 0, 25 * 60, P, -1},
+      {"GTUSER.BBS", "GTUSER.BBS",
+       fileOf(10, {{1, "A"}, {2, "JOHN"}, {3, "DOE"}, {6, "ASCII"}, {8, "10"}}),
+       "JOHN DOE", "", "", 0, 10 * 60, P, -1},
+      {"PCBOARD.SYS", "PCBOARD.SYS", pcboardRecord("JOHN DOE", 'Y'),
+       "JOHN DOE", "", "", 0, -1, A, -1},
+      {"PCBOARD.SYS cut short before the graphics flag", "PCBOARD.SYS",
+       pcboardRecord("JOHN DOE", 'Y').substr(0, 40), "JOHN DOE", "", "", 0, -1, U, -1},
+      {"an empty DOOR.SYS", "DOOR.SYS", "", "", "", "", 0, -1, U, -1},
+      {"nonsense times and nodes", "DOOR.SYS",
+       fileOf(20, {{4, "-3"}, {10, "Cy"}, {18, "-60"}, {19, "0"}, {20, "??"}}),
+       "Cy", "", "", 0, -1, U, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::optional<Info> info = parse(c.path, c.bytes);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->callerName, c.caller);
+    EXPECT_EQ(info->bbsName, c.bbs);
+    EXPECT_EQ(info->sysopName, c.sysop);
+    EXPECT_EQ(info->node, c.node);
+    EXPECT_EQ(info->secondsLeft, c.seconds);
+    EXPECT_EQ(info->graphics, c.graphics);
+    EXPECT_EQ(info->socket, c.socket);
+  }
+}
+
+TEST(DropFile, RecognisesNamesInAnyCase) {
+  for (const char* name : {"DOOR.SYS", "door32.sys", "/bbs/n1/DorInfo1.Def", "DORINFOA.DEF",
+                           "DORINFO.DEF", "chain.txt", "C:\\BBS\\CALLINFO.BBS", "users.sys"})
+    EXPECT_TRUE(isDropFileName(name)) << name;
+  for (const char* name : {"ZODOOR.CFG", "DOOR.SYS.BAK", "DORINFO12.DEF", "/bbs/door.sys/", ""})
+    EXPECT_FALSE(isDropFileName(name)) << name;
+  EXPECT_FALSE(parse("SETUP.CFG", "x\r\n").has_value());
+}
+
+TEST(DropFile, UsersSysIsReadThroughPcboardSys) {
+  EXPECT_EQ(fileToRead("/bbs/node1/users.sys"), "/bbs/node1/PCBOARD.SYS");
+  EXPECT_EQ(fileToRead("USERS.SYS"), "PCBOARD.SYS");
+  EXPECT_EQ(fileToRead("/bbs/door.sys"), "/bbs/door.sys");
+}
+
+}  // namespace
+}  // namespace door::dropfile

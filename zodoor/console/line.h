@@ -1,0 +1,23 @@
+// The caller's line behind the door console's port: standard input/output or an inherited
+// socket, with every wait blocking on the line with a time-out.
+#pragma once
+
+#include "zodoor/console/port.h"
+
+namespace door::line {
+
+struct Options {
+  int inFd = 0;
+  int outFd = 1;
+  bool telnet = false;          // an inherited socket: strip telnet commands, double 0xFF
+  int stallLimitMs = 240000;    // a line that takes no bytes for this long counts as lost
+};
+
+// The port of a line over the given descriptors (their blocking mode is left as found).
+Port open(const Options& options);
+// Whether fd is an open descriptor of this process.
+bool isOpen(int fd);
+// Whether the line is gone: end of input, a read or write error, a hang-up signal.
+bool gone();
+
+}  // namespace door::line

@@ -1,0 +1,108 @@
+// The local visit's status line: drawn under the caller's screen, refreshed by the port.
+#include "zodoor/console/status_line.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "zodoor/cp437.h"
+
+namespace door::status {
+
+namespace {
+
+// Every escape sequence the status line sends.
+constexpr std::string_view kSaveCursor = "\x1b" "7";
+constexpr std::string_view kRestoreCursor = "\x1b" "8";
+constexpr std::string_view kCallerRegion = "\x1b[1;23r";  // rows 1..23 scroll, 24..25 stay
+constexpr std::string_view kWholeRegion = "\x1b[r";
+constexpr std::string_view kRow24 = "\x1b[24;1H";
+constexpr std::string_view kRow25 = "\x1b[25;1H";
+constexpr std::string_view kStatusColour = "\x1b[0;37;44m";  // light grey on blue
+constexpr std::string_view kPlain = "\x1b[0m";
+constexpr std::string_view kEraseBelow = "\x1b[J";
+constexpr std::string_view kClearScreen = "\x1b[2J";
+
+Port inner;            // the line's own port, which the status line wraps
+bool installed = false;
+std::string shownTime;  // the time-left text last drawn
+
+std::string fitted(std::string s, size_t width) {
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string timeLeftText(const State& state, int64_t nowMs) {
+  if (state.timeLimitAtMs < 0) return "no limit";
+  int64_t left = state.timeLimitAtMs - nowMs;
+  if (left < 0) left = 0;
+  return std::to_string((left + 59999) / 60000) + " min";
+}
+
+bool redraw() {
+  std::string bytes = draw(state(), inner.nowMs());
+  return inner.send(bytes);
+}
+
+bool send(std::string_view bytes) {
+  if (!inner.send(bytes)) return false;
+  if (bytes.find(kClearScreen) != std::string_view::npos) return redraw();
+  return true;
+}
+
+// Reads in slices up to the next minute so that the time left stays current while idle.
+int readByte(int timeoutMs) {
+  int64_t deadline = timeoutMs < 0 ? -1 : inner.nowMs() + timeoutMs;
+  for (;;) {
+    int64_t now = inner.nowMs();
+    const State& s = state();
+    if (timeLeftText(s, now) != shownTime) redraw();
+    int64_t wait = deadline < 0 ? -1 : std::max<int64_t>(0, deadline - now);
+    if (s.timeLimitAtMs >= 0) {
+      int64_t toNextMinute = (s.timeLimitAtMs - now) % 60000 + 1;
+      if (toNextMinute > 0 && (wait < 0 || toNextMinute < wait)) wait = toNextMinute;
+    }
+    int b = inner.readByte(static_cast<int>(wait));
+    if (b != kReadTimeout) return b;
+    if (deadline >= 0 && inner.nowMs() >= deadline) return kReadTimeout;
+  }
+}
+
+}  // namespace
+
+std::string draw(const State& state, int64_t nowMs) {
+  shownTime = timeLeftText(state, nowMs);
+  std::string title = " " + state.ProgramTitle + state.ProgramVersion + "  (local visit)";
+  std::string facts = " Caller: " + state.callerName;
+  if (state.node > 0) facts += "   Node: " + std::to_string(state.node);
+  facts += "   Time left: " + shownTime;
+  std::string row24 = fitted(title, 80);
+  std::string row25 = fitted(facts, 79);
+  if (state.utf8) {
+    row24 = cp437::toUtf8(row24);
+    row25 = cp437::toUtf8(row25);
+  }
+  std::string out;
+  out.append(kSaveCursor).append(kRow24).append(kStatusColour).append(row24);
+  out.append(kRow25).append(row25).append(kPlain).append(kRestoreCursor);
+  return out;
+}
+
+void install(Port& port) {
+  inner = port;
+  installed = true;
+  port.send = send;
+  port.readByte = readByte;
+  inner.send(std::string(kCallerRegion));
+  redraw();
+}
+
+void remove() {
+  if (!installed) return;
+  installed = false;
+  std::string out;
+  out.append(kSaveCursor).append(kWholeRegion).append(kRow24).append(kPlain).append(kEraseBelow);
+  out.append(kRestoreCursor);
+  inner.send(out);
+}
+
+}  // namespace door::status

@@ -1,0 +1,83 @@
+// Raw mode and its restoration, and the signals that end a visit, on POSIX.
+#include "zodoor/console/terminal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <initializer_list>
+
+namespace door::terminal {
+
+namespace {
+
+int savedFd = -1;
+struct termios saved;
+int wakePipe[2] = {-1, -1};
+volatile sig_atomic_t gotSignal = 0;
+
+// Last resort when the visit did not end by itself after a hang-up: put the terminal back and go.
+void onWatchdog(int) {
+  restore();
+  _exit(0);
+}
+
+void onLineSignal(int) {
+  gotSignal = 1;
+  if (wakePipe[1] >= 0) {
+    char b = 1;
+    ssize_t ignored = write(wakePipe[1], &b, 1);
+    (void)ignored;
+  }
+  alarm(1);
+}
+
+}  // namespace
+
+void enterRaw(int fd, bool keepSignals) {
+  struct termios t;
+  if (!isatty(fd) || tcgetattr(fd, &t) != 0) return;
+  if (savedFd < 0) {
+    saved = t;
+    savedFd = fd;
+  }
+  cfmakeraw(&t);
+  if (keepSignals) t.c_lflag |= ISIG;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  tcsetattr(fd, TCSANOW, &t);
+}
+
+void restore() {
+  if (savedFd >= 0) tcsetattr(savedFd, TCSANOW, &saved);
+}
+
+void catchSignals() {
+  if (wakePipe[0] < 0 && pipe(wakePipe) == 0) {
+    for (int fd : wakePipe) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, nullptr);
+
+  // No SA_RESTART: a blocked read or write returns at once with EINTR.
+  struct sigaction line {};
+  line.sa_handler = onLineSignal;
+  sigemptyset(&line.sa_mask);
+  for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) sigaction(sig, &line, nullptr);
+
+  struct sigaction watchdog {};
+  watchdog.sa_handler = onWatchdog;
+  sigemptyset(&watchdog.sa_mask);
+  sigaction(SIGALRM, &watchdog, nullptr);
+}
+
+int wakeFd() { return wakePipe[0]; }
+
+bool signalled() { return gotSignal != 0; }
+
+}  // namespace door::terminal

@@ -1,0 +1,22 @@
+// The caller's terminal settings and the signals that end a visit.
+#pragma once
+
+namespace door::terminal {
+
+// Puts the terminal on fd into raw mode (no echo, no line editing, bytes as they come),
+// remembering its settings to put back; does nothing when fd is no terminal. keepSignals keeps
+// Ctrl-C and the other signal keys working, for a sysop at the console.
+void enterRaw(int fd, bool keepSignals);
+// Puts the remembered settings back; harmless when there are none, safe in a signal handler.
+void restore();
+
+// Ignores SIGPIPE (a failed write reports the lost line instead) and makes SIGHUP, SIGTERM,
+// SIGINT and SIGQUIT mark the line as gone and wake every wait at once. If the program is
+// still running a second later, it puts the terminal back and ends.
+void catchSignals();
+// Readable once one of those signals has arrived; -1 before catchSignals.
+int wakeFd();
+// Whether one of those signals has arrived.
+bool signalled();
+
+}  // namespace door::terminal
