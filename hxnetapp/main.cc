@@ -1,7 +1,8 @@
 // Entry point of the node-application questionnaire.
-#include <cstdio>
+#include "hxnetapp/questionnaire.h"
+#include "hxnetapp/screen.h"
 
 int main() {
-  std::fputs("HXNETAPP is not built yet.\n", stderr);
-  return 1;
+  hx::startScreen();
+  hx::endProgram(hx::runApplication());
 }
