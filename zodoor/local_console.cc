@@ -26,7 +26,10 @@ Console& console() {
 // ANSI colour numbers of the sixteen PC colours: PC order is blue before red.
 const int kAnsiHue[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void write(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+// An empty view may hold no pointer at all, which fwrite must not be given.
+void write(std::string_view bytes) {
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
 
 }  // namespace
 
