@@ -1,0 +1,67 @@
+// Typed lines: echo, Backspace (8 or 127), Enter, the cut to the field's length, CR LF as one Enter.
+#include "hxnetapp/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hx {
+namespace {
+
+std::string keys;
+std::size_t nextKeyAt = 0;
+std::string echoed;
+
+int scriptedKey() { return nextKeyAt < keys.size() ? static_cast<unsigned char>(keys[nextKeyAt++]) : -1; }
+bool keepEcho(std::string_view bytes) {
+  echoed += bytes;
+  return true;
+}
+
+void type(std::string script) {
+  resetScreen(false);
+  setOutputSink(keepEcho);
+  setKeySource(scriptedKey);
+  keys = std::move(script);
+  nextKeyAt = 0;
+  echoed.clear();
+}
+
+TEST(ReadLine, EditsAndCutsTypedLines) {
+  const struct {
+    const char* name;
+    std::string keys;
+    std::size_t length;
+    const char* line;
+  } cases[] = {
+      {"plain", "Dark Star\r", 60, "Dark Star"},
+      {"line feed ends too", "Dark Star\n", 60, "Dark Star"},
+      {"backspace 8", "Dark Stx\bar\r", 60, "Dark Star"},
+      {"delete 127", "Dark Stx\x7f" "ar\r", 60, "Dark Star"},
+      {"backspace on empty", "\b\bTX\r", 2, "TX"},
+      {"cut to the length", "Texas\r", 2, "Te"},
+      {"controls ignored", "T\x01X\r", 2, "TX"},
+      {"empty line", "\r", 60, ""},
+  };
+  for (const auto& c : cases) {
+    type(c.keys);
+    EXPECT_EQ(readLine(c.length), c.line) << c.name;
+  }
+}
+
+TEST(ReadLine, EchoesAndErasesOnTheScreen) {
+  type("ab\b\r");
+  readLine(10);
+  EXPECT_NE(echoed.find("ab\x1b[1;2H \x1b[1;2H"), std::string::npos);
+  EXPECT_EQ(echoed.substr(echoed.size() - 2), "\r\n");
+  EXPECT_EQ(screenState().row, 2);
+}
+
+TEST(ReadLine, LineFeedAfterEnterIsNotAKey) {
+  type("Y\r\nQ");
+  readLine(1);
+  EXPECT_EQ(readKey(), 'Q');
+}
+
+}  // namespace
+}  // namespace hx

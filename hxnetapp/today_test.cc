@@ -1,0 +1,30 @@
+// The date seam: only a well-formed YYYY-MM-DD stands in for the clock.
+#include "hxnetapp/today.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace hx {
+namespace {
+
+TEST(Today, ReadsOnlyWellFormedDates) {
+  EXPECT_EQ(yearOfDateText("2026-12-20"), 2026);
+  EXPECT_EQ(yearOfDateText("1993-01-31"), 1993);
+  EXPECT_EQ(yearOfDateText("2026-13-01"), 0);
+  EXPECT_EQ(yearOfDateText("2026-1-01"), 0);
+  EXPECT_EQ(yearOfDateText("2026-01-01x"), 0);
+  EXPECT_EQ(yearOfDateText(""), 0);
+  EXPECT_EQ(yearOfDateText(nullptr), 0);
+}
+
+TEST(Today, EnvironmentStandsInForTheClock) {
+  setenv("HXNETAPP_TODAY", "2031-06-15", 1);
+  EXPECT_EQ(currentYear(), 2031);
+  setenv("HXNETAPP_TODAY", "soon", 1);
+  EXPECT_GE(currentYear(), 2024);
+  unsetenv("HXNETAPP_TODAY");
+}
+
+}  // namespace
+}  // namespace hx
