@@ -1,6 +1,7 @@
 // ROUTEINFO: the route list turned into ROUTES.ASC and ROUTES.ANS with BBS names for numbers.
+#include "zodoor/bulletins/route_bulletin.h"
+
 #include <string>
-#include <string_view>
 
 #include "zodoor/bulletins/generators.h"
 #include "zodoor/bulletins/output_file.h"
@@ -8,14 +9,10 @@
 #include "zodoor/dosfile.h"
 #include "zodoor/gamefiles/nodelist.h"
 #include "zodoor/gamefiles/routelist.h"
-#include "zodoor/local_console.h"
 
 namespace bulletins {
 
 namespace {
-
-constexpr std::string_view kAsciiFile = "ROUTES.ASC";
-constexpr std::string_view kAnsiFile = "ROUTES.ANS";
 
 // Body lines end LF CR; the trailer's lines end CR LF.
 constexpr std::string_view kBodyEnd = "\n\r";
@@ -90,30 +87,30 @@ void writeTrailer(RouteBulletin& b) {
 
 }  // namespace
 
-void runRouteBulletin() {
+void writeRouteBulletin(const ScanConsole& console) {
   config::readLines(9);
   if (!routelist::routeListExists()) {
-    localcon::printLine("ROUTES.LST does not exist!");
-    localcon::printLine("ROUTES.LST can only be created by BBS #1.");
+    console.printLine("ROUTES.LST does not exist!");
+    console.printLine("ROUTES.LST can only be created by BBS #1.");
     return;
   }
   if (!nodelist::nodeListExists()) {
-    localcon::printLine("ZONODES.DAT does not exist!");
+    console.printLine("ZONODES.DAT does not exist!");
     return;
   }
-  dos::removeIfExists(kAsciiFile);
-  dos::removeIfExists(kAnsiFile);
-  localcon::printLine("Creating ZOR Route bulletin.");
-  localcon::printLine("Loading");
+  dos::removeIfExists(kRouteAsciiBulletin);
+  dos::removeIfExists(kRouteAnsiBulletin);
+  console.printLine("Creating ZOR Route bulletin.");
+  console.printLine("Loading");
   const nodelist::NodeNames names = nodelist::loadNodeNames(nodelist::readNodeList().value_or(""));
-  localcon::printLine("Almost Done");
-  localcon::print("Converting");
-  localcon::flush();
+  console.printLine("Almost Done");
+  console.print("Converting");
 
-  RouteBulletin b{names, {std::string(kAsciiFile), {}}, {std::string(kAnsiFile), {}}};
+  RouteBulletin b{
+      names, {std::string(kRouteAsciiBulletin), {}}, {std::string(kRouteAnsiBulletin), {}}};
   // Both files exist from here on, even for an empty route list.
-  dos::appendOrFail(kAsciiFile, "");
-  dos::appendOrFail(kAnsiFile, "");
+  dos::appendOrFail(kRouteAsciiBulletin, "");
+  dos::appendOrFail(kRouteAnsiBulletin, "");
   routelist::forEachRouteLine(dos::readFileOrFail(routelist::kFileName),
                               [&](const routelist::RouteLine& line) {
                                 switch (line.kind) {
@@ -131,10 +128,12 @@ void runRouteBulletin() {
                                 }
                               });
   append(b.ansi, "\x1b[0m");
-  localcon::printLine("Done");
+  console.printLine("Done");
   writeTrailer(b);
   finish(b.ascii);
   finish(b.ansi);
 }
+
+void runRouteBulletin() { writeRouteBulletin(localScanConsole()); }
 
 }  // namespace bulletins

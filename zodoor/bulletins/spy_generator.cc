@@ -1,4 +1,6 @@
 // SPYDATA: every spy report held turned into SPYDATA.ANS, SPYDATA.ASC and SPYDATA.DAT records.
+#include "zodoor/bulletins/spy_generator.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -30,9 +32,6 @@ constexpr int kPlanets = 255;
 // The console is cleared and the banner drawn again after this many entries.
 constexpr int kEntriesPerPage = 20;
 constexpr std::string_view kBanner = "Scanning Spy Database.  Please Wait...";
-constexpr std::string_view kAnsiFile = "SPYDATA.ANS";
-constexpr std::string_view kAsciiFile = "SPYDATA.ASC";
-constexpr std::string_view kDatabaseFile = "SPYDATA.DAT";
 constexpr size_t kRecordSize = 154;
 constexpr int kNameColumn = 42;
 constexpr int kDatabaseNameSize = 32;
@@ -151,33 +150,27 @@ std::string databaseRecord(const SpyEntry& e) {
   return out;
 }
 
-void drawBanner() {
-  localcon::clear();
-  localcon::color(kLightMagenta, 0);
-  localcon::moveTo(1, 1);
-  localcon::printLine(kBanner);
+void drawBanner(const ScanConsole& console) {
+  console.clear();
+  console.color(kLightMagenta);
+  console.moveTo(1, 1);
+  console.printLine(kBanner);
 }
 
-// A configuration error ends the program with its message.
-[[noreturn]] void configurationError(int line) {
-  localcon::printLine("Configuration file error in line #" + std::to_string(line) + ".");
-  localcon::color(kGrey, 0);
-  localcon::flush();
-  std::exit(0);
-}
-
-// The checks before the scan; the unit values 0 would divide by zero in every estimate.
-gamedata::GameData checkConfiguration(const config::Config& cfg) {
+// The checks before the scan, each a configuration error with the number of its line; a unit
+// value of 0 for agents or tanks would divide by zero in every estimate.
+std::optional<int> configurationErrorLine(const config::Config& cfg, gamedata::GameData& data) {
   const std::string gameDir = text::trim(cfg.gameDir);
-  const std::string dataDir = text::trim(cfg.gameDataDir);
-  if (!scorelist::listExists(gameDir, scorelist::kPlyWorth)) configurationError(10);
-  if (!dos::exists(dos::joinPath(dataDir, spyfile::kFileName))) configurationError(11);
+  data.dir = text::trim(cfg.gameDataDir);
+  if (!scorelist::listExists(gameDir, scorelist::kPlyWorth)) return 10;
+  if (!dos::exists(gamedata::gameDataPath(data, spyfile::kFileName))) return 11;
   std::optional<gamedata::GameVersion> version =
       gamedata::parseGameVersion(text::trim(cfg.version));
-  if (!version) configurationError(20);
-  if (cfg.units.agent == 0) configurationError(12);
-  if (cfg.units.tank == 0) configurationError(15);
-  return {dataDir, *version};
+  if (!version) return 20;
+  data.version = *version;
+  if (cfg.units.agent == 0) return 12;
+  if (cfg.units.tank == 0) return 15;
+  return std::nullopt;
 }
 
 // The node list's BBS name for each planet number the scan visits.
@@ -190,44 +183,70 @@ void indexBbsNames(std::string_view nodeList, SpyInputs& in) {
   });
 }
 
-void printProgress(const SpyEntry& e) {
-  localcon::color(kGrey, 0);
-  localcon::print("Updating Spy Info for ");
-  localcon::color(kYellow, 0);
-  localcon::print(e.empireName);
-  localcon::color(kGrey, 0);
-  localcon::print(" on ");
-  localcon::color(kYellow, 0);
-  localcon::print(e.bbsName);
-  localcon::color(kGrey, 0);
-  localcon::printLine(".");
+void printProgress(const ScanConsole& console, const SpyEntry& e) {
+  console.color(kGrey);
+  console.print("Updating Spy Info for ");
+  console.color(kYellow);
+  console.print(e.empireName);
+  console.color(kGrey);
+  console.print(" on ");
+  console.color(kYellow);
+  console.print(e.bbsName);
+  console.color(kGrey);
+  console.printLine(".");
 }
 
-void reportOutOfRange(int planet, int slot) {
-  localcon::color(kLightRed, 0);
-  localcon::printLine("Spy figures of planet" + text::numberText(planet) + ", slot" +
-                      text::numberText(slot) + " (" + planetfile::empireLetter(slot) +
-                      ") are out of range; entry left out.");
-  localcon::color(kGrey, 0);
+void reportOutOfRange(const ScanConsole& console, int planet, int slot) {
+  console.color(kLightRed);
+  console.printLine("Spy figures of planet" + text::numberText(planet) + ", slot" +
+                    text::numberText(slot) + " (" + planetfile::empireLetter(slot) +
+                    ") are out of range; entry left out.");
+  console.color(kGrey);
+}
+
+// The entry of one present report, or nullopt when its figures leave the 32-bit range.
+std::optional<SpyEntry> makeEntry(const SpyInputs& in, const spyfile::SpyRecord& report, int planet,
+                                  int slot, const planetfile::EmpireNames& names) {
+  SpyEntry e;
+  e.report = report;
+  e.letter = planetfile::empireLetter(slot);
+  e.empireName = planetfile::cleanEmpireName(names[slot - 1]);
+  e.bbsName = in.bbsNames[planet].value_or("");
+  e.netWorth = scorelist::empireNetWorth(in.netWorths, e.empireName).value_or(0);
+  const spyfile::SpyRecord& r = report;
+  std::optional<SpyEstimate> estimate =
+      spyEstimate({r.troopers, r.jets, r.missileBases, r.tanks, r.regions, e.netWorth}, in.units);
+  if (!estimate) return std::nullopt;
+  e.estimate = *estimate;
+  const double T = r.troopers, J = r.jets, M = r.missileBases, K = r.tanks;
+  e.defenseStrength = T + 2 * M + 4 * K;
+  e.attackStrength = T + 2 * J + 4 * K;
+  e.commandersRequired = T / 50;
+  e.carriersRequired = J / 100;
+  return e;
 }
 
 }  // namespace
 
-void runSpyGenerator() {
+SpyScanResult writeSpyDatabase(const ScanConsole& console) {
   const config::Config cfg = config::readAll();
   if (!nodelist::nodeListExists()) {
-    localcon::printLine("ZONODES.DAT does not exist!");
-    return;
+    console.printLine(std::string(nodelist::kFileName) + " does not exist!");
+    return SpyScanResult::kNoNodeList;
   }
-  OutputFile ansi{std::string(kAnsiFile), {}};
-  OutputFile ascii{std::string(kAsciiFile), {}};
-  OutputFile database{std::string(kDatabaseFile), {}};
+  OutputFile ansi{std::string(kSpyAnsiBulletin), {}};
+  OutputFile ascii{std::string(kSpyAsciiBulletin), {}};
+  OutputFile database{std::string(kSpyDatabase), {}};
   for (const OutputFile* f : {&ansi, &ascii, &database}) dos::removeIfExists(f->path);
-  drawBanner();
+  drawBanner(console);
 
   SpyInputs in;
-  in.data = checkConfiguration(cfg);
+  if (std::optional<int> line = configurationErrorLine(cfg, in.data)) {
+    console.printLine("Configuration file error in line #" + std::to_string(*line) + ".");
+    return SpyScanResult::kConfigurationError;
+  }
   in.units = cfg.units;
+  // Only the part of each file that the 255 planets cover is read.
   const size_t recordSize = spyfile::spyRecordSize(in.data.version);
   in.spyFile = gamedata::readHead(gamedata::gameDataPath(in.data, spyfile::kFileName),
                                   kPlanets * planetfile::kEmpireSlots * recordSize + 2);
@@ -239,49 +258,45 @@ void runSpyGenerator() {
 
   int entriesOnPage = 0;
   for (int planet = 1; planet <= kPlanets; ++planet) {
-    localcon::color(kDarkGrey, 0);
-    localcon::moveTo(2, 1);
-    localcon::printLine(text::numberText(planet));
+    console.color(kDarkGrey);
+    console.moveTo(2, 1);
+    console.printLine(text::numberText(planet));
     std::optional<planetfile::EmpireNames> names;
     for (int slot = 1; slot <= planetfile::kEmpireSlots; ++slot) {
-      SpyEntry e;
-      e.report = spyfile::spyRecordIn(in.spyFile, in.data.version, planet, slot);
-      if (e.report.reportFlag == 0) continue;
-      e.letter = planetfile::empireLetter(slot);
+      spyfile::SpyRecord report = spyfile::spyRecordIn(in.spyFile, in.data.version, planet, slot);
+      if (report.reportFlag == 0) continue;
       if (!names) names = planetfile::empireNamesIn(in.planetFile, in.data.version, planet);
-      e.empireName = planetfile::cleanEmpireName((*names)[slot - 1]);
-      e.bbsName = in.bbsNames[planet].value_or("");
-      e.netWorth = scorelist::empireNetWorth(in.netWorths, e.empireName).value_or(0);
-      const spyfile::SpyRecord& r = e.report;
-      std::optional<SpyEstimate> estimate = spyEstimate(
-          {r.troopers, r.jets, r.missileBases, r.tanks, r.regions, e.netWorth}, in.units);
-      if (!estimate) {
-        reportOutOfRange(planet, slot);
+      std::optional<SpyEntry> e = makeEntry(in, report, planet, slot, *names);
+      if (!e) {
+        reportOutOfRange(console, planet, slot);
         continue;
       }
-      e.estimate = *estimate;
-      const double T = r.troopers, J = r.jets, M = r.missileBases, K = r.tanks;
-      e.defenseStrength = T + 2 * M + 4 * K;
-      e.attackStrength = T + 2 * J + 4 * K;
-      e.commandersRequired = T / 50;
-      e.carriersRequired = J / 100;
-
-      printProgress(e);
-      append(ansi, bulletinEntry(e, true));
-      append(ascii, bulletinEntry(e, false));
-      append(database, databaseRecord(e));
+      printProgress(console, *e);
+      append(ansi, bulletinEntry(*e, true));
+      append(ascii, bulletinEntry(*e, false));
+      append(database, databaseRecord(*e));
       if (++entriesOnPage == kEntriesPerPage) {
-        drawBanner();
+        drawBanner(console);
         entriesOnPage = 0;
-        localcon::moveTo(2, 1);
-        localcon::printLine();
-        localcon::color(kGrey, 0);
+        console.moveTo(2, 1);
+        console.printLine("");
+        console.color(kGrey);
       }
     }
   }
   finish(ansi);
   finish(ascii);
   finish(database);
+  return SpyScanResult::kDone;
+}
+
+void runSpyGenerator() {
+  if (writeSpyDatabase(localScanConsole()) == SpyScanResult::kConfigurationError) {
+    // A configuration error ends the program here, without the closing lines.
+    localcon::color(kGrey, 0);
+    localcon::flush();
+    std::exit(0);
+  }
 }
 
 }  // namespace bulletins

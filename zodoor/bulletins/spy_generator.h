@@ -1,0 +1,24 @@
+// The spy generator: SPYDATA.ANS, SPYDATA.ASC and the SPYDATA.DAT database, one entry for each
+// spy report that the game holds.
+#pragma once
+
+#include <string_view>
+
+#include "zodoor/bulletins/scan_console.h"
+
+namespace bulletins {
+
+inline constexpr std::string_view kSpyAnsiBulletin = "SPYDATA.ANS";
+inline constexpr std::string_view kSpyAsciiBulletin = "SPYDATA.ASC";
+inline constexpr std::string_view kSpyDatabase = "SPYDATA.DAT";
+
+enum class SpyScanResult {
+  kDone,
+  kNoNodeList,          // reported; no file touched
+  kConfigurationError,  // reported; the old files are already deleted
+};
+
+// Scans every planet and slot and rebuilds the three files, printing its progress on console.
+SpyScanResult writeSpyDatabase(const ScanConsole& console);
+
+}  // namespace bulletins
