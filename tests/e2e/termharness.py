@@ -26,12 +26,14 @@ class Terminal:
 
     mode 'pty' gives the program a pseudo-terminal as its controlling terminal;
     mode 'pipe' gives it plain pipes for standard input and output.
+    mode 'socket' talks over caller_socket, the caller's end of a socket whose other end the
+    program inherits (pass its descriptor in extra_fds); its standard input is /dev/null.
     encoding is how the program's bytes are read: 'cp437' or 'utf-8'.
     answer_probes makes the terminal answer cursor-position requests (ESC [6n).
     """
 
     def __init__(self, argv, cwd=None, env=None, mode="pty", encoding="cp437",
-                 answer_probes=True, rows=25, cols=80, extra_fds=()):
+                 answer_probes=True, rows=25, cols=80, extra_fds=(), caller_socket=None):
         self.screen = pyte.Screen(cols, rows)
         self.stream = pyte.Stream(self.screen)
         self.encoding = encoding
@@ -51,6 +53,12 @@ class Terminal:
             os.close(slave)
             self.read_fd = master
             self.write_fd = master
+        elif mode == "socket":
+            self.proc = subprocess.Popen(
+                argv, cwd=cwd, env=full_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, start_new_session=True, pass_fds=extra_fds)
+            self.socket = caller_socket
+            self.read_fd = self.write_fd = caller_socket.fileno()
         else:
             self.proc = subprocess.Popen(
                 argv, cwd=cwd, env=full_env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -70,6 +78,9 @@ class Terminal:
 
     def pump(self, timeout=0.05):
         """Reads whatever the program wrote within timeout seconds. False once it has closed."""
+        if self.read_fd is None or self.read_fd < 0:  # after hang_up()
+            time.sleep(timeout)
+            return False
         ready, _, _ = select.select([self.read_fd], [], [], timeout)
         if not ready:
             return True
@@ -147,6 +158,8 @@ class Terminal:
         """Closes the caller's side of the line."""
         if self.mode == "pty":
             os.close(self.read_fd)
+        elif self.mode == "socket":
+            self.socket.close()
         else:
             self.proc.stdin.close()
             self.proc.stdout.close()
@@ -159,6 +172,14 @@ class Terminal:
             except ProcessLookupError:
                 pass
             self.proc.wait()
+        if self.mode == "socket":
+            self.socket.close()
+            self.read_fd = self.write_fd = -1
+        elif self.mode == "pipe":
+            for f in (self.proc.stdin, self.proc.stdout):
+                if f and not f.closed:
+                    f.close()
+            self.read_fd = self.write_fd = -1
         for fd in {self.read_fd, self.write_fd}:
             if fd is not None and fd >= 0:
                 try:

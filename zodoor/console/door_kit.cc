@@ -7,9 +7,11 @@
 #include "zodoor/console/door_kit.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/line.h"
+#include "zodoor/console/output.h"
 #include "zodoor/console/port.h"
 #include "zodoor/console/status_line.h"
 #include "zodoor/console/terminal.h"
+#include "zodoor/console/visit_end.h"
 #include "zodoor/cp437.h"
 #include "zodoor/fatal.h"
 
@@ -34,6 +36,7 @@ void tellLocal(std::string_view message) {
 }
 
 [[noreturn]] void finish(int exitCode) {
+  flushOutput();
   restoreLine();
   std::fflush(stdout);
   std::fflush(stderr);
@@ -82,6 +85,7 @@ void InitDoor(std::string_view commandTail) {
   fatal::setExitHook(restoreLine);
   fatal::setReportScreen(drawReportForCaller);
   port() = line::open(options);
+  resetConsole();
 
   // The drop file's graphics flag says whether colour is allowed; ANSI itself is known only
   // from the probe, except at the sysop's own console.
@@ -98,16 +102,17 @@ void DetectAnsi() {
     s.AnsiMode = true;
     return;
   }
+  flushOutput();
   Port& p = port();
   for (int attempt = 0; attempt < kProbeTries; ++attempt) {
     p.discardInput();
-    if (!p.send(kCursorPositionRequest)) EndVisit(VisitEnd::CarrierLost);
+    if (!p.send(kCursorPositionRequest)) endVisitFromPrompt(VisitEnd::CarrierLost);
     int64_t deadline = p.nowMs() + kProbeWaitMs;
     bool sawBracket = false;
     for (;;) {
       int64_t left = deadline - p.nowMs();
       int b = left > 0 ? p.readByte(static_cast<int>(left)) : kReadTimeout;
-      if (b == kReadHangup) EndVisit(VisitEnd::CarrierLost);
+      if (b == kReadHangup) endVisitFromPrompt(VisitEnd::CarrierLost);
       if (b == kReadTimeout) break;
       // The reply is ESC [ row ; col R: consumed up to its final letter.
       if (sawBracket && b >= 0x40 && b <= 0x7e) break;

@@ -1,0 +1,220 @@
+"""The door kit end to end: the built kitprobe (a minimal visit on the kit) as a BBS starts it,
+over a pseudo-terminal, over pipes and over a socket named in DOOR32.SYS."""
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import tempfile
+import termios
+import time
+import unittest
+
+from termharness import Terminal, program
+
+KITPROBE = program("kitprobe")
+DOOR32_STDIO = "0\r\n0\r\n38400\r\nMystic BBS 1.12\r\n7\r\nJohn Doe\r\nJD\r\n20\r\n45\r\n1\r\n3\r\n"
+
+
+def door32_socket(fd):
+    return "2\r\n%d\r\n38400\r\nMystic BBS 1.12\r\n7\r\nAnn Lee\r\nAL\r\n20\r\n45\r\n1\r\n4\r\n" % fd
+
+
+def door_sys(graphics):
+    lines = ["x"] * 52
+    lines[0], lines[3], lines[9], lines[18], lines[19] = "COM0:", "2", "Bo Sysop", "30", graphics
+    return "\r\n".join(lines) + "\r\n"
+
+
+class DoorKit(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="doorkit")
+        self.env = {"ZODOOR_NO_PAUSE": "1", "LANG": "C", "LC_ALL": "", "LC_CTYPE": ""}
+
+    def tearDown(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def write(self, name, text):
+        path = os.path.join(self.dir, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", newline="") as f:
+            f.write(text)
+        return path
+
+    def start(self, args, **kw):
+        env = dict(self.env)
+        env.update(kw.pop("env", {}))
+        return Terminal([KITPROBE] + args, cwd=self.dir, env=env, **kw)
+
+    def assert_raw(self, t, raw):
+        lflag = termios.tcgetattr(t.read_fd)[3]
+        self.assertEqual(bool(lflag & termios.ECHO), not raw)
+        self.assertEqual(bool(lflag & termios.ICANON), not raw)
+
+    def visit_to_goodbye(self, t, bbs):
+        t.wait_for("Run Zor Stats (The Door)? (Y/n)")
+        t.send("y")
+        t.wait_for("Type:")
+        t.send("hello\r")
+        t.wait_for("You typed [hello]")
+        t.send("q\r")
+        self.assertEqual(t.wait_exit(), 0)
+        t.wait_for("Thank you for using Zor Stats (The Door)")
+        t.wait_for("Please wait while %s reloads." % bbs)
+
+    def test_setup_file_over_a_terminal(self):
+        self.write("node3/DOOR32.SYS", DOOR32_STDIO)
+        setup = self.write("ZODOOR.DEF", self.dir + "\\NODE3\\door32.sys\r\nPlanet X\r\nSam\r\nSysop\r\n")
+        with self.start([setup, "-MAXTIME", "20"]) as t:
+            t.wait_for("Run Zor Stats")
+            self.assert_raw(t, True)
+            t.send("y")
+            t.wait_for("ANSI yes, colour yes, UTF-8 no")
+            t.wait_for("Caller [John Doe] node 3 BBS [Planet X] limit set")
+            self.assertIn("Box ░▒▓█\xa0 end", t.text())
+            t.send("q\r")
+            self.assertEqual(t.wait_exit(), 0)
+            t.wait_for("Please wait while Planet X reloads.")
+            self.assert_raw(t, False)
+
+    def test_terminal_that_does_not_answer_the_probe(self):
+        self.write("door32.sys", DOOR32_STDIO)
+        with self.start(["DOOR32.SYS"], answer_probes=False) as t:
+            t.wait_for("Run Zor Stats")
+            t.send("\r")
+            t.wait_for("ANSI no, colour yes", timeout=8)
+            self.assertEqual(t.raw.count(b"\x1b[6n"), 2)
+
+    def test_pipes_with_a_door_sys(self):
+        self.write("door.sys", door_sys("GR"))
+        with self.start(["DOOR.SYS", "-N", "5"], mode="pipe") as t:
+            t.wait_for("Run Zor Stats")
+            t.send("y")
+            t.wait_for("ANSI yes, colour yes")
+            t.wait_for("Caller [Bo Sysop] node 5 BBS [the BBS]")
+            t.send("q\r")
+            self.assertEqual(t.wait_exit(), 0)
+            t.wait_for("Please wait while the BBS reloads.")
+
+    def test_drop_file_without_colour(self):
+        self.write("DOOR.SYS", door_sys("NG"))
+        with self.start(["door.sys"], mode="pipe") as t:
+            t.wait_for("Run Zor Stats")
+            t.send("y")
+            t.wait_for("ANSI yes, colour no")
+
+    def test_socket_named_in_door32_sys_with_telnet(self):
+        ours, theirs = socket.socketpair()
+        self.write("DOOR32.SYS", door32_socket(theirs.fileno()))
+        t = self.start(["DOOR32.SYS", "-CP437UTF8"], mode="socket", caller_socket=ours,
+                       extra_fds=(theirs.fileno(),), encoding="utf-8")
+        theirs.close()
+        with t:
+            t.send(b"\xff\xfb\x18\xff\xfd\x01")  # a telnet client's opening negotiation
+            t.wait_for("Run Zor Stats")
+            t.send(b"y\xff\xfa\x18\x00ANSI\xff\xf0")
+            t.wait_for("ANSI yes, colour yes, UTF-8 yes")
+            t.wait_for("Caller [Ann Lee] node 4 BBS [Mystic BBS 1.12]")
+            self.assertIn("Box ░▒▓█\xa0 end", t.text())
+            t.send(b"he\xff\xfb\x01l\xff\xf1lo\r")
+            t.wait_for("You typed [hello]")
+            t.send("q\r")
+            self.assertEqual(t.wait_exit(), 0)
+            t.wait_for("Please wait while Mystic BBS 1.12 reloads.")
+
+    def test_iac_doubled_on_a_cp437_socket(self):
+        ours, theirs = socket.socketpair()
+        self.write("DOOR32.SYS", door32_socket(theirs.fileno()))
+        t = self.start(["DOOR32.SYS"], mode="socket", caller_socket=ours,
+                       extra_fds=(theirs.fileno(),))
+        theirs.close()
+        with t:
+            t.wait_for("Run Zor Stats")
+            t.send("y")
+            t.wait_for("Box")
+            t.settle(0.2)
+            self.assertIn(b"Box \xb0\xb1\xb2\xdb\xff\xff end", bytes(t.raw))
+
+    def test_hang_up_at_a_prompt(self):
+        ours, theirs = socket.socketpair()
+        self.write("DOOR32.SYS", door32_socket(theirs.fileno()))
+        self.write("door.sys", door_sys("GR"))
+        self.write("drop/door.sys", door_sys("GR"))
+        cases = [
+            ("terminal", ["drop/DOOR.SYS"], {}),
+            ("pipes", ["drop/door.sys"], {"mode": "pipe"}),
+            ("socket", ["DOOR32.SYS"],
+             {"mode": "socket", "caller_socket": ours, "extra_fds": (theirs.fileno(),)}),
+        ]
+        for label, args, kw in cases:
+            with self.subTest(label), self.start(args, **kw) as t:
+                if label == "socket":
+                    theirs.close()
+                t.wait_for("Run Zor Stats")
+                t.hang_up()
+                # Gone within a second of the hang-up.
+                t.proc.wait(timeout=1.0)
+                self.assertEqual(t.proc.returncode, 0)
+
+    def test_signal_at_a_prompt_puts_the_terminal_back(self):
+        self.write("DOOR32.SYS", DOOR32_STDIO)
+        with self.start(["DOOR32.SYS"]) as t:
+            t.wait_for("Run Zor Stats")
+            self.assert_raw(t, True)
+            t.proc.send_signal(signal.SIGTERM)
+            self.assertEqual(t.wait_exit(timeout=1.0), 0)
+            t.wait_for("Carrier lost ...")
+            self.assert_raw(t, False)
+
+    def test_local_visit(self):
+        cases = [("C", "cp437", "UTF-8 no"), ("C.UTF-8", "utf-8", "UTF-8 yes")]
+        for lang, encoding, utf8 in cases:
+            with self.subTest(lang), self.start(["local"], env={"LANG": lang}, encoding=encoding,
+                                                answer_probes=False) as t:
+                t.wait_for("Run Zor Stats")
+                t.wait_for("Caller: Sysop")
+                t.send("y")
+                t.wait_for("ANSI yes, colour yes, " + utf8)
+                self.assertNotIn(b"\x1b[6n", bytes(t.raw))
+                self.assertIn("Box ░▒▓█", t.text())
+                self.assertIn("Zor Stats (The Door) v1.21", t.row(24))
+                self.assertIn("Caller: Sysop", t.row(25))
+                self.assertNotIn(b"\x1b[25;80", bytes(t.raw))
+                t.send("q\r")
+                self.assertEqual(t.wait_exit(), 0)
+                t.wait_for("Returning you to DOS")
+                self.assertNotIn("Please wait while", t.text())
+                self.assert_raw(t, False)
+
+    def test_fatal_error_is_drawn_for_the_caller(self):
+        self.write("DOOR32.SYS", DOOR32_STDIO)
+        with self.start(["DOOR32.SYS"]) as t:
+            t.wait_for("Run Zor Stats")
+            t.send("y")
+            t.wait_for("Type:")
+            t.send("!\r")
+            self.assertEqual(t.wait_exit(), 1)
+            t.wait_for("File not found  Aborting.......")
+            self.assertEqual(t.at(8, 20, 8), "####### ")
+            self.assert_raw(t, False)
+        with open(os.path.join(self.dir, "DFRAME.ERR"), "rb") as f:
+            self.assertTrue(f.read().startswith(b"DoorFrame: ERROR #  53  in Line"))
+
+    def test_tails_that_cannot_start(self):
+        self.write("EMPTY.DEF", "")
+        cases = [
+            ([], "No Configuration file has been specified!"),
+            (["MISSING.DEF"], "Cannot read the configuration file MISSING.DEF"),
+            (["EMPTY.DEF"], "The configuration file EMPTY.DEF names no drop file"),
+            (["door32.sys"], "Cannot read the drop file door32.sys"),
+        ]
+        for args, message in cases:
+            with self.subTest(args):
+                r = subprocess.run([KITPROBE] + args, cwd=self.dir, capture_output=True,
+                                   stdin=subprocess.DEVNULL, timeout=10)
+                self.assertNotEqual(r.returncode, 0)
+                self.assertIn(message.encode(), r.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
