@@ -136,6 +136,7 @@ bool escapeByte(ScreenModel& s, char b) {
   e += b;
   if (e.size() == 2) {
     if (b == '[') return false;
+    if (std::string_view("()*+#%").find(b) != std::string_view::npos) return false;
     if (b == '7') {
       s.savedRow = s.row;
       s.savedColumn = s.column;
@@ -144,6 +145,7 @@ bool escapeByte(ScreenModel& s, char b) {
     }
     return true;  // other two-byte sequences change nothing here
   }
+  if (e[1] != '[') return true;  // character set choice: ESC "(" and one byte
   unsigned char u = static_cast<unsigned char>(b);
   if (u >= 0x40 && u <= 0x7e) {
     controlSequence(s, std::string_view(e).substr(2, e.size() - 3), b);

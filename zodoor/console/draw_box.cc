@@ -1,0 +1,105 @@
+// Framed boxes in five border styles, with a centred title, a fill and a drop shadow.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "zodoor/console/ansi.h"
+#include "zodoor/console/box_chars.h"
+#include "zodoor/console/colour.h"
+#include "zodoor/console/console.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/output.h"
+#include "zodoor/console/screen_model.h"
+
+namespace door {
+namespace {
+
+struct Border {
+  unsigned char topLeft, topRight, bottomLeft, bottomRight, side, across, titleLeft, titleRight;
+};
+
+// Styles 1 to 4; any other style draws its border as blanks.
+constexpr std::array<Border, 5> kBorders = {{
+    {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+    {0xDA, 0xBF, 0xC0, 0xD9, 0xB3, 0xC4, 0xB4, 0xC3},  // ┌┐└┘ │ ─ ┤├
+    {0xC9, 0xBB, 0xC8, 0xBC, 0xBA, 0xCD, 0xB5, 0xC6},  // ╔╗╚╝ ║ ═ ╡╞
+    {0xD6, 0xB7, 0xD3, 0xBD, 0xBA, 0xC4, 0xB4, 0xC3},  // ╓╖╙╜ ║ ─ ┤├
+    {0xD5, 0xB8, 0xD4, 0xBE, 0xB3, 0xCD, 0xB5, 0xC6},  // ╒╕╘╛ │ ═ ╡╞
+}};
+
+constexpr int kDarkGrey = 8;
+
+std::string repeated(unsigned char c, int n) { return std::string(std::max(n, 0), static_cast<char>(c)); }
+
+std::string at(int row, int column, int fg, int bg) {
+  return ansi::cursorTo(row, column) + colourCode(fg, bg);
+}
+
+// The shadow of a cell: what is there, in dark grey (or the dark form of a bright colour).
+void shadeCell(int row, int column, int shadow) {
+  if (row < 1 || row > ScreenModel::kRows || column < 1 || column > ScreenModel::kColumns) return;
+  Cell cell = cellAt(screenModel(), row, column);
+  int fg = cell.fg >= 9 ? cell.fg - 8 : kDarkGrey;
+  emit(at(row, column, fg, shadow) + std::string(1, static_cast<char>(cell.ch)));
+}
+
+}  // namespace
+
+void DrawBox(int top, int left, int bottom, int right, int style, int foreground, int background,
+             int fillForeground, int fillBackground, char fillChar, int shadow,
+             std::string_view title, int titleForeground, int titleBackground) {
+  const int inner = right - left - 1;
+  if (inner < 0 || bottom < top) return;
+  OutputBatch batch;
+  const Border& b = (style >= 1 && style <= 4) ? kBorders[style] : kBorders[0];
+
+  std::string topRow = at(top, left, foreground, background);
+  topRow += static_cast<char>(b.topLeft);
+  if (title.empty() || static_cast<int>(title.size()) > inner - 4) {
+    topRow += repeated(b.across, inner);
+  } else {
+    std::string t = " " + std::string(title) + " ";
+    int spare = inner - static_cast<int>(t.size());
+    int q = spare / 2 - 1;
+    topRow += repeated(b.across, q);
+    topRow += static_cast<char>(b.titleLeft);
+    topRow += colourCode(titleForeground, titleBackground) + t;
+    topRow += colourCode(foreground, background);
+    topRow += static_cast<char>(b.titleRight);
+    topRow += repeated(b.across, spare % 2 ? q + 1 : q);
+  }
+  topRow += static_cast<char>(b.topRight);
+  emit(topRow);
+
+  const bool filled = fillForeground != 0 || fillBackground != 0;
+  for (int row = top + 1; row <= bottom - 1; ++row) {
+    std::string line = at(row, left, foreground, background) + static_cast<char>(b.side);
+    if (filled) {
+      line += colourCode(fillForeground, fillBackground);
+      line += std::string(inner, fillChar);
+      line += colourCode(foreground, background);
+    } else {
+      line += ansi::cursorTo(row, right);
+    }
+    line += static_cast<char>(b.side);
+    emit(line);
+  }
+
+  emit(at(bottom, left, foreground, background) + static_cast<char>(b.bottomLeft) +
+       repeated(b.across, inner) + static_cast<char>(b.bottomRight));
+
+  if (shadow >= 0 && shadow <= 7) {
+    for (int row = top + 1; row <= bottom; ++row) {
+      shadeCell(row, right + 1, shadow);
+      shadeCell(row, right + 2, shadow);
+    }
+    for (int column = left + 2; column <= right + 2; ++column) shadeCell(bottom + 1, column, shadow);
+  }
+  emit(ansi::kReset);
+
+  const ScreenModel& s = screenModel();
+  state().CursorRow = std::clamp(s.row, 1, 23);
+  state().CursorCol = std::clamp(s.column, 1, 80);
+}
+
+}  // namespace door

@@ -1,0 +1,87 @@
+// Horizontal and vertical lines in single or double style, crossing the lines already drawn.
+#include <algorithm>
+#include <string>
+
+#include "zodoor/console/ansi.h"
+#include "zodoor/console/box_chars.h"
+#include "zodoor/console/colour.h"
+#include "zodoor/console/console.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/output.h"
+#include "zodoor/console/screen_model.h"
+#include "zodoor/text.h"
+
+namespace door {
+namespace {
+
+using namespace boxchar;
+
+// The character where a line of this direction and style meets what is on the screen: the
+// crossing over a line of the other direction, else the line itself.
+unsigned char lineCell(bool vertical, bool doubleLine, unsigned char under) {
+  if (vertical) {
+    if (under == kLightH) return doubleLine ? kCrossDoubleV : kCross;
+    if (under == kDoubleH) return doubleLine ? kCrossDouble : kCrossDoubleH;
+    return doubleLine ? kDoubleV : kLight;
+  }
+  if (under == kLight) return doubleLine ? kCrossDoubleH : kCross;
+  if (under == kDoubleV) return doubleLine ? kCrossDouble : kCrossDoubleV;
+  return doubleLine ? kDoubleH : kLightH;
+}
+
+// Joints at the two ends: end caps 1 meet a single line across, 2 a double one.
+struct Caps {
+  unsigned char first, last;
+};
+Caps capsFor(bool vertical, bool doubleLine, bool doubleAcross) {
+  if (vertical) {
+    if (doubleLine) return doubleAcross ? Caps{0xCB, 0xCA} : Caps{0xD2, 0xD0};  // ╦╩ / ╥╨
+    return doubleAcross ? Caps{0xD1, 0xCF} : Caps{0xC2, 0xC1};                  // ╤╧ / ┬┴
+  }
+  if (doubleLine) return doubleAcross ? Caps{0xCC, 0xB9} : Caps{0xC6, 0xB5};    // ╠╣ / ╞╡
+  return doubleAcross ? Caps{0xC7, 0xB6} : Caps{0xC3, 0xB4};                    // ╟╢ / ├┤
+}
+
+}  // namespace
+
+void DrawLine(int row, int column, int length, std::string_view direction, int endCaps,
+              int lineStyle, int /*unused1*/, int /*unused2*/, int foreground, int background) {
+  const std::string dir = text::upper(direction);
+  if (dir != "H" && dir != "V") {
+    DisplayText("Invalid Direction! Must be H or V string variable.", 12, 0, 0, 0, 0, 0, 0, 0, 0,
+                0);
+    return;
+  }
+  const bool vertical = dir == "V";
+  const bool doubleLine = lineStyle == 2;
+  row = std::clamp(row, 1, 22);
+  column = std::clamp(column, 1, 80);
+  length = std::max(length, 2);
+  length = std::min(length, vertical ? 23 - row : 80 - column);
+  if (length <= 0) return;
+
+  OutputBatch batch;
+  const ScreenModel& screen = screenModel();
+  std::string cells;
+  for (int i = 0; i < length; ++i) {
+    int r = vertical ? row + i : row;
+    int c = vertical ? column : column + i;
+    cells += static_cast<char>(lineCell(vertical, doubleLine, cellAt(screen, r, c).ch));
+  }
+  if (endCaps == 1 || endCaps == 2) {
+    Caps caps = capsFor(vertical, doubleLine, endCaps == 2);
+    cells.front() = static_cast<char>(caps.first);
+    cells.back() = static_cast<char>(caps.last);
+  }
+
+  std::string out = ansi::cursorTo(row, column) + colourCode(foreground, background);
+  for (int i = 0; i < length; ++i) {
+    if (vertical && i > 0) out += ansi::cursorTo(row + i, column);
+    out += cells[i];
+  }
+  out += ansi::kReset;
+  out += ansi::cursorTo(state().CursorRow, state().CursorCol);
+  emit(out);
+}
+
+}  // namespace door

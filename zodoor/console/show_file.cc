@@ -1,0 +1,91 @@
+// Screen files: cursor-moving screens sent whole, plain files paged, then the Enter pause.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "zodoor/console/ansi.h"
+#include "zodoor/console/console.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/input.h"
+#include "zodoor/console/output.h"
+#include "zodoor/dosfile.h"
+#include "zodoor/text.h"
+
+namespace door {
+namespace {
+
+constexpr int kLinesPerPage = 21;
+constexpr int kLastRow = 23;
+
+// A file with any of these (in either case) draws by moving the cursor: it must reach the
+// terminal unbroken.
+constexpr std::array<std::string_view, 5> kCursorMoves = {"\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D",
+                                                          "\x1b[S"};
+
+bool movesTheCursor(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    std::string up = text::upper(line);
+    for (std::string_view move : kCursorMoves) {
+      if (up.find(move) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+// The page prompt; true when the caller asks to stop.
+bool pagePromptSaysExit() {
+  DisplayText(" Press (%}ENTER}) to Continue or (%}E}) to Exit ", 12, 0, 0, 0, kLastRow, 0, 0, 1,
+              0, 1);
+  AnswerRules rules;
+  rules.maxLength = 1;
+  rules.hotKey = true;
+  rules.moveToNextLine = false;
+  readAnswer(rules);
+  return text::upper(text::trim(state().LastInput)) == "E";
+}
+
+void sendPlainLines(const std::vector<std::string>& lines) {
+  State& s = state();
+  int onPage = 0;
+  for (const std::string& line : lines) {
+    emit(line + std::string(ansi::kFileLineEnd));
+    s.CursorRow = std::min(kLastRow, s.CursorRow + 1);
+    s.CursorCol = 1;
+    if (++onPage == kLinesPerPage) {
+      if (pagePromptSaysExit()) return;
+      ClearScreen(0);
+      onPage = 0;
+    }
+  }
+}
+
+}  // namespace
+
+void ShowFile(std::string_view fileName, int /*pause*/, int /*mode*/) {
+  OutputBatch batch;
+  const std::string name = text::trim(fileName);
+  std::optional<std::string> contents;
+  if (!name.empty()) contents = dos::readFile(name);
+  if (!contents) {
+    NewLines(1);
+    DisplayText("File not found!", 12, 0, 0, 1, 0, 0, 1, 1, 0, 0);
+    Delay(2);
+    return;
+  }
+
+  ClearScreen(0);
+  const std::vector<std::string> lines = dos::splitLines(*contents);
+  if (movesTheCursor(lines)) {
+    std::string screen;
+    for (const std::string& line : lines) screen += line;
+    screen += '\0';
+    emit(screen);
+    state().CursorRow = std::clamp(static_cast<int>(lines.size()), 1, kLastRow);
+  } else {
+    sendPlainLines(lines);
+  }
+  PressEnter();
+}
+
+}  // namespace door

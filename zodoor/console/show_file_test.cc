@@ -1,0 +1,133 @@
+// ShowFile: missing files, cursor-moving screens, plain files paged every 21 lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "zodoor/console/colour.h"
+#include "zodoor/console/console.h"
+#include "zodoor/console/fake_caller_test.h"
+#include "zodoor/console/screen_model.h"
+
+namespace door {
+namespace {
+
+using testing::FakeCaller;
+namespace fs = std::filesystem;
+
+const std::string R = "\x1b[0m";
+const std::string kPagePrompt = "to Continue or (";
+
+class ShowFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("show_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    return (dir_ / name).string();
+  }
+  // A plain file of n numbered lines.
+  std::string plainFile(int n) {
+    std::string bytes;
+    for (int i = 1; i <= n; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+    return write("PLAIN.TXT", bytes);
+  }
+
+  fs::path dir_;
+};
+
+size_t count(const std::string& haystack, const std::string& needle) {
+  size_t n = 0;
+  for (size_t at = haystack.find(needle); at != std::string::npos;
+       at = haystack.find(needle, at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+TEST_F(ShowFileTest, MissingFileTellsAndWaitsTwoSeconds) {
+  FakeCaller caller;
+  ShowFile("  " + (dir_ / "NOPE.ANS").string() + "  ", 1, 1);
+  EXPECT_EQ(caller.sent(), "\r\n\x1b[2;32f" + colourCode(12, 0) + "File not found!" + R +
+                               "\a\r\n");
+  EXPECT_EQ(caller.slept, 1977);
+  EXPECT_EQ(state().CursorRow, 3);
+}
+
+TEST_F(ShowFileTest, NameIsTrimmedAndFoundInAnyCase) {
+  FakeCaller caller;
+  write("help.ans", "Help\r\n");
+  caller.type("\r");
+  ShowFile(" " + (dir_ / "HELP.ANS").string() + " ", 1, 1);
+  EXPECT_NE(caller.sent().find(std::string("Help\0\r\n", 7)), std::string::npos);
+}
+
+TEST_F(ShowFileTest, CursorMovingScreenIsSentWhole) {
+  FakeCaller caller;
+  std::string file = write("PIC.ANS", "\x1b[2;5fA\r\nB\x1b[a\r\n\x1b[0mC");
+  caller.type("\r");
+  ShowFile(file, 1, 1);
+  const std::string clear = colourCode(15, 0) + "\x1b[2J\x1b[H";
+  ASSERT_GE(caller.writes.size(), 1u);
+  const std::string screen = clear + "\x1b[2;5fAB\x1b[a\x1b[0mC" + std::string(1, '\0');
+  EXPECT_EQ(caller.writes[0].substr(0, screen.size() + 7), screen + "\x1b[23;1f");
+  EXPECT_EQ(state().CursorRow, 3);  // the number of lines, kept through the Enter pause
+  EXPECT_EQ(count(caller.sent(), kPagePrompt), 0u);
+}
+
+TEST_F(ShowFileTest, PlainFilePagesEvery21Lines) {
+  struct Case {
+    int lines;
+    std::string keys;
+    size_t pagePrompts;
+    int lastLineShown;
+  } cases[] = {
+      {50, "x\r\r", 2, 50},   // any key but E goes on, Enter too
+      {50, "e\r", 1, 21},     // E stops the file
+      {50, "E\r", 1, 21},
+      {50, " E\r", 2, 42},    // one key a page: the blank goes on, the E stops
+      {21, "x\r", 1, 21},
+      {20, "\r", 0, 20},
+  };
+  for (const Case& cs : cases) {
+    FakeCaller caller;
+    std::string file = plainFile(cs.lines);
+    caller.type(cs.keys);
+    ShowFile(file, 1, 1);
+    std::string sent = caller.sent();
+    EXPECT_EQ(count(sent, kPagePrompt), cs.pagePrompts) << cs.lines << " " << cs.keys;
+    std::string last = "line " + std::to_string(cs.lastLineShown) + std::string("\0\r\n", 3);
+    EXPECT_NE(sent.find(last), std::string::npos) << cs.lines << " " << cs.keys;
+    EXPECT_EQ(sent.find("line " + std::to_string(cs.lastLineShown + 1) + std::string(1, '\0')),
+              std::string::npos);
+    // The closing Enter pause always follows, and the keys are all used.
+    EXPECT_NE(sent.find("to Continue " + R), std::string::npos);
+    EXPECT_TRUE(caller.keys.empty()) << cs.lines << " " << cs.keys;
+  }
+}
+
+TEST_F(ShowFileTest, PageOnTheScreen) {
+  FakeCaller caller;
+  std::string file = plainFile(30);
+  caller.type("x\r");
+  ShowFile(file, 1, 1);
+  // The second page: lines 22..30 from the top of a cleared screen.
+  auto rowStarts = [](int row, const std::string& text) {
+    std::string s;
+    for (size_t i = 0; i < text.size(); ++i) s += static_cast<char>(cellAt(screenModel(), row, 1 + i).ch);
+    return s == text;
+  };
+  EXPECT_TRUE(rowStarts(1, "line 22 "));
+  EXPECT_TRUE(rowStarts(9, "line 30 "));
+  EXPECT_TRUE(rowStarts(10, "        "));
+  EXPECT_TRUE(rowStarts(23, "   "));  // the Enter pause erased its row again
+}
+
+}  // namespace
+}  // namespace door
