@@ -13,6 +13,10 @@ constexpr size_t kPieceSize = 256 * 1024;
 
 void append(OutputFile& file, std::string_view bytes) {
   file.pending.append(bytes);
+  writeWhenFull(file);
+}
+
+void writeWhenFull(OutputFile& file) {
   if (file.pending.size() >= kPieceSize) finish(file);
 }
 

@@ -15,6 +15,8 @@ struct OutputFile {
 
 // Adds bytes at the end of the file (created when absent).
 void append(OutputFile& file, std::string_view bytes);
+// Writes the pending bytes when they make a full piece; for callers that add to pending directly.
+void writeWhenFull(OutputFile& file);
 // Writes what is still pending; nothing is created when nothing was ever added.
 void finish(OutputFile& file);
 

@@ -77,47 +77,81 @@ std::string padded(std::string_view value, int width) {
   return text::PadField(field, ' ', width, 2);
 }
 
-// One entry of a bulletin, with colours (SPYDATA.ANS) or without (SPYDATA.ASC); every line ends
-// CR LF. The plain entry is the colour entry without its colour sequences.
-std::string bulletinEntry(const SpyEntry& e, bool colour) {
+// The colour sequences of the colour bulletin; the plain bulletin has none.
+struct EntryColours {
+  std::string_view rule, blue, magenta, white, grey, yellow;
+};
+constexpr EntryColours kAnsiColours{"\x1b[1;30m", "\x1b[1;34m", "\x1b[1;35m",
+                                    "\x1b[1;37m", "\x1b[0;37m", "\x1b[1;33m"};
+constexpr EntryColours kPlainColours{};
+
+// The number texts and the name column of one entry, made once for both bulletins.
+struct EntryTexts {
+  std::string nameColumn;
+  std::string regions, troopers, morale, jets, missileBases, tanks;
+  std::string defense, attack, commanders, carriers;
+  std::string netWorth, actual, agents, maxPoints, minPoints, recommended, diff;
+};
+
+EntryTexts entryTexts(const SpyEntry& e) {
   const spyfile::SpyRecord& r = e.report;
   const SpyEstimate& x = e.estimate;
-  auto c = [colour](std::string_view sequence) { return colour ? std::string(sequence) : ""; };
-  const std::string grey = c("\x1b[0;37m"), yellow = c("\x1b[1;33m"), white = c("\x1b[1;37m");
-  const std::string rule = c("\x1b[1;30m") + kRule;
-  std::string out;
-  auto line = [&](std::string_view text) {
-    out += text;
-    out += "\r\n";
+  return {padded(e.empireName, kNameColumn),
+          N(r.regions),
+          N(r.troopers),
+          N(r.morale),
+          N(r.jets),
+          N(r.missileBases),
+          N(r.tanks),
+          N(e.defenseStrength),
+          N(e.attackStrength),
+          N(e.commandersRequired),
+          N(e.carriersRequired),
+          N(e.netWorth),
+          N(x.actualNetWorth),
+          N(x.possibleAgents),
+          N(x.maxAttackPoints),
+          N(x.minAttackPoints),
+          N(x.recommendedAttackPoints),
+          N(x.diff)};
+}
+
+// Appends one entry of a bulletin, with colours (SPYDATA.ANS) or without (SPYDATA.ASC); every
+// line ends CR LF. The plain entry is the colour entry without its colour sequences.
+void appendBulletinEntry(std::string& out, const SpyEntry& e, const EntryTexts& t,
+                         const EntryColours& c) {
+  auto line = [&out](std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) out.append(piece);
+    out.append("\r\n");
   };
-  auto figure = [&](std::string_view label, const std::string& number) {
-    line(grey + std::string(label) + yellow + number);
+  auto figure = [&](std::string_view label, std::string_view number) {
+    line({c.grey, label, c.yellow, number});
   };
-  line(rule);
-  line(c("\x1b[1;34m") + "BBS Name: " + white + e.bbsName);
-  line(c("\x1b[1;35m") + "Player Name: " + white + padded(e.empireName, kNameColumn) +
-       c("\x1b[1;35m") + "Player Letter: " + white + e.letter);
-  line(rule);
-  figure("Regions:", N(r.regions));
-  line(grey + "[Troopers=" + yellow + N(r.troopers) + grey + "]    [Morale=" + yellow +
-       N(r.morale) + "%" + grey + "]");
-  line("[Jets=" + yellow + N(r.jets) + grey + "]  [MissleBases=" + yellow + N(r.missileBases) +
-       grey + "]  [Tanks=" + yellow + N(r.tanks) + grey + "]");
-  figure("Defense Strength:", N(e.defenseStrength));
-  figure("Attack Strength:", N(e.attackStrength));
-  figure("Commanders Required:", N(e.commandersRequired));
-  figure("Carriers Required:", N(e.carriersRequired));
-  line(grey);
-  figure("Net Worth:", N(e.netWorth));
-  figure("Actual Net Worth:", N(x.actualNetWorth));
-  figure("Possible Agents:", N(x.possibleAgents));
-  figure("Max. Attack Points to Send:", N(x.maxAttackPoints));
-  figure("Min. Attack Points to Send:", N(x.minAttackPoints));
-  figure("Recommended Attack Points:", N(x.recommendedAttackPoints));
-  line(grey + "Diff =[" + yellow + N(x.diff) + grey + "]");
-  line(white);
-  line(white);
-  return out;
+  const std::string_view letter(&e.letter, 1);
+  line({c.rule, kRule});
+  line({c.blue, "BBS Name: ", c.white, e.bbsName});
+  line({c.magenta, "Player Name: ", c.white, t.nameColumn, c.magenta, "Player Letter: ", c.white,
+        letter});
+  line({c.rule, kRule});
+  figure("Regions:", t.regions);
+  line({c.grey, "[Troopers=", c.yellow, t.troopers, c.grey, "]    [Morale=", c.yellow, t.morale,
+        "%", c.grey, "]"});
+  line({"[Jets=", c.yellow, t.jets, c.grey, "]  [MissleBases=", c.yellow, t.missileBases, c.grey,
+        "]  [Tanks=", c.yellow, t.tanks, c.grey, "]"});
+  figure("Defense Strength:", t.defense);
+  figure("Attack Strength:", t.attack);
+  figure("Commanders Required:", t.commanders);
+  figure("Carriers Required:", t.carriers);
+  line({c.grey});
+  figure("Net Worth:", t.netWorth);
+  figure("Actual Net Worth:", t.actual);
+  figure("Possible Agents:", t.agents);
+  figure("Max. Attack Points to Send:", t.maxPoints);
+  figure("Min. Attack Points to Send:", t.minPoints);
+  figure("Recommended Attack Points:", t.recommended);
+  line({c.grey, "Diff =[", c.yellow, t.diff, c.grey, "]"});
+  line({c.white});
+  line({c.white});
 }
 
 // Little-endian fields of the database record.
@@ -272,8 +306,11 @@ SpyScanResult writeSpyDatabase(const ScanConsole& console) {
         continue;
       }
       printProgress(console, *e);
-      append(ansi, bulletinEntry(*e, true));
-      append(ascii, bulletinEntry(*e, false));
+      const EntryTexts texts = entryTexts(*e);
+      appendBulletinEntry(ansi.pending, *e, texts, kAnsiColours);
+      appendBulletinEntry(ascii.pending, *e, texts, kPlainColours);
+      writeWhenFull(ansi);
+      writeWhenFull(ascii);
       append(database, databaseRecord(*e));
       if (++entriesOnPage == kEntriesPerPage) {
         drawBanner(console);
