@@ -127,6 +127,9 @@ TEST_F(ShowFileTest, PageOnTheScreen) {
   EXPECT_TRUE(rowStarts(9, "line 30 "));
   EXPECT_TRUE(rowStarts(10, "        "));
   EXPECT_TRUE(rowStarts(23, "   "));  // the Enter pause erased its row again
+  // The page prompt's key does not move to the next line: the screen is cleared at once.
+  const std::string prompt = "\x1b[1;31;40m) to Exit " + R;
+  EXPECT_NE(caller.sent().find(prompt + "\x1b[1;37;40m\x1b[2J"), std::string::npos);
 }
 
 }  // namespace
