@@ -86,21 +86,26 @@ std::string joinPath(std::string_view dir, std::string_view name) {
   return resolve(path);
 }
 
-std::vector<std::string> splitLines(std::string_view bytes) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> lineViews(std::string_view bytes) {
+  std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < bytes.size()) {
     size_t lf = bytes.find('\n', start);
     if (lf == std::string_view::npos) {
-      lines.emplace_back(bytes.substr(start));
+      lines.push_back(bytes.substr(start));
       break;
     }
     size_t end = lf;
     if (end > start && bytes[end - 1] == '\r') --end;
-    lines.emplace_back(bytes.substr(start, end - start));
+    lines.push_back(bytes.substr(start, end - start));
     start = lf + 1;
   }
   return lines;
+}
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+  std::vector<std::string_view> views = lineViews(bytes);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::optional<std::string> readFile(std::string_view path) {

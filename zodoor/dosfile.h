@@ -19,6 +19,8 @@ bool exists(std::string_view path);
 // Lines of a DOS text: each ends at CR LF or LF (a lone CR stays in the line); a last line
 // without an end counts. Bytes are kept as they are.
 std::vector<std::string> splitLines(std::string_view bytes);
+// The same lines as views into bytes, for readers that keep the file's text.
+std::vector<std::string_view> lineViews(std::string_view bytes);
 
 // The whole file, or nullopt when it cannot be opened (errno tells why).
 std::optional<std::string> readFile(std::string_view path);

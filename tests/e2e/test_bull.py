@@ -39,8 +39,9 @@ class BullTest(unittest.TestCase):
         shutil.copytree(LEAGUE, self.dir)
 
     def run_bull(self):
+        env = dict(os.environ, ZODOOR_NO_PAUSE="1")
         return subprocess.run([program("zodoor"), "BULL"], cwd=self.dir, capture_output=True,
-                              stdin=subprocess.DEVNULL, timeout=60)
+                              stdin=subprocess.DEVNULL, timeout=60, env=env)
 
     def read(self, *parts):
         with open(os.path.join(*parts), "rb") as f:

@@ -18,8 +18,8 @@ namespace {
 using scorelist::StandingsLine;
 
 constexpr std::string_view kEndOfLine = "\r\n";
-// A planet block is written whole; a block grown past this (duplicate lines multiply the
-// empire rows) is written in parts.
+// Blocks are gathered and appended once this much is pending: an append per block cost four
+// times the whole run's time on a league of 255 planets.
 constexpr size_t kFlushSize = 64 * 1024;
 
 // A line pattern as printed: "ESC" stands for the escape character and box-drawing characters
@@ -51,56 +51,74 @@ std::string repeated(std::string_view piece, int times) {
   return out;
 }
 
-std::string left(std::string_view value, int width) {
-  std::string text(value);
-  return text::PadField(text, ' ', width, 2);
+// value fitted into width columns as PadField fits it (mode 2 left-aligned, mode 1 right),
+// appended to out without a copy of its own.
+void appendFitted(std::string& out, std::string_view value, size_t width, bool rightAligned) {
+  value = value.substr(0, width);
+  if (rightAligned) out.append(width - value.size(), ' ');
+  out += value;
+  if (!rightAligned) out.append(width - value.size(), ' ');
 }
 
-std::string right(std::string_view value, int width) {
-  std::string text(value);
-  return text::PadField(text, ' ', width, 1);
+// A line of fixed pieces and fitted values, ended with CR LF.
+struct Piece {
+  std::string_view text;
+  size_t width = 0;  // 0: text as it is; otherwise the value fitted into this width
+  bool rightAligned = false;
+};
+void appendLine(std::string& out, std::initializer_list<Piece> pieces) {
+  for (const Piece& piece : pieces) {
+    if (piece.width == 0) {
+      out += piece.text;
+    } else {
+      appendFitted(out, piece.text, piece.width, piece.rightAligned);
+    }
+  }
+  out += kEndOfLine;
 }
+
+Piece leftIn(std::string_view value, size_t width) { return {value, width, false}; }
+Piece rightIn(std::string_view value, size_t width) { return {value, width, true}; }
 
 // One empire's figures, each line of the combination from its own list.
 struct EmpireRow {
   std::string_view name, score, regions, netWorth, scorePerRegion, worthPerRegion;
 };
 
-// How one of the two bulletins draws its blocks; every function returns lines without ends.
+// How one of the two bulletins draws its blocks, each appended to out with its line ends.
 struct Layout {
   std::string_view path;
-  std::vector<std::string> (*title)();
-  std::vector<std::string> (*planetHeading)(std::string_view planet);
-  std::vector<std::string> (*empire)(const EmpireRow& row);
-  std::vector<std::string> (*closing)();
+  void (*title)(std::string& out);
+  void (*planetHeading)(std::string& out, std::string_view planet);
+  void (*empire)(std::string& out, const EmpireRow& row);
+  void (*closing)(std::string& out);
 };
 
 const std::string kAsciiRule =
     "|------------------------------|-------------|--------------|-------------|";
+const std::string kAsciiTitleIndent(27, ' ');
 
 const Layout kAscii = {
     kAsciiBulletin,
-    [] {
-      return std::vector<std::string>{std::string(27, ' ') + "Zor Stats (The Door) v1.21",
-                                      std::string(29, ' ') + "League Stats Bulletin"};
+    [](std::string& out) {
+      appendLine(out, {{kAsciiTitleIndent}, {"Zor Stats (The Door) v1.21"}});
+      appendLine(out, {{std::string(29, ' ')}, {"League Stats Bulletin"}});
     },
-    [](std::string_view planet) {
-      return std::vector<std::string>{
-          kAsciiRule,
-          "|    Planet/Player Names       |    Score    |   NetWorth   |   Regions   |",
-          kAsciiRule,
-          "| " + left(planet, 29) + "|" + "             | " + "             | " + "            |"};
+    [](std::string& out, std::string_view planet) {
+      appendLine(out, {{kAsciiRule}});
+      appendLine(out, {{"|    Planet/Player Names       |    Score    |   NetWorth   |   Regions   |"}});
+      appendLine(out, {{kAsciiRule}});
+      appendLine(out, {{"| "}, leftIn(planet, 29), {"|             |              |             |"}});
     },
-    [](const EmpireRow& row) {
-      return std::vector<std::string>{
-          "| " + left(row.name, 29) + "|" + right(row.score, 11) + "  | " +
-              right(row.netWorth, 11) + "  | " + right(row.regions, 11) + " |",
-          "| Score\\Net Worth Per Region ->| (" + right(row.scorePerRegion, 9) + ") | (" +
-              right(row.worthPerRegion, 10) + ") |             |"};
+    [](std::string& out, const EmpireRow& row) {
+      appendLine(out, {{"| "}, leftIn(row.name, 29), {"|"}, rightIn(row.score, 11), {"  | "},
+                       rightIn(row.netWorth, 11), {"  | "}, rightIn(row.regions, 11), {" |"}});
+      appendLine(out, {{"| Score\\Net Worth Per Region ->| ("}, rightIn(row.scorePerRegion, 9),
+                       {") | ("}, rightIn(row.worthPerRegion, 10), {") |             |"}});
     },
-    [] {
-      return std::vector<std::string>{kAsciiRule,
-                                      std::string(27, ' ') + "Concept by Tavi Quorndale"};
+    [](std::string& out) {
+      appendLine(out, {{kAsciiRule}});
+      appendLine(out, {{kAsciiTitleIndent}, {"Concept by Tavi Quorndale"}});
     },
 };
 
@@ -112,56 +130,71 @@ std::string ansiBorder(std::string_view leftEnd, std::string_view line, std::str
                    std::string(cross) + repeated(line, 13) + std::string(rightEnd));
 }
 
+// The fixed pieces of the coloured bulletin in code page 437.
+struct AnsiPieces {
+  std::string title1 = cp437Line("ESC[1;35m" + std::string(26, ' ') +
+                                 "Zor Stats (The Door) ESC[37mv1.21");
+  std::string title2 = cp437Line("ESC[1;32m" + std::string(28, ' ') + "League Stats Bulletin");
+  std::string top = cp437Line("ESC[0;34m") + ansiBorder("╒", "═", "╤", "╕");
+  std::string middle = ansiBorder("├", "─", "┼", "┤");
+  std::string columns = cp437Line(
+      "│ESC[1;34m    Planet/Player Names       ESC[0;34m  │ESC[1;33m     Score ESC[0;34m   "
+      "│ESC[1;33m   Net Worth  ESC[0;34m│ESC[1;33m   Regions   ESC[0;34m│");
+  std::string planetStart = cp437Line("ESC[0;34m│ESC[1;37m ");
+  std::string planetEnd = cp437Line(" ESC[0;34m│              │              │             │");
+  std::string nameStart = cp437Line("ESC[0;34m│ESC[32m  ");
+  std::string scoreStart = cp437Line("ESC[34m│ESC[33m ");
+  std::string worthStart = cp437Line("ESC[34m  │ESC[33m ");
+  std::string regionsStart = cp437Line("ESC[34m  │ESC[33m");
+  std::string empireEnd = cp437Line("ESC[34m  │");
+  std::string ratioStart =
+      cp437Line("│ESC[37m  Score/Net Worth Per Region -> ESC[34m│ESC[31m (ESC[37m");
+  std::string ratioMiddle = cp437Line("ESC[31m) ESC[34m│ESC[31m (ESC[37m");
+  std::string ratioEnd = cp437Line("ESC[31m)ESC[34m │           ESC[34m  │");
+  std::string bottom =
+      cp437Line("ESC[0;34m") + ansiBorder("└", "─", "┴", "┘") + cp437Line("ESC[37m");
+  std::string footer = cp437Line("ESC[1;37m" + std::string(27, ' ') + "Concept by Tavi Quorndale");
+};
+
+const AnsiPieces& ansi() {
+  static const AnsiPieces pieces;
+  return pieces;
+}
+
 const Layout kAnsi = {
     kAnsiBulletin,
-    [] {
-      return std::vector<std::string>{
-          cp437Line("ESC[1;35m" + std::string(26, ' ') + "Zor Stats (The Door) ESC[37mv1.21"),
-          cp437Line("ESC[1;32m" + std::string(28, ' ') + "League Stats Bulletin"),
-          cp437Line("ESC[0;34m") + ansiBorder("╒", "═", "╤", "╕")};
+    [](std::string& out) {
+      appendLine(out, {{ansi().title1}});
+      appendLine(out, {{ansi().title2}});
+      appendLine(out, {{ansi().top}});
     },
-    [](std::string_view planet) {
-      static const std::string middle = ansiBorder("├", "─", "┼", "┤");
-      static const std::string columns = cp437Line(
-          "│ESC[1;34m    Planet/Player Names       ESC[0;34m  │ESC[1;33m     Score ESC[0;34m   "
-          "│ESC[1;33m   Net Worth  ESC[0;34m│ESC[1;33m   Regions   ESC[0;34m│");
-      static const std::string rowStart = cp437Line("ESC[0;34m│ESC[1;37m ");
-      static const std::string rowEnd =
-          cp437Line(" ESC[0;34m│              │              │             │");
-      return std::vector<std::string>{middle, columns, middle,
-                                      rowStart + left(planet, 30) + rowEnd};
+    [](std::string& out, std::string_view planet) {
+      appendLine(out, {{ansi().middle}});
+      appendLine(out, {{ansi().columns}});
+      appendLine(out, {{ansi().middle}});
+      appendLine(out, {{ansi().planetStart}, leftIn(planet, 30), {ansi().planetEnd}});
     },
-    [](const EmpireRow& row) {
-      static const std::string nameStart = cp437Line("ESC[0;34m│ESC[32m  ");
-      static const std::string scoreStart = cp437Line("ESC[34m│ESC[33m ");
-      static const std::string worthStart = cp437Line("ESC[34m  │ESC[33m ");
-      static const std::string regionsStart = cp437Line("ESC[34m  │ESC[33m");
-      static const std::string rowEnd = cp437Line("ESC[34m  │");
-      static const std::string ratioStart =
-          cp437Line("│ESC[37m  Score/Net Worth Per Region -> ESC[34m│ESC[31m (ESC[37m");
-      static const std::string ratioMiddle = cp437Line("ESC[31m) ESC[34m│ESC[31m (ESC[37m");
-      static const std::string ratioEnd =
-          cp437Line("ESC[31m)ESC[34m │           ESC[34m  │");
-      return std::vector<std::string>{
-          nameStart + left(row.name, 30) + scoreStart + right(row.score, 11) + worthStart +
-              right(row.netWorth, 11) + regionsStart + right(row.regions, 11) + rowEnd,
-          ratioStart + right(row.scorePerRegion, 10) + ratioMiddle +
-              right(row.worthPerRegion, 10) + ratioEnd};
+    [](std::string& out, const EmpireRow& row) {
+      const AnsiPieces& p = ansi();
+      appendLine(out, {{p.nameStart}, leftIn(row.name, 30), {p.scoreStart}, rightIn(row.score, 11),
+                       {p.worthStart}, rightIn(row.netWorth, 11), {p.regionsStart},
+                       rightIn(row.regions, 11), {p.empireEnd}});
+      appendLine(out, {{p.ratioStart}, rightIn(row.scorePerRegion, 10), {p.ratioMiddle},
+                       rightIn(row.worthPerRegion, 10), {p.ratioEnd}});
     },
-    [] {
-      return std::vector<std::string>{
-          cp437Line("ESC[0;34m") + ansiBorder("└", "─", "┴", "┘") + cp437Line("ESC[37m"),
-          cp437Line("ESC[1;37m" + std::string(27, ' ') + "Concept by Tavi Quorndale")};
+    [](std::string& out) {
+      appendLine(out, {{ansi().bottom}});
+      appendLine(out, {{ansi().footer}});
     },
 };
 
-// Gathers blocks and appends them to the bulletin; each write leaves a readable file behind.
+// Gathers blocks and appends them to the bulletin in large parts, each ending with a whole
+// block, so that an interrupted run leaves a shortened but readable file.
 struct BlockWriter {
   std::string_view path;
   std::string pending;
 
-  void add(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) (pending += line) += kEndOfLine;
+  void blockDone() {
     if (pending.size() >= kFlushSize) flush();
   }
   void flush() {
@@ -186,7 +219,8 @@ void addEmpireBlocks(BlockWriter& out, const Layout& layout, const PlayerLists& 
         for (const StandingsLine* worthPer :
              scorelist::findPlayer(lists.worthPerRegion, planet, empire)) {
           row.worthPerRegion = worthPer->value;
-          out.add(layout.empire(row));
+          layout.empire(out.pending, row);
+          out.blockDone();
         }
       }
     }
@@ -196,20 +230,20 @@ void addEmpireBlocks(BlockWriter& out, const Layout& layout, const PlayerLists& 
 void writeBulletin(const Layout& layout, const Progress& progress, const LeagueFiles& files) {
   if (!files.nodeList) return;
   BlockWriter out{layout.path, {}};
-  out.add(layout.title());
+  layout.title(out.pending);
   out.flush();
   nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
     progress.updating(nameLine);
-    out.add(layout.planetHeading(nameLine));
+    layout.planetHeading(out.pending, nameLine);
+    out.blockDone();
     if (files.players) {
       const std::string planet = text::trim(nameLine);
       for (const StandingsLine* scoreLine : scorelist::playersOfPlanet(files.players->score, planet))
         addEmpireBlocks(out, layout, *files.players, planet, *scoreLine);
     }
-    out.flush();
     return true;
   });
-  out.add(layout.closing());
+  layout.closing(out.pending);
   out.flush();
 }
 

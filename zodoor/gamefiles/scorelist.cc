@@ -18,9 +18,9 @@ std::string_view columns(std::string_view line, size_t first, size_t width = std
 
 // The view without blanks at either end.
 std::string_view trimmed(std::string_view s) {
-  size_t begin = s.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  return s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
 }
 
 StandingsLine cutLine(std::string_view line) {
@@ -33,25 +33,36 @@ StandingsLine cutLine(std::string_view line) {
   return out;
 }
 
-const auto& planetIndex(const ScoreList& list) {
-  auto& index = list.indexes->byPlanet;
-  if (!index) {
-    index.emplace();
-    for (uint32_t i = 0; i < list.lines.size(); ++i) (*index)[list.lines[i].planet].push_back(i);
+// Groups every line of the list by the key that keyOf gives it.
+template <class Groups, class KeyOf>
+const Groups& grouped(std::optional<Groups>& index, const ScoreList& list, KeyOf keyOf) {
+  if (index) return *index;
+  Groups& groups = index.emplace();
+  groups.groupOf.reserve(list.lines.size());
+  std::vector<uint32_t> groupOfLine(list.lines.size());
+  std::vector<uint32_t> counts;
+  for (uint32_t i = 0; i < list.lines.size(); ++i) {
+    auto [entry, added] = groups.groupOf.try_emplace(keyOf(list.lines[i]),
+                                                     static_cast<uint32_t>(counts.size()));
+    if (added) counts.push_back(0);
+    ++counts[entry->second];
+    groupOfLine[i] = entry->second;
   }
-  return *index;
+  groups.starts.assign(counts.size() + 1, 0);
+  for (size_t g = 0; g < counts.size(); ++g) groups.starts[g + 1] = groups.starts[g] + counts[g];
+  std::vector<uint32_t> filled(groups.starts.begin(), groups.starts.end() - 1);
+  groups.numbers.resize(list.lines.size());
+  for (uint32_t i = 0; i < list.lines.size(); ++i) groups.numbers[filled[groupOfLine[i]]++] = i;
+  return groups;
 }
 
-const auto& planetAndNameIndex(const ScoreList& list) {
-  auto& index = list.indexes->byPlanetAndName;
-  if (!index) {
-    index.emplace();
-    for (uint32_t i = 0; i < list.lines.size(); ++i) {
-      const StandingsLine& line = list.lines[i];
-      (*index)[{line.planet, line.name}].push_back(i);
-    }
-  }
-  return *index;
+// The lines of the group under key, or none.
+template <class Groups, class Key>
+Selection groupLines(const ScoreList& list, const Groups& groups, const Key& key) {
+  auto found = groups.groupOf.find(key);
+  if (found == groups.groupOf.end()) return {&list, nullptr, nullptr};
+  const uint32_t* numbers = groups.numbers.data();
+  return {&list, numbers + groups.starts[found->second], numbers + groups.starts[found->second + 1]};
 }
 
 const auto& foldedNameIndex(const ScoreList& list) {
@@ -75,27 +86,20 @@ const auto& lastByNameIndex(const ScoreList& list) {
   return *index;
 }
 
-std::vector<const StandingsLine*> linesAt(const ScoreList& list,
-                                          const std::vector<uint32_t>& numbers) {
-  std::vector<const StandingsLine*> out;
-  out.reserve(numbers.size());
-  for (uint32_t i : numbers) out.push_back(&list.lines[i]);
-  return out;
-}
-
 }  // namespace
 
 ScoreList parseScoreList(std::string_view text) {
   ScoreList list;
-  auto rawLines = std::make_shared<std::vector<std::string>>(dos::splitLines(text));
-  list.lines.reserve(rawLines->size());
-  list.firstEntry = rawLines->size();
-  for (const std::string& line : *rawLines) {
-    if (list.firstEntry == rawLines->size() && line.find('-') != std::string::npos)
+  auto copy = std::make_shared<const std::string>(text);
+  const std::vector<std::string_view> lines = dos::lineViews(*copy);
+  list.lines.reserve(lines.size());
+  list.firstEntry = lines.size();
+  for (std::string_view line : lines) {
+    if (list.firstEntry == lines.size() && line.find('-') != std::string_view::npos)
       list.firstEntry = list.lines.size() + 1;
     list.lines.push_back(cutLine(line));
   }
-  list.rawLines = std::move(rawLines);
+  list.text = std::move(copy);
   return list;
 }
 
@@ -132,19 +136,17 @@ std::vector<std::string> entryNames(const ScoreList& list) {
   return names;
 }
 
-std::vector<const StandingsLine*> playersOfPlanet(const ScoreList& list, std::string_view planet) {
-  const auto& index = planetIndex(list);
-  auto found = index.find(trimmed(planet));
-  if (found == index.end()) return {};
-  return linesAt(list, found->second);
+Selection playersOfPlanet(const ScoreList& list, std::string_view planet) {
+  const auto& groups = grouped(list.indexes->byPlanet, list,
+                               [](const StandingsLine& line) { return line.planet; });
+  return groupLines(list, groups, trimmed(planet));
 }
 
-std::vector<const StandingsLine*> findPlayer(const ScoreList& list, std::string_view planet,
-                                             std::string_view empire) {
-  const auto& index = planetAndNameIndex(list);
-  auto found = index.find({trimmed(planet), trimmed(empire)});
-  if (found == index.end()) return {};
-  return linesAt(list, found->second);
+Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire) {
+  const auto& groups = grouped(list.indexes->byPlanetAndName, list, [](const StandingsLine& line) {
+    return std::pair<std::string_view, std::string_view>(line.planet, line.name);
+  });
+  return groupLines(list, groups, std::pair(trimmed(planet), trimmed(empire)));
 }
 
 int32_t valueNumber(std::string_view value) {

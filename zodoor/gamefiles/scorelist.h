@@ -45,12 +45,18 @@ struct FieldPairHash {
   }
 };
 
-// Look-up tables of one list, each built when a lookup first needs it. Line numbers are kept in
-// file order.
+// Line numbers grouped by a key of the line; each group keeps file order.
+template <class Key, class Hash = std::hash<Key>>
+struct LineGroups {
+  std::unordered_map<Key, uint32_t, Hash> groupOf;
+  std::vector<uint32_t> starts;   // group g is numbers[starts[g]] up to numbers[starts[g + 1]]
+  std::vector<uint32_t> numbers;  // line numbers, group after group
+};
+
+// Look-up tables of one list, each built when a lookup first needs it.
 struct Indexes {
-  std::optional<std::unordered_map<std::string_view, std::vector<uint32_t>>> byPlanet;
-  std::optional<std::unordered_map<std::pair<std::string_view, std::string_view>,
-                                   std::vector<uint32_t>, FieldPairHash>>
+  std::optional<LineGroups<std::string_view>> byPlanet;
+  std::optional<LineGroups<std::pair<std::string_view, std::string_view>, FieldPairHash>>
       byPlanetAndName;
   // Upper-case name to its first and its last line.
   std::optional<std::unordered_map<std::string, std::pair<uint32_t, uint32_t>>> byFoldedName;
@@ -61,7 +67,7 @@ struct Indexes {
 // lookup rescans the file; the index keeps every rule of the scan (first or last match, letter
 // case). Copies share the text and the indexes.
 struct ScoreList {
-  std::shared_ptr<const std::vector<std::string>> rawLines;
+  std::shared_ptr<const std::string> text;
   std::vector<StandingsLine> lines;  // every line in file order, heading lines included
   size_t firstEntry = 0;  // the line after the first one holding a hyphen; lines.size() if none
   std::shared_ptr<Indexes> indexes = std::make_shared<Indexes>();
@@ -89,15 +95,33 @@ std::optional<std::string> findByName(const ScoreList& list, std::string_view na
 // The name of every line after the heading, in file order; a blank line gives an empty name.
 std::vector<std::string> entryNames(const ScoreList& list);
 
-// Every line whose planet equals planet (letter case counts), in file order. The lines belong to
-// the list, so it must outlive them.
-std::vector<const StandingsLine*> playersOfPlanet(const ScoreList& list, std::string_view planet);
-std::vector<const StandingsLine*> playersOfPlanet(const ScoreList&&, std::string_view) = delete;
+// Lines of a list that a lookup picked, in file order, without copying them. It points into the
+// list, so the list must outlive it.
+struct Selection {
+  const ScoreList* list = nullptr;
+  const uint32_t* first = nullptr;
+  const uint32_t* last = nullptr;
+
+  struct Iterator {
+    const ScoreList* list;
+    const uint32_t* at;
+    const StandingsLine* operator*() const { return &list->lines[*at]; }
+    Iterator& operator++() { return ++at, *this; }
+    bool operator==(const Iterator& other) const { return at == other.at; }
+  };
+  Iterator begin() const { return {list, first}; }
+  Iterator end() const { return {list, last}; }
+  size_t size() const { return static_cast<size_t>(last - first); }
+  bool empty() const { return first == last; }
+  const StandingsLine* operator[](size_t i) const { return &list->lines[first[i]]; }
+};
+
+// Every line whose planet equals planet (letter case counts), in file order.
+Selection playersOfPlanet(const ScoreList& list, std::string_view planet);
+Selection playersOfPlanet(const ScoreList&&, std::string_view) = delete;
 // The lines of playersOfPlanet whose name also equals empire (letter case counts).
-std::vector<const StandingsLine*> findPlayer(const ScoreList& list, std::string_view planet,
-                                             std::string_view empire);
-std::vector<const StandingsLine*> findPlayer(const ScoreList&&, std::string_view,
-                                             std::string_view) = delete;
+Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire);
+Selection findPlayer(const ScoreList&&, std::string_view, std::string_view) = delete;
 
 // The number of a value text: its numeric prefix rounded to a whole number, halves to even.
 // A number beyond 32 bits ends the program with the overflow error.

@@ -234,3 +234,21 @@ TEST(ReadList, AnAbsentListIsNotAnError) {
 
 }  // namespace
 }  // namespace scorelist
+
+namespace scorelist {
+namespace {
+
+TEST(ScoreListCopies, OutliveTheListTheyWereCopiedFrom) {
+  std::optional<ScoreList> original =
+      parseScoreList(kHeading + listOf({entry("1", "Red", "30", "Alpha")}));
+  EXPECT_EQ(findPlayer(*original, "Alpha", "Red").size(), 1u);  // builds the shared index
+  ScoreList copy = *original;
+  original.reset();
+  Selection found = findPlayer(copy, "Alpha", "Red");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->value, "30");
+  EXPECT_EQ(found[0], &copy.lines[2]);  // after the two heading lines
+}
+
+}  // namespace
+}  // namespace scorelist
