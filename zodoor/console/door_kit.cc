@@ -70,6 +70,8 @@ void InitDoor(std::string_view commandTail) {
   s.callerName = plan.callerName;
   s.node = plan.node;
 
+  // Signals first: a hang-up from here on puts the terminal back.
+  terminal::catchSignals();
   line::Options options;
   if (plan.socket >= 0) {
     if (!line::isOpen(plan.socket))
@@ -80,7 +82,6 @@ void InitDoor(std::string_view commandTail) {
     terminal::enterRaw(0, plan.local);
   }
   options.stallLimitMs = kit::idleLimitSeconds(s.IdleTimeout) * 1000;
-  terminal::catchSignals();
   std::atexit(restoreLine);
   fatal::setExitHook(restoreLine);
   fatal::setReportScreen(drawReportForCaller);

@@ -24,13 +24,14 @@ void onWatchdog(int) {
 }
 
 void onLineSignal(int) {
+  // The watchdog starts with the first signal only, so that a stream of signals cannot delay it.
+  if (!gotSignal) alarm(1);
   gotSignal = 1;
   if (wakePipe[1] >= 0) {
     char b = 1;
     ssize_t ignored = write(wakePipe[1], &b, 1);
     (void)ignored;
   }
-  alarm(1);
 }
 
 }  // namespace
