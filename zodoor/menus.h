@@ -16,4 +16,10 @@ void ReportsMenu(std::string& nextChoice);
 void ViewMenu(std::string& nextChoice);
 void StatsMenu(std::string& nextChoice);
 
+// The Calculations menu's box of three items, and its cyan bar "Calculations" on row 2.
+void CalculationsMenuBox();
+void CalculationsBar();
+// The View menu's box of four items.
+void ViewMenuBox();
+
 }  // namespace menus

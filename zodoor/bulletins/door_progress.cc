@@ -1,0 +1,37 @@
+// The door-mode form of a bulletin generator's progress: lines on the caller's screen.
+#include "zodoor/bulletins/door_progress.h"
+
+#include <string>
+
+#include "zodoor/console/console.h"
+
+namespace bulletins {
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kLightGreen = 10;
+
+// A line at the cursor, with markup, ended by a new line.
+void line(std::string_view text, int colour) {
+  door::DisplayText(text, colour, 0, 0, 0, 0, 0, 1, 0, 0, 1);
+}
+
+}  // namespace
+
+Progress doorProgress() {
+  Progress progress;
+  progress.starting = [](std::string_view message) {
+    door::NewLines(1);
+    line(message, kWhite);
+  };
+  // The bars colour "Updating: " in light magenta.
+  progress.updating = [](std::string_view planet) {
+    line("|Updating: |" + std::string(planet), kLightGreen);
+  };
+  progress.notice = [](std::string_view message) { line(message, kWhite); };
+  progress.finished = [] {};
+  return progress;
+}
+
+}  // namespace bulletins

@@ -1,0 +1,109 @@
+// The Calculations drop-down menu: spy comparison, list of players and pocket calculator.
+#include <string>
+
+#include "zodoor/calculator.h"
+#include "zodoor/console/console.h"
+#include "zodoor/menus.h"
+#include "zodoor/spy_calculation.h"
+#include "zodoor/standings_lists.h"
+#include "zodoor/text.h"
+
+namespace menus {
+
+namespace {
+
+constexpr long kTimeout = 240;
+
+// Shows the help screen; the menu then closes.
+bool showHelp(std::string&) {
+  door::ShowFile("HELP.ANS", 1, 1);
+  door::ClearScreen(0);
+  return true;
+}
+
+// Keys of the other main-menu entries close the menu and are carried out by the main menu.
+bool handOver(std::string& nextChoice) {
+  door::ClearUpperArea();
+  nextChoice = text::upper(door::state().LastInput);
+  return true;
+}
+
+bool leave(std::string&) {
+  door::ClearUpperArea();
+  return true;
+}
+
+// The empire name list on a cleared screen, then the frame and the menu box again.
+bool listPlayers(std::string&) {
+  door::ClearScreen(0);
+  standings::ListEmpireNames();
+  door::ClearScreen(0);
+  TitleBar();
+  CalculationsMenuBox();
+  return false;
+}
+
+bool compareEmpire(std::string&) {
+  door::ClearUpperArea();
+  CalculationsBar();
+  SpyCalculation();
+  return true;
+}
+
+struct MenuKey {
+  const char* key;
+  bool (*run)(std::string& nextChoice);  // true when the menu closes
+};
+
+// The menu's keys; the calculator (C) is handled by the loop, since its last answer is acted
+// on as a key of this menu.
+constexpr MenuKey kKeys[] = {
+    {"H", showHelp}, {"V", handOver}, {"S", handOver},      {"R", handOver},
+    {"X", leave},    {"L", listPlayers}, {"E", compareEmpire},
+};
+
+}  // namespace
+
+void CalculationsMenuBox() {
+  door::DrawBox(3, 33, 7, 55, 1, 0, 3, 3, 3, ' ', 7, "", 3, 3);
+  door::DisplayText(" }E}nter Opponent Name ", 0, 3, 0, 0, 4, 34, 0, 0, 0, 1);
+  door::DisplayText(" }L}ist Players        ", 0, 3, 0, 0, 5, 34, 0, 0, 0, 1);
+  door::DisplayText(" }C}alculator          ", 0, 3, 0, 0, 6, 34, 0, 0, 0, 1);
+}
+
+void CalculationsBar() {
+  door::DrawBox(2, 1, 2, 80, 0, 15, 3, 15, 3, ' ', -1, "", 15, 3);
+  const std::string blanks(34, ' ');
+  door::DisplayText(blanks + "Calculations" + blanks, 0, 3, 0, 0, 2, 1, 0, 0, 0, 1);
+}
+
+void CalculationsMenu(std::string& nextChoice) {
+  nextChoice.assign(1, 'A');
+  CalculationsMenuBox();
+  bool ask = true;
+  for (;;) {
+    if (ask) {
+      door::ClearField(21, 2, 70, 0);
+      door::GetInput(1, kTimeout, 15, 0, 1,
+                     "({E{)nter Opponents Name, ({L{)ist Players, ({C{)alculator, E({x{)it ", 15,
+                     0, 21, 3, 0);
+    }
+    ask = true;
+    // Not trimmed: the calculator's last answer " x" matches no key.
+    const std::string key = text::upper(door::state().LastInput);
+    if (key == "C") {
+      door::ClearUpperArea();
+      door::ClearField(21, 2, 70, 0);
+      Calculator();
+      ask = false;  // the calculator's last answer is taken as this menu's key
+      continue;
+    }
+    for (const MenuKey& entry : kKeys) {
+      if (key != entry.key) continue;
+      if (entry.run(nextChoice)) return;
+      break;
+    }
+  }
+}
+
+}  // namespace menus
