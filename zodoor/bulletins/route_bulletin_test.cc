@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(RouteBulletinTest, LeaguesMatchTheirGoldens) {
-  for (const char* league : {"wrapping", "gap"}) {
+  for (const char* league : {"wrapping", "gap", "awkward"}) {
     SCOPED_TRACE(league);
     const fs::path fixture = goldens::fixture("routes", league);
     goldens::ScratchLeague scratch(fixture);

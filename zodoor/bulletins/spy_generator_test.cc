@@ -13,7 +13,7 @@ using bulletins::SpyScanResult;
 const char* const kOutputs[] = {"SPYDATA.ANS", "SPYDATA.ASC", "SPYDATA.DAT"};
 
 TEST(SpyGeneratorTest, LeaguesMatchTheirGoldens) {
-  for (const char* league : {"league960", "league950"}) {
+  for (const char* league : {"league960", "league950", "awkward960", "awkward950"}) {
     SCOPED_TRACE(league);
     const fs::path fixture = goldens::fixture("spy", league);
     goldens::ScratchLeague scratch(fixture);
