@@ -10,6 +10,8 @@ from termharness import SOURCE_DIR, Terminal, program
 
 FIXTURES = os.path.join(SOURCE_DIR, "tests", "fixtures", "bull")
 LEAGUE = os.path.join(FIXTURES, "league", "input")
+# A league of the synthetic-league tool with its planted awkward cases.
+AWKWARD = os.path.join(SOURCE_DIR, "tests", "fixtures", "league950-awkward")
 BULLETINS = ("ZODOOR.ASC", "ZODOOR.ANS")
 OLD = b"yesterday's bulletin\r\n"
 
@@ -31,12 +33,12 @@ class BullTest(unittest.TestCase):
     def setUp(self):
         self.fresh_league()
 
-    def fresh_league(self):
-        """A scratch copy of the fixture league becomes the current one."""
+    def fresh_league(self, league=LEAGUE):
+        """A scratch copy of a fixture league becomes the current one."""
         parent = tempfile.mkdtemp(prefix="zodoor_bull_")
         self.addCleanup(shutil.rmtree, parent)
         self.dir = os.path.join(parent, "league")
-        shutil.copytree(LEAGUE, self.dir)
+        shutil.copytree(league, self.dir)
 
     def run_bull(self):
         env = dict(os.environ, ZODOOR_NO_PAUSE="1")
@@ -62,16 +64,19 @@ class BullTest(unittest.TestCase):
         cases = [
             # 30- and 40-character planets and empire names, blanks and case differences,
             # duplicate lines, an empire missing from one list, a last record of two lines.
-            ("league", []),
-            ("empty-node-list", [write("ZONODES.DAT", b"")]),
-            ("missing-list", [remove("game", "WORTHREG.TXT")]),
+            ("league", LEAGUE, []),
+            # NUL and CR bytes in names, a lower-case file name, a 10-character value with
+            # commas, one empire name on two planets, a planet field in capitals.
+            ("league950-awkward", AWKWARD, []),
+            ("empty-node-list", LEAGUE, [write("ZONODES.DAT", b"")]),
+            ("missing-list", LEAGUE, [remove("game", "WORTHREG.TXT")]),
             # The old pair stays as it was.
-            ("no-node-list", [remove("ZONODES.DAT"), write("ZODOOR.ASC", OLD),
-                              write("ZODOOR.ANS", OLD)]),
+            ("no-node-list", LEAGUE, [remove("ZONODES.DAT"), write("ZODOOR.ASC", OLD),
+                                      write("ZODOOR.ANS", OLD)]),
         ]
-        for case, steps in cases:
+        for case, league, steps in cases:
             with self.subTest(case=case):
-                self.fresh_league()
+                self.fresh_league(league)
                 for step in steps:
                     step(self.dir)
                 self.assert_matches_golden(case, self.run_bull())
