@@ -30,15 +30,19 @@ class Terminal:
     program inherits (pass its descriptor in extra_fds); its standard input is /dev/null.
     encoding is how the program's bytes are read: 'cp437' or 'utf-8'.
     answer_probes makes the terminal answer cursor-position requests (ESC [6n).
+    keep_slave keeps the test's own handle on the pseudo-terminal, so tty_modes() can read
+    the modes the program left behind (modes_at_start holds those it was given).
     """
 
     def __init__(self, argv, cwd=None, env=None, mode="pty", encoding="cp437",
-                 answer_probes=True, rows=25, cols=80, extra_fds=(), caller_socket=None):
+                 answer_probes=True, rows=25, cols=80, extra_fds=(), caller_socket=None,
+                 keep_slave=False):
         self.screen = pyte.Screen(cols, rows)
         self.stream = pyte.Stream(self.screen)
         self.encoding = encoding
         self.raw = bytearray()
         self.mode = mode
+        self.slave_fd = -1
         full_env = dict(os.environ)
         full_env.setdefault("TERM", "xterm")
         if env:
@@ -46,11 +50,15 @@ class Terminal:
         if mode == "pty":
             master, slave = pty.openpty()
             fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+            self.modes_at_start = termios.tcgetattr(slave)
             self.proc = subprocess.Popen(
                 argv, cwd=cwd, env=full_env, stdin=slave, stdout=slave, stderr=slave,
                 start_new_session=True, pass_fds=extra_fds,
                 preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
-            os.close(slave)
+            if keep_slave:
+                self.slave_fd = slave
+            else:
+                os.close(slave)
             self.read_fd = master
             self.write_fd = master
         elif mode == "socket":
@@ -139,6 +147,10 @@ class Terminal:
         """pyte's cell at (row, col), 1-based: .data, .fg, .bg, .bold, .blink."""
         return self.screen.buffer[row - 1][col - 1]
 
+    def tty_modes(self):
+        """termios attributes of the pseudo-terminal (needs keep_slave=True)."""
+        return termios.tcgetattr(self.slave_fd)
+
     def wait_exit(self, timeout=5.0):
         """Reads until the program ends; returns its exit code."""
         deadline = time.monotonic() + timeout
@@ -180,13 +192,13 @@ class Terminal:
                 if f and not f.closed:
                     f.close()
             self.read_fd = self.write_fd = -1
-        for fd in {self.read_fd, self.write_fd}:
+        for fd in {self.read_fd, self.write_fd, self.slave_fd}:
             if fd is not None and fd >= 0:
                 try:
                     os.close(fd)
                 except OSError:
                     pass
-        self.read_fd = self.write_fd = -1
+        self.read_fd = self.write_fd = self.slave_fd = -1
 
     def __enter__(self):
         return self
