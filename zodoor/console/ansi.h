@@ -7,13 +7,13 @@
 namespace door::ansi {
 
 constexpr char kEsc = '\x1b';
-constexpr std::string_view kReset = "\x1b[0m";             // attributes back to normal
-constexpr std::string_view kClearScreen = "\x1b[2J";       // erase the whole screen
-constexpr std::string_view kCursorHome = "\x1b[H";         // cursor to row 1, column 1
-constexpr std::string_view kClearToLineEnd = "\x1b[0K";    // erase from the cursor to the row end
+constexpr std::string_view kReset = "\x1b[0m";           // attributes back to normal
+constexpr std::string_view kClearScreen = "\x1b[2J";     // erase the whole screen
+constexpr std::string_view kCursorHome = "\x1b[H";       // cursor to row 1, column 1
+constexpr std::string_view kClearToLineEnd = "\x1b[0K";  // erase from the cursor to the row end
 constexpr std::string_view kNewLine = "\r\n";
 constexpr std::string_view kBell = "\a";
-constexpr std::string_view kEraseBack = "\b \b";            // Backspace over one echoed key
+constexpr std::string_view kEraseBack = "\b \b";  // Backspace over one echoed key
 // A plain-file line ends with NUL, CR, LF.
 constexpr std::string_view kFileLineEnd{"\0\r\n", 3};
 

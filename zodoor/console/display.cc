@@ -18,6 +18,7 @@ constexpr int kColumns = 80;
 
 }  // namespace
 
+// Text at a position (0 keeps the tracked row or column), marked up, centred, cased as asked.
 void DisplayText(std::string_view text, int foreground, int background, int blink, int beep,
                  int row, int column, int newLine, int centre, int caseMode, int markup) {
   OutputBatch batch;
@@ -53,6 +54,7 @@ void DisplayText(std::string_view text, int foreground, int background, int blin
   if (newLine != 0) NewLines(1);
 }
 
+// count times CR LF; the tracked row stops at 23.
 void NewLines(int count) {
   if (count <= 0) return;
   OutputBatch batch;
@@ -64,6 +66,7 @@ void NewLines(int count) {
   s.CursorCol = 1;
 }
 
+// The whole screen in the background (8..31 reduced to 0..7), cursor home.
 void ClearScreen(int background) {
   OutputBatch batch;
   if (background >= 8 && background <= 31) background %= 8;
@@ -76,6 +79,7 @@ void ClearScreen(int background) {
   state().CursorCol = 1;
 }
 
+// width blanks from row, column; nothing unless the field lies inside the 23 by 80 screen.
 void ClearField(int row, int column, int width, int background) {
   if (row < 1 || row > kRows || column < 1 || column > kColumns || column + width > kColumns) {
     return;

@@ -123,8 +123,7 @@ TEST(ClearField, BlanksWithinBoundsOnly) {
   EXPECT_EQ(state().CursorRow, 5);
 
   ClearField(21, 3, 75, 2);
-  EXPECT_EQ(caller.sent(),
-            "\x1b[21;3f" + c(15, 2) + std::string(75, ' ') + R + "\x1b[21;3f");
+  EXPECT_EQ(caller.sent(), "\x1b[21;3f" + c(15, 2) + std::string(75, ' ') + R + "\x1b[21;3f");
   EXPECT_EQ(state().CursorRow, 21);
   EXPECT_EQ(state().CursorCol, 3);
 }
@@ -142,7 +141,8 @@ TEST(ClearField, ReadBackFromTheScreen) {
 
 TEST(ClearWorkArea, BodyOnlyInOneWrite) {
   testing::FakeCaller caller;
-  for (int row = 1; row <= 23; ++row) DisplayText(std::string(80, '#'), 7, 0, 0, 0, row, 1, 0, 0, 0, 0);
+  for (int row = 1; row <= 23; ++row)
+    DisplayText(std::string(80, '#'), 7, 0, 0, 0, row, 1, 0, 0, 0, 0);
   caller.clearSent();
   ClearWorkArea();
   EXPECT_EQ(caller.writes.size(), 1u);

@@ -29,8 +29,12 @@ constexpr std::array<Border, 5> kBorders = {{
 
 constexpr int kDarkGrey = 8;
 
-std::string repeated(unsigned char c, int n) { return std::string(std::max(n, 0), static_cast<char>(c)); }
+// n copies of c (none for n below 1).
+std::string repeated(unsigned char c, int n) {
+  return std::string(std::max(n, 0), static_cast<char>(c));
+}
 
+// Cursor to row, column in the colours fg on bg.
 std::string at(int row, int column, int fg, int bg) {
   return ansi::cursorTo(row, column) + colourCode(fg, bg);
 }
@@ -45,6 +49,7 @@ void shadeCell(int row, int column, int shadow) {
 
 }  // namespace
 
+// A framed box in one of five border styles, with title, fill and shadow as asked.
 void DrawBox(int top, int left, int bottom, int right, int style, int foreground, int background,
              int fillForeground, int fillBackground, char fillChar, int shadow,
              std::string_view title, int titleForeground, int titleBackground) {
@@ -93,7 +98,8 @@ void DrawBox(int top, int left, int bottom, int right, int style, int foreground
       shadeCell(row, right + 1, shadow);
       shadeCell(row, right + 2, shadow);
     }
-    for (int column = left + 2; column <= right + 2; ++column) shadeCell(bottom + 1, column, shadow);
+    for (int column = left + 2; column <= right + 2; ++column)
+      shadeCell(bottom + 1, column, shadow);
   }
   emit(ansi::kReset);
 

@@ -33,17 +33,19 @@ unsigned char lineCell(bool vertical, bool doubleLine, unsigned char under) {
 struct Caps {
   unsigned char first, last;
 };
+// The end joints for a line of this direction and style.
 Caps capsFor(bool vertical, bool doubleLine, bool doubleAcross) {
   if (vertical) {
     if (doubleLine) return doubleAcross ? Caps{0xCB, 0xCA} : Caps{0xD2, 0xD0};  // ╦╩ / ╥╨
     return doubleAcross ? Caps{0xD1, 0xCF} : Caps{0xC2, 0xC1};                  // ╤╧ / ┬┴
   }
-  if (doubleLine) return doubleAcross ? Caps{0xCC, 0xB9} : Caps{0xC6, 0xB5};    // ╠╣ / ╞╡
-  return doubleAcross ? Caps{0xC7, 0xB6} : Caps{0xC3, 0xB4};                    // ╟╢ / ├┤
+  if (doubleLine) return doubleAcross ? Caps{0xCC, 0xB9} : Caps{0xC6, 0xB5};  // ╠╣ / ╞╡
+  return doubleAcross ? Caps{0xC7, 0xB6} : Caps{0xC3, 0xB4};                  // ╟╢ / ├┤
 }
 
 }  // namespace
 
+// A clamped line from row, column; the tracked cursor stays where it was.
 void DrawLine(int row, int column, int length, std::string_view direction, int endCaps,
               int lineStyle, int /*unused1*/, int /*unused2*/, int foreground, int background) {
   const std::string dir = text::upper(direction);

@@ -24,16 +24,17 @@ std::string rowText(int row, int from, int to) {
 }
 
 void fillScreen(char ch) {
-  for (int row = 1; row <= 23; ++row) DisplayText(std::string(80, ch), 7, 0, 0, 0, row, 1, 0, 0, 0, 0);
+  for (int row = 1; row <= 23; ++row)
+    DisplayText(std::string(80, ch), 7, 0, 0, 0, row, 1, 0, 0, 0, 0);
 }
 
 TEST(DrawBox, SmallBoxBytesInOneWrite) {
   FakeCaller caller;
   DrawBox(1, 1, 3, 4, 1, 15, 1, 7, 1, '.', -1, "", 0, 0);
   ASSERT_EQ(caller.writes.size(), 1u);
-  EXPECT_EQ(caller.writes[0], "\x1b[1;1f" + c(15, 1) + "\xDA\xC4\xC4\xBF" + "\x1b[2;1f" +
-                                  c(15, 1) + "\xB3" + c(7, 1) + ".." + c(15, 1) + "\xB3" +
-                                  "\x1b[3;1f" + c(15, 1) + "\xC0\xC4\xC4\xD9" + R);
+  EXPECT_EQ(caller.writes[0], "\x1b[1;1f" + c(15, 1) + "\xDA\xC4\xC4\xBF" + "\x1b[2;1f" + c(15, 1) +
+                                  "\xB3" + c(7, 1) + ".." + c(15, 1) + "\xB3" + "\x1b[3;1f" +
+                                  c(15, 1) + "\xC0\xC4\xC4\xD9" + R);
   EXPECT_EQ(state().CursorRow, 3);
   EXPECT_EQ(state().CursorCol, 5);
 }
@@ -44,9 +45,12 @@ TEST(DrawBox, BorderStyles) {
     const char* corners;  // top left, top right, bottom left, bottom right
     unsigned char side, across;
   } cases[] = {
-      {1, "\xDA\xBF\xC0\xD9", 0xB3, 0xC4}, {2, "\xC9\xBB\xC8\xBC", 0xBA, 0xCD},
-      {3, "\xD6\xB7\xD3\xBD", 0xBA, 0xC4}, {4, "\xD5\xB8\xD4\xBE", 0xB3, 0xCD},
-      {0, "    ", ' ', ' '},                 {9, "    ", ' ', ' '},
+      {1, "\xDA\xBF\xC0\xD9", 0xB3, 0xC4},
+      {2, "\xC9\xBB\xC8\xBC", 0xBA, 0xCD},
+      {3, "\xD6\xB7\xD3\xBD", 0xBA, 0xC4},
+      {4, "\xD5\xB8\xD4\xBE", 0xB3, 0xCD},
+      {0, "    ", ' ', ' '},
+      {9, "    ", ' ', ' '},
   };
   for (const Case& cs : cases) {
     FakeCaller caller;
@@ -85,13 +89,17 @@ TEST(DrawBox, TitlePlacement) {
     std::string top;
     for (int col = 1; col <= 20; ++col) {
       unsigned char ch = cell(1, col).ch;
-      top += ch == 0xC4 ? '-' : ch == 0xB4 ? 'l' : ch == 0xC3 ? 'r' : (ch == 0xDA || ch == 0xBF) ? '+' : static_cast<char>(ch);
+      top += ch == 0xC4                   ? '-'
+             : ch == 0xB4                 ? 'l'
+             : ch == 0xC3                 ? 'r'
+             : (ch == 0xDA || ch == 0xBF) ? '+'
+                                          : static_cast<char>(ch);
     }
     EXPECT_EQ(top, cs.top) << cs.title;
   }
   FakeCaller caller;
   DrawBox(1, 1, 5, 20, 2, 15, 1, 0, 0, ' ', -1, "Hi", 14, 4);
-  EXPECT_EQ(cell(1, 8).ch, 0xB5);  // ╡
+  EXPECT_EQ(cell(1, 8).ch, 0xB5);   // ╡
   EXPECT_EQ(cell(1, 13).ch, 0xC6);  // ╞
   EXPECT_EQ(cell(1, 10).fg, 14);
   EXPECT_EQ(cell(1, 10).bg, 4);
@@ -111,8 +119,8 @@ TEST(DrawBox, FillAndShadowRecolourWhatIsThere) {
   // two columns.
   for (int row = 1; row <= 10; ++row) {
     for (int col = 1; col <= 26; ++col) {
-      bool shaded = (row >= 4 && row <= 8 && (col == 23 || col == 24)) ||
-                    (row == 9 && col >= 7 && col <= 24);
+      bool shaded =
+          (row >= 4 && row <= 8 && (col == 23 || col == 24)) || (row == 9 && col >= 7 && col <= 24);
       bool inBox = row >= 3 && row <= 8 && col >= 5 && col <= 22;
       if (inBox) continue;
       EXPECT_EQ(cell(row, col).bg, shaded ? 7 : 0) << row << "," << col;
@@ -180,9 +188,8 @@ TEST(DrawLine, LengthAndPositionLimits) {
     const char* direction;
     int firstRow, firstColumn, lastRow, lastColumn;
   } cases[] = {
-      {3, 1, 21, "V", 3, 1, 22, 1},   {0, 4, 3, "V", 1, 4, 3, 4},
-      {30, 4, 5, "V", 22, 4, 22, 4},  {6, 47, 1, "V", 6, 47, 7, 47},
-      {5, 0, 1, "H", 5, 1, 5, 2},     {5, 79, 10, "H", 5, 79, 5, 79},
+      {3, 1, 21, "V", 3, 1, 22, 1},  {0, 4, 3, "V", 1, 4, 3, 4}, {30, 4, 5, "V", 22, 4, 22, 4},
+      {6, 47, 1, "V", 6, 47, 7, 47}, {5, 0, 1, "H", 5, 1, 5, 2}, {5, 79, 10, "H", 5, 79, 5, 79},
   };
   for (const Case& cs : cases) {
     FakeCaller caller;
@@ -193,7 +200,8 @@ TEST(DrawLine, LengthAndPositionLimits) {
         bool inside = row >= cs.firstRow && row <= cs.lastRow && col >= cs.firstColumn &&
                       col <= cs.lastColumn;
         if (cell(row, col).ch != ' ') ++drawn;
-        EXPECT_EQ(cell(row, col).ch != ' ', inside) << cs.row << "," << cs.column << " at " << row << "," << col;
+        EXPECT_EQ(cell(row, col).ch != ' ', inside)
+            << cs.row << "," << cs.column << " at " << row << "," << col;
       }
     }
     EXPECT_GT(drawn, 0);
@@ -205,8 +213,11 @@ TEST(DrawLine, EndCaps) {
     const char* direction;
     int style, caps;
     unsigned char first, last;
-  } cases[] = {{"V", 1, 1, 0xC2, 0xC1}, {"V", 2, 2, 0xCB, 0xCA}, {"H", 1, 1, 0xC3, 0xB4},
-               {"H", 2, 1, 0xC6, 0xB5}, {"H", 1, 2, 0xC7, 0xB6}};
+  } cases[] = {{"V", 1, 1, 0xC2, 0xC1},
+               {"V", 2, 2, 0xCB, 0xCA},
+               {"H", 1, 1, 0xC3, 0xB4},
+               {"H", 2, 1, 0xC6, 0xB5},
+               {"H", 1, 2, 0xC7, 0xB6}};
   for (const Case& cs : cases) {
     FakeCaller caller;
     DrawLine(2, 2, 4, cs.direction, cs.caps, cs.style, 0, 0, 7, 0);

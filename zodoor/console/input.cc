@@ -26,8 +26,7 @@ constexpr int kLastRow = 23;
 
 VisitEndHandler visitEndHandler = nullptr;
 
-int64_t nowMs() { return port().nowMs ? port().nowMs() : 0; }
-
+// The inactivity limit; values below a minute mean five minutes.
 int64_t idleLimitMs() {
   int seconds = state().IdleTimeout;
   if (seconds < kShortestIdleSeconds) seconds = kDefaultIdleSeconds;
@@ -45,24 +44,28 @@ void checkVisitLimits(int64_t now, int64_t lastKeyMs) {
   if (limit >= 0 && now >= limit) endVisitFromPrompt(VisitEnd::TimeExpired);
 }
 
+// Row 23, where the pauses ask for Enter, blanked in black.
 void eraseRow23() {
   emit(ansi::cursorTo(kLastRow, 1) + colourCode(15, 0) + std::string(ansi::kClearToLineEnd));
 }
 
 }  // namespace
 
+// The test's handler when one is set, else the door kit's end of visit.
 void endVisitFromPrompt(VisitEnd why) {
   flushOutput();
   if (visitEndHandler) visitEndHandler(why);
   EndVisit(why);
 }
 
+// Replaces the end of visit (tests).
 void setVisitEndHandler(VisitEndHandler handler) { visitEndHandler = handler; }
 
+// Keys into LastInput until Enter, a hot-key end or the prompt's time-out ("-1").
 void readAnswer(const AnswerRules& rules) {
   State& s = state();
   s.LastInput.clear();
-  const int64_t start = nowMs();
+  const int64_t start = clockMs();
   int64_t lastKey = start;
   const int64_t promptLimitMs = int64_t{rules.timeoutSeconds} * 1000;
   const bool timed = rules.timeoutSeconds > 0;
@@ -74,7 +77,7 @@ void readAnswer(const AnswerRules& rules) {
   };
 
   for (;;) {
-    int64_t now = nowMs();
+    int64_t now = clockMs();
     checkVisitLimits(now, lastKey);
     if (timedOut(now)) {
       s.LastInput = "-1";
@@ -88,7 +91,7 @@ void readAnswer(const AnswerRules& rules) {
     if (key == kReadTimeout) continue;
     if (key == kReadHangup) endVisitFromPrompt(VisitEnd::CarrierLost);
     // Every key the caller presses shows activity, a refused one included.
-    lastKey = nowMs();
+    lastKey = clockMs();
 
     if (key == kBackspace) {
       if (!s.LastInput.empty()) {
@@ -117,13 +120,14 @@ void readAnswer(const AnswerRules& rules) {
         }
       }
     }
-    if (timedOut(nowMs())) {
+    if (timedOut(clockMs())) {
       s.LastInput = "-1";
       return;
     }
   }
 }
 
+// The prompt with markup, then the answer in LastInput.
 void GetInput(int maxLength, long timeoutSeconds, int echoForeground, int echoBackground,
               int hotKey, std::string_view prompt, int promptForeground, int promptBackground,
               int row, int column, int echo) {
@@ -140,6 +144,7 @@ void GetInput(int maxLength, long timeoutSeconds, int echoForeground, int echoBa
   readAnswer(rules);
 }
 
+// " Press (ENTER) to Continue " on row 23 until Enter; the cursor goes back where it was.
 void PressEnter() {
   OutputBatch batch;
   State& s = state();
@@ -157,12 +162,14 @@ void PressEnter() {
   emit(ansi::cursorTo(row, column));
 }
 
+// Drops keys typed ahead.
 void FlushInput(int /*which*/) {
   // The line and the local keyboard reach the console as one key source.
   resetKeyDecoder();
   if (port().discardInput) port().discardInput();
 }
 
+// Waits whole units of 18 timer ticks, after sending what is drawn.
 void Delay(int seconds) {
   flushOutput();
   if (seconds <= 0) return;

@@ -9,7 +9,7 @@ struct AnswerRules {
   long timeoutSeconds = 0;  // 0: none; otherwise LastInput becomes "-1" after it
   int echoForeground = 15;
   int echoBackground = 0;
-  bool hotKey = false;      // the answer ends by itself at maxLength
+  bool hotKey = false;  // the answer ends by itself at maxLength
   bool echo = false;
   bool moveToNextLine = true;  // after Enter or a hot-key end
 };

@@ -17,7 +17,9 @@ std::string c(int fg, int bg = 0) { return colourCode(fg, bg); }
 // The menu form: one key, no echo, no Enter.
 void menuKey() { GetInput(1, 240, 15, 0, 1, "Choice: ", 15, 0, 21, 3, 0); }
 // The typed form: up to maxLength characters, echoed, ended by Enter.
-void typedEntry(int maxLength = 30) { GetInput(maxLength, 240, 15, 0, 0, "Name: ", 15, 0, 21, 3, 1); }
+void typedEntry(int maxLength = 30) {
+  GetInput(maxLength, 240, 15, 0, 0, "Name: ", 15, 0, 21, 3, 1);
+}
 
 TEST(GetInput, MenuKeyReturnsAtOnceAsTyped) {
   FakeCaller caller;
@@ -51,7 +53,10 @@ TEST(GetInput, TypedEntryEchoesAtTheCursor) {
 
 TEST(GetInput, BackspaceErasesOnlyWhatWasTyped) {
   FakeCaller caller;
-  caller.type("\b\x7f" "ab\x7f" "c\r");
+  caller.type(
+      "\b\x7f"
+      "ab\x7f"
+      "c\r");
   typedEntry();
   EXPECT_EQ(state().LastInput, "ac");
   std::string sent = caller.sent();
@@ -87,8 +92,10 @@ TEST(ReadKey, TerminalFormsOfEnterBackspaceAndEscapes) {
       {"a\nb\n", "a|b"},
       {"a\r\rb\r", "a||b"},
       {"\x1b[A\x1b[12;40Rab\x1bOPc\x1b[15~\r", "abc"},
-      {"\x1b" "d\r", "d"},                // ESC alone before a key
-      {"\xe9\x81x\x01\ty\r", "xy"},       // bytes above 127 and controls are no keys
+      {"\x1b"
+       "d\r",
+       "d"},                         // ESC alone before a key
+      {"\xe9\x81x\x01\ty\r", "xy"},  // bytes above 127 and controls are no keys
       {"ab\x7f\x08z\r", "z"},
   };
   for (const Case& cs : cases) {

@@ -18,17 +18,17 @@ constexpr int kEscapeGapMs = 100;
 constexpr int kMaxEscapeBytes = 16;
 
 struct Decoder {
-  int readAhead = -1;   // a byte read while looking past ESC
+  int readAhead = -1;    // a byte read while looking past ESC
   bool afterCr = false;  // the last key was a CR: a LF or NUL right after it is part of Enter
 };
 
+// The one key decoder of the process.
 Decoder& decoder() {
   static Decoder d;
   return d;
 }
 
-int64_t nowMs() { return port().nowMs ? port().nowMs() : 0; }
-
+// The byte read ahead, else one from the port.
 int readByte(int timeoutMs) {
   Decoder& d = decoder();
   if (d.readAhead >= 0) {
@@ -45,11 +45,11 @@ int skipEscape() {
   int b = readByte(kEscapeGapMs);
   if (b == kReadTimeout) return 0;  // the Escape key alone
   if (b == kReadHangup) return b;
-  if (b == 'O') {                   // SS3: one more byte (F1..F4, keypad)
+  if (b == 'O') {  // SS3: one more byte (F1..F4, keypad)
     b = readByte(kEscapeGapMs);
     return b == kReadHangup ? b : 0;
   }
-  if (b != '[') {                   // not a sequence: the byte is a key of its own
+  if (b != '[') {  // not a sequence: the byte is a key of its own
     decoder().readAhead = b;
     return 0;
   }
@@ -63,15 +63,20 @@ int skipEscape() {
 
 }  // namespace
 
+// The port's clock; 0 without one.
+int64_t clockMs() { return port().nowMs ? port().nowMs() : 0; }
+
+// Forgets the byte read ahead and the CR.
 void resetKeyDecoder() { decoder() = Decoder{}; }
 
+// The next key within timeoutMs (negative: no limit), after sending what is drawn.
 int ReadKey(int timeoutMs) {
   flushOutput();
   if (lineLost()) return kReadHangup;
-  const int64_t deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
+  const int64_t deadline = timeoutMs < 0 ? -1 : clockMs() + timeoutMs;
   Decoder& d = decoder();
   for (;;) {
-    int wait = deadline < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, deadline - nowMs()));
+    int wait = deadline < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, deadline - clockMs()));
     int b = readByte(wait);
     if (b == kReadTimeout || b == kReadHangup) return b;
     bool afterCr = d.afterCr;

@@ -14,9 +14,10 @@ struct Delimiter {
   int colour;  // bright colour; "*" before the pair darkens it by 8
 };
 
-constexpr std::array<Delimiter, 7> kDelimiters = {{
-    {'@', 11}, {'^', 12}, {'|', 13}, {'{', 14}, {'}', 15}, {'~', 9}, {'`', 10}}};
+constexpr std::array<Delimiter, 7> kDelimiters = {
+    {{'@', 11}, {'^', 12}, {'|', 13}, {'{', 14}, {'}', 15}, {'~', 9}, {'`', 10}}};
 
+// The bright colour of a delimiter; -1 for other characters.
 int delimiterColour(char c) {
   for (const Delimiter& d : kDelimiters) {
     if (d.mark == c) return d.colour;
@@ -51,6 +52,7 @@ size_t partnerOf(const Working& w, size_t from) {
 
 }  // namespace
 
+// Rewrites each pair, left to right and into nested pairs, into colour codes.
 MarkedText markUp(std::string_view text, int fg, int bg, bool blink, bool markup) {
   Working w;
   w.addCode(colourCode(fg, bg, blink));

@@ -59,14 +59,14 @@ TEST(Markup, RewritesPairsAndModifiers) {
        "We do not have a Spy Report for BBS"},
       // Each delimiter's colour, and its darker form after "*".
       {"@a@^b^|c|{d{}e}~f~`g`", 7, false,
-       c(7) + R + c(11) + "a" + R + c(7) + R + c(12) + "b" + R + c(7) + R + c(13) + "c" + R +
-           c(7) + R + c(14) + "d" + R + c(7) + R + c(15) + "e" + R + c(7) + R + c(9) + "f" +
-           R + c(7) + R + c(10) + "g" + R + c(7),
+       c(7) + R + c(11) + "a" + R + c(7) + R + c(12) + "b" + R + c(7) + R + c(13) + "c" + R + c(7) +
+           R + c(14) + "d" + R + c(7) + R + c(15) + "e" + R + c(7) + R + c(9) + "f" + R + c(7) + R +
+           c(10) + "g" + R + c(7),
        "abcdefg"},
       {"*@a@*^b^*|c|*{d{*}e}*~f~*`g`", 7, false,
-       c(7) + R + c(3) + "a" + R + c(7) + R + c(4) + "b" + R + c(7) + R + c(5) + "c" + R +
-           c(7) + R + c(6) + "d" + R + c(7) + R + c(7) + "e" + R + c(7) + R + c(1) + "f" + R +
-           c(7) + R + c(2) + "g" + R + c(7),
+       c(7) + R + c(3) + "a" + R + c(7) + R + c(4) + "b" + R + c(7) + R + c(5) + "c" + R + c(7) +
+           R + c(6) + "d" + R + c(7) + R + c(7) + "e" + R + c(7) + R + c(1) + "f" + R + c(7) + R +
+           c(2) + "g" + R + c(7),
        "abcdefg"},
       // Both modifiers, in either order: dark and blinking.
       {"%*{x{", 15, false, c(15) + R + blink(6) + "x" + R + c(15), "x"},

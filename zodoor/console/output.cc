@@ -18,6 +18,7 @@ struct Output {
   bool lost = false;
 };
 
+// The one output of the process.
 Output& output() {
   static Output o;
   return o;
@@ -25,18 +26,22 @@ Output& output() {
 
 }  // namespace
 
+// Opens a batch.
 OutputBatch::OutputBatch() { ++output().depth; }
 
+// The outermost batch sends what was gathered.
 OutputBatch::~OutputBatch() {
   if (--output().depth == 0) flushOutput();
 }
 
+// Gathers bytes; the model sees them and keeps the bottom-right cell out.
 void emit(std::string_view cp437) {
   // Outside any operation, bytes still go out in one write.
   OutputBatch batch;
   feed(screenModel(), cp437, &output().pending);
 }
 
+// One send of what is gathered, as UTF-8 when the terminal wants it.
 bool flushOutput() {
   Output& o = output();
   if (o.pending.empty()) return !o.lost;
@@ -48,8 +53,10 @@ bool flushOutput() {
   return !o.lost;
 }
 
+// Whether a send has failed.
 bool lineLost() { return output().lost; }
 
+// A fresh console: nothing gathered, line up, keys and screen forgotten.
 void resetConsole() {
   Output& o = output();
   o.pending.clear();

@@ -1,11 +1,12 @@
 // The output path: one write per operation, UTF-8 for UTF-8 terminals, the bottom-right cell
 // never written, and the screen model's walk over what is sent.
+#include "zodoor/console/output.h"
+
 #include <gtest/gtest.h>
 
 #include "zodoor/console/colour.h"
 #include "zodoor/console/console.h"
 #include "zodoor/console/fake_caller_test.h"
-#include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"
 
 namespace door {
@@ -73,14 +74,14 @@ TEST(ScreenModel, WalksTheSequencesOfScreenFiles) {
       {"ab\rc", 1, 1, 3, "cb ", 1, 2},
       {"\x1b[3;4Hx\x1b[2Ay\x1b[Bz\x1b[3Cw\x1b[5Dv", 1, 1, 8, "    y   ", 2, 7},
       {"\x1b[3;4Hx\x1b[2Ay\x1b[Bz\x1b[3Cw\x1b[5Dv", 2, 1, 12, "     v   w  ", 2, 7},
-      {"\x1b[2;78fabcd", 3, 1, 2, "d ", 3, 2},                // wraps after column 80
-      {"\x1b[2;78fabc\rx", 2, 78, 80, "abc", 2, 2},            // a CR cancels the wrap
+      {"\x1b[2;78fabcd", 3, 1, 2, "d ", 3, 2},       // wraps after column 80
+      {"\x1b[2;78fabc\rx", 2, 78, 80, "abc", 2, 2},  // a CR cancels the wrap
       {"\x1b[1;1fabcdef\x1b[1;3f\x1b[K", 1, 1, 6, "ab    ", 1, 3},
       {"\x1b[1;1fabcdef\x1b[1;3f\x1b[1K", 1, 1, 6, "   def", 1, 3},
       {"\x1b[5;5f\x1b[sx\x1b[9;9f\x1b[uy", 5, 5, 6, "y ", 5, 6},
       {"\x1b[5;5fa\bb\tc", 5, 1, 10, "    b   c ", 5, 10},
-      {"\x1b[25;1fbottom\n", 24, 1, 6, "bottom", 25, 7},       // a line feed at the end scrolls
-      {"\x1b[?25l\x1b[6n\x1b(Bq", 1, 1, 2, "q ", 1, 2},       // other sequences change no cell
+      {"\x1b[25;1fbottom\n", 24, 1, 6, "bottom", 25, 7},  // a line feed at the end scrolls
+      {"\x1b[?25l\x1b[6n\x1b(Bq", 1, 1, 2, "q ", 1, 2},   // other sequences change no cell
   };
   for (const Case& cs : cases) {
     ScreenModel s;

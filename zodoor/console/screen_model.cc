@@ -12,6 +12,7 @@ constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // Longest escape sequence kept; anything longer is garbage and dropped.
 constexpr size_t kMaxEscape = 32;
 
+// A blank in the current attributes, as erases leave it.
 Cell blankCell(const ScreenModel& s) {
   Cell c;
   c.fg = static_cast<uint8_t>(s.fgBase + (s.bold ? 8 : 0));
@@ -19,12 +20,15 @@ Cell blankCell(const ScreenModel& s) {
   return c;
 }
 
+// The cell at a 1-based position.
 Cell& at(ScreenModel& s, int row, int column) { return s.cells[row - 1][column - 1]; }
 
+// Blanks columns fromColumn..toColumn of a row.
 void eraseCells(ScreenModel& s, int row, int fromColumn, int toColumn) {
   for (int c = fromColumn; c <= toColumn; ++c) at(s, row, c) = blankCell(s);
 }
 
+// Down one row; at the last row the screen scrolls up.
 void lineFeed(ScreenModel& s) {
   if (s.row < ScreenModel::kRows) {
     ++s.row;
@@ -34,12 +38,14 @@ void lineFeed(ScreenModel& s) {
   eraseCells(s, ScreenModel::kRows, 1, ScreenModel::kColumns);
 }
 
+// Cursor to a position, kept on the screen.
 void moveTo(ScreenModel& s, int row, int column) {
   s.row = std::clamp(row, 1, ScreenModel::kRows);
   s.column = std::clamp(column, 1, ScreenModel::kColumns);
   s.wrapPending = false;
 }
 
+// The numbers of a control sequence; an empty one is 0.
 std::vector<int> parameters(std::string_view body) {
   std::vector<int> result;
   int value = 0;
@@ -58,6 +64,7 @@ std::vector<int> parameters(std::string_view body) {
   return result;
 }
 
+// SGR: attributes and colours.
 void selectGraphics(ScreenModel& s, const std::vector<int>& ps) {
   for (int p : ps) {
     if (p == 0) {
@@ -94,10 +101,18 @@ void controlSequence(ScreenModel& s, std::string_view body, char final) {
     case 'f':
       moveTo(s, std::max(ps[0], 1), ps.size() > 1 ? std::max(ps[1], 1) : 1);
       break;
-    case 'A': moveTo(s, s.row - n, s.column); break;
-    case 'B': moveTo(s, s.row + n, s.column); break;
-    case 'C': moveTo(s, s.row, s.column + n); break;
-    case 'D': moveTo(s, s.row, s.column - n); break;
+    case 'A':
+      moveTo(s, s.row - n, s.column);
+      break;
+    case 'B':
+      moveTo(s, s.row + n, s.column);
+      break;
+    case 'C':
+      moveTo(s, s.row, s.column + n);
+      break;
+    case 'D':
+      moveTo(s, s.row, s.column - n);
+      break;
     case 'J':
       if (ps[0] == 2) {
         for (int r = 1; r <= ScreenModel::kRows; ++r) eraseCells(s, r, 1, ScreenModel::kColumns);
@@ -120,13 +135,18 @@ void controlSequence(ScreenModel& s, std::string_view body, char final) {
         eraseCells(s, s.row, s.column, ScreenModel::kColumns);
       }
       break;
-    case 'm': selectGraphics(s, ps); break;
+    case 'm':
+      selectGraphics(s, ps);
+      break;
     case 's':
       s.savedRow = s.row;
       s.savedColumn = s.column;
       break;
-    case 'u': moveTo(s, s.savedRow, s.savedColumn); break;
-    default: break;  // reports, modes and the rest change no cell
+    case 'u':
+      moveTo(s, s.savedRow, s.savedColumn);
+      break;
+    default:
+      break;  // reports, modes and the rest change no cell
   }
 }
 
@@ -176,13 +196,16 @@ bool putCharacter(ScreenModel& s, unsigned char ch) {
 
 }  // namespace
 
+// The one screen of the caller.
 ScreenModel& screenModel() {
   static ScreenModel screen;
   return screen;
 }
 
+// A blank screen.
 void resetScreen(ScreenModel& screen) { screen = ScreenModel{}; }
 
+// Control characters, escape sequences and characters, byte by byte.
 void feed(ScreenModel& s, std::string_view bytes, std::string* out) {
   for (char b : bytes) {
     unsigned char u = static_cast<unsigned char>(b);
@@ -209,6 +232,7 @@ void feed(ScreenModel& s, std::string_view bytes, std::string* out) {
   }
 }
 
+// A copy of one cell.
 Cell cellAt(const ScreenModel& screen, int row, int column) {
   if (row < 1 || row > ScreenModel::kRows || column < 1 || column > ScreenModel::kColumns) {
     return Cell{};

@@ -20,12 +20,12 @@ struct ScreenModel {
   static constexpr int kRows = 25;
   static constexpr int kColumns = 80;
   std::array<std::array<Cell, kColumns>, kRows> cells{};
-  int row = 1;                // cursor, 1-based
+  int row = 1;  // cursor, 1-based
   int column = 1;
-  bool wrapPending = false;   // the last column was just written: the next character wraps
+  bool wrapPending = false;  // the last column was just written: the next character wraps
   int savedRow = 1, savedColumn = 1;
   // Current attributes.
-  uint8_t fgBase = 7;         // 0..7 before bold
+  uint8_t fgBase = 7;  // 0..7 before bold
   bool bold = false;
   bool blink = false;
   uint8_t bg = 0;

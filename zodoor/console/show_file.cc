@@ -23,6 +23,7 @@ constexpr int kLastRow = 23;
 constexpr std::array<std::string_view, 5> kCursorMoves = {"\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D",
                                                           "\x1b[S"};
 
+// Whether any line moves the cursor up, down, left, right or scrolls.
 bool movesTheCursor(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     std::string up = text::upper(line);
@@ -35,8 +36,8 @@ bool movesTheCursor(const std::vector<std::string>& lines) {
 
 // The page prompt; true when the caller asks to stop.
 bool pagePromptSaysExit() {
-  DisplayText(" Press (%}ENTER}) to Continue or (%}E}) to Exit ", 12, 0, 0, 0, kLastRow, 0, 0, 1,
-              0, 1);
+  DisplayText(" Press (%}ENTER}) to Continue or (%}E}) to Exit ", 12, 0, 0, 0, kLastRow, 0, 0, 1, 0,
+              1);
   AnswerRules rules;
   rules.maxLength = 1;
   rules.hotKey = true;
@@ -45,6 +46,7 @@ bool pagePromptSaysExit() {
   return text::upper(text::trim(state().LastInput)) == "E";
 }
 
+// The lines, each ended by NUL CR LF, with the page prompt after every 21.
 void sendPlainLines(const std::vector<std::string>& lines) {
   State& s = state();
   int onPage = 0;
@@ -62,6 +64,7 @@ void sendPlainLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+// The screen file, cleared screen first and the Enter pause after; "File not found!" otherwise.
 void ShowFile(std::string_view fileName, int /*pause*/, int /*mode*/) {
   OutputBatch batch;
   const std::string name = text::trim(fileName);

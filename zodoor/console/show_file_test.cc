@@ -54,8 +54,7 @@ size_t count(const std::string& haystack, const std::string& needle) {
 TEST_F(ShowFileTest, MissingFileTellsAndWaitsTwoSeconds) {
   FakeCaller caller;
   ShowFile("  " + (dir_ / "NOPE.ANS").string() + "  ", 1, 1);
-  EXPECT_EQ(caller.sent(), "\r\n\x1b[2;32f" + colourCode(12, 0) + "File not found!" + R +
-                               "\a\r\n");
+  EXPECT_EQ(caller.sent(), "\r\n\x1b[2;32f" + colourCode(12, 0) + "File not found!" + R + "\a\r\n");
   EXPECT_EQ(caller.slept, 1977);
   EXPECT_EQ(state().CursorRow, 3);
 }
@@ -88,12 +87,10 @@ TEST_F(ShowFileTest, PlainFilePagesEvery21Lines) {
     size_t pagePrompts;
     int lastLineShown;
   } cases[] = {
-      {50, "x\r\r", 2, 50},   // any key but E goes on, Enter too
-      {50, "e\r", 1, 21},     // E stops the file
-      {50, "E\r", 1, 21},
-      {50, " E\r", 2, 42},    // one key a page: the blank goes on, the E stops
-      {21, "x\r", 1, 21},
-      {20, "\r", 0, 20},
+      {50, "x\r\r", 2, 50},                       // any key but E goes on, Enter too
+      {50, "e\r", 1, 21},                         // E stops the file
+      {50, "E\r", 1, 21},   {50, " E\r", 2, 42},  // one key a page: the blank goes on, the E stops
+      {21, "x\r", 1, 21},   {20, "\r", 0, 20},
   };
   for (const Case& cs : cases) {
     FakeCaller caller;
@@ -120,7 +117,8 @@ TEST_F(ShowFileTest, PageOnTheScreen) {
   // The second page: lines 22..30 from the top of a cleared screen.
   auto rowStarts = [](int row, const std::string& text) {
     std::string s;
-    for (size_t i = 0; i < text.size(); ++i) s += static_cast<char>(cellAt(screenModel(), row, 1 + i).ch);
+    for (size_t i = 0; i < text.size(); ++i)
+      s += static_cast<char>(cellAt(screenModel(), row, 1 + i).ch);
     return s == text;
   };
   EXPECT_TRUE(rowStarts(1, "line 22 "));

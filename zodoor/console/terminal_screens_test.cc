@@ -1,6 +1,7 @@
 // Writes the bytes of a few door screens with the screen model's view of them, for the
-// end-to-end check that a real terminal emulator shows the same (tests/e2e/test_console_screens.py).
-// Runs only when ZODOOR_SCREEN_DIR names the directory to write to.
+// end-to-end check that a real terminal emulator shows the same
+// (tests/e2e/test_console_screens.py). Runs only when ZODOOR_SCREEN_DIR names the directory to
+// write to.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,8 +31,7 @@ std::string modelJson(const ScreenModel& s, bool utf8) {
       Cell c = cellAt(s, row, col);
       if (col > 1) json += ",";
       json += "[" + std::to_string(static_cast<uint32_t>(cp437::toUnicode(c.ch))) + "," +
-              std::to_string(c.fg) + "," + std::to_string(c.bg) + "," + (c.blink ? "1" : "0") +
-              "]";
+              std::to_string(c.fg) + "," + std::to_string(c.bg) + "," + (c.blink ? "1" : "0") + "]";
     }
     json += "]";
   }
@@ -99,7 +99,8 @@ TEST(TerminalScreens, WriteForTheEmulator) {
     testing::FakeCaller caller;
     state().utf8 = s.utf8;
     s.draw(caller);
-    std::ofstream(fs::path(dir) / (std::string(s.name) + ".bin"), std::ios::binary) << caller.sent();
+    std::ofstream(fs::path(dir) / (std::string(s.name) + ".bin"), std::ios::binary)
+        << caller.sent();
     std::ofstream(fs::path(dir) / (std::string(s.name) + ".json"), std::ios::binary)
         << modelJson(screenModel(), s.utf8);
   }

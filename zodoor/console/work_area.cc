@@ -13,8 +13,10 @@ void clearRows(int from, int to) {
 
 }  // namespace
 
+// Rows 3..21.
 void ClearWorkArea() { clearRows(3, 21); }
 
+// Rows 3..9.
 void ClearUpperArea() { clearRows(3, 9); }
 
 }  // namespace door
