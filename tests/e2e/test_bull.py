@@ -95,6 +95,24 @@ class BullTest(unittest.TestCase):
         for line in ans[2:-2]:
             self.assertEqual(len(re.sub(rb"\x1b\[[0-9;]*m", b"", line)), 78, line)
 
+    def test_a_huge_name_and_control_bytes_in_the_node_list(self):
+        huge = b"Big" + b"x" * (1 << 20)
+        controls = b"Ctl\x00\x07\x1bName"
+        record = lambda number, name: number + b"\r\n" + name + b"\r\nsysop\r\n\r\n\r\n\r\n\r\n"
+        write("ZONODES.DAT", record(b"1", huge) + record(b"2", controls) +
+              record(b"3", b"Alpha BBS"))(self.dir)
+        result = self.run_bull()
+        self.assertEqual(result.returncode, 0)
+        rows = [line for line in self.read(self.dir, "ZODOOR.ASC").split(b"\r\n")
+                if line.startswith(b"| ") and b"Per Region" not in line and b"Names" not in line]
+        blank = b"|             |              |             |"
+        red_dawn = b"|      98765  |     1234567  |         120 |"
+        self.assertEqual(rows[:4], [b"| " + huge[:29] + blank,
+                                    b"| " + controls.ljust(29) + blank,
+                                    b"| " + b"Alpha BBS".ljust(29) + blank,
+                                    b"| " + b"Red Dawn".ljust(29) + red_dawn])
+        self.assertIn(b"\x1b[1;37m " + huge[:30] + b" \x1b[0;34m", self.read(self.dir, "ZODOOR.ANS"))
+
     def test_missing_or_short_configuration_ends_with_the_fatal_report(self):
         for data, message in ((None, b"File not found"), (b"\r\n" * 9, b"Input Past End")):
             with self.subTest(message=message):
