@@ -38,8 +38,9 @@ void restoreFromAnywhere() {
   }
 }
 
+// Keys typed before the start are kept, so a run can be typed ahead.
 void enterRaw() {
-  if (state.keysFromTerminal && tcsetattr(STDIN_FILENO, TCSAFLUSH, &state.raw) == 0) {
+  if (state.keysFromTerminal && tcsetattr(STDIN_FILENO, TCSADRAIN, &state.raw) == 0) {
     state.rawActive = true;
   }
 }
