@@ -28,11 +28,13 @@ struct RouteBulletin {
   OutputFile ansi;
 };
 
+// The same step in both files, each in its own form.
 void both(RouteBulletin& b, std::string_view ascii, std::string_view ansi) {
   append(b.ascii, ascii);
   append(b.ansi, ansi);
 }
 
+// A routing heading: the BBS name, then the rule.
 void writeHeading(RouteBulletin& b, double node) {
   std::string_view name = nodelist::nodeName(b.names, node);
   append(b.ascii, name);
@@ -44,6 +46,7 @@ void writeHeading(RouteBulletin& b, double node) {
   both(b, kBodyEnd, kBodyEnd);
 }
 
+// A route: its destination, then the path, broken before a middle node that passes the width.
 void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
   std::string_view destination = nodelist::nodeName(b.names, route.node);
   append(b.ascii, "To: ");
@@ -77,6 +80,7 @@ void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
   both(b, kBodyEnd, kBodyEnd);
 }
 
+// The two closing lines of each file, ended CR LF.
 void writeTrailer(RouteBulletin& b) {
   const std::string indent(26, ' ');
   append(b.ascii, "\r\n" + indent + "Zor Stats (The Door) v1.21\r\n" + indent +
@@ -87,6 +91,7 @@ void writeTrailer(RouteBulletin& b) {
 
 }  // namespace
 
+// Checks, deletes the old pair, then converts the route list line by line.
 void writeRouteBulletin(const ScanConsole& console) {
   config::readLines(9);
   if (!routelist::routeListExists()) {
@@ -134,6 +139,7 @@ void writeRouteBulletin(const ScanConsole& console) {
   finish(b.ansi);
 }
 
+// The batch mode: on the local console.
 void runRouteBulletin() { writeRouteBulletin(localScanConsole()); }
 
 }  // namespace bulletins

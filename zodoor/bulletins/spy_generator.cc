@@ -68,10 +68,12 @@ struct SpyInputs {
   scorelist::ScoreList netWorths;
 };
 
+// Number texts of the figures.
 std::string N(int32_t value) { return text::numberText(static_cast<int64_t>(value)); }
 std::string N(double value) { return text::numberText(value); }
 std::string N(text::Currency value) { return text::numberText(value); }
 
+// The text blank-filled on the right or cut to width characters.
 std::string padded(std::string_view value, int width) {
   std::string field(value);
   return text::PadField(field, ' ', width, 2);
@@ -184,6 +186,7 @@ std::string databaseRecord(const SpyEntry& e) {
   return out;
 }
 
+// A cleared console with the banner on row 1.
 void drawBanner(const ScanConsole& console) {
   console.clear();
   console.color(kLightMagenta);
@@ -217,6 +220,7 @@ void indexBbsNames(std::string_view nodeList, SpyInputs& in) {
   });
 }
 
+// "Updating Spy Info for EMPIRE on BBS." with the names in yellow.
 void printProgress(const ScanConsole& console, const SpyEntry& e) {
   console.color(kGrey);
   console.print("Updating Spy Info for ");
@@ -230,6 +234,7 @@ void printProgress(const ScanConsole& console, const SpyEntry& e) {
   console.printLine(".");
 }
 
+// The console note for a report whose estimate is left out.
 void reportOutOfRange(const ScanConsole& console, int planet, int slot) {
   console.color(kLightRed);
   console.printLine("Spy figures of planet" + text::numberText(planet) + ", slot" +
@@ -262,6 +267,7 @@ std::optional<SpyEntry> makeEntry(const SpyInputs& in, const spyfile::SpyRecord&
 
 }  // namespace
 
+// Start, checks, then the scan of planets 1 to 255 and slots 1 to 25 in order.
 SpyScanResult writeSpyDatabase(const ScanConsole& console) {
   const config::Config cfg = config::readAll();
   if (!nodelist::nodeListExists()) {
@@ -327,6 +333,7 @@ SpyScanResult writeSpyDatabase(const ScanConsole& console) {
   return SpyScanResult::kDone;
 }
 
+// The batch mode: on the local console; a configuration error ends the program.
 void runSpyGenerator() {
   if (writeSpyDatabase(localScanConsole()) == SpyScanResult::kConfigurationError) {
     // A configuration error ends the program here, without the closing lines.

@@ -14,6 +14,7 @@ int tableStartInRecord(gamedata::GameVersion version) {
   return version == gamedata::GameVersion::k960 ? 4 : 6;
 }
 
+// The 25 name fields of a 775-byte empire table.
 EmpireNames namesOfTable(std::string_view table) {
   EmpireNames names;
   for (int slot = 0; slot < kEmpireSlots; ++slot)

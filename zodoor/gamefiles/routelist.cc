@@ -14,6 +14,7 @@ namespace {
 // A node number: the numeric value of the text with blanks removed at both ends.
 double nodeNumber(std::string_view piece) { return text::numericPrefix(text::trim(piece)); }
 
+// Whether line begins with prefix, letter case counting.
 bool startsWith(std::string_view line, std::string_view prefix) {
   return line.substr(0, prefix.size()) == prefix;
 }
