@@ -45,6 +45,7 @@ std::string cp437Line(std::string_view pattern) {
   return out;
 }
 
+// piece written times times in a row.
 std::string repeated(std::string_view piece, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += piece;
@@ -77,6 +78,7 @@ void appendLine(std::string& out, std::initializer_list<Piece> pieces) {
   out += kEndOfLine;
 }
 
+// A value left-aligned or right-aligned in its column.
 Piece leftIn(std::string_view value, size_t width) { return {value, width, false}; }
 Piece rightIn(std::string_view value, size_t width) { return {value, width, true}; }
 
@@ -227,6 +229,7 @@ void addEmpireBlocks(BlockWriter& out, const Layout& layout, const PlayerLists& 
   }
 }
 
+// One bulletin: the title, a block per node record, the closing; nothing without a node list.
 void writeBulletin(const Layout& layout, const Progress& progress, const LeagueFiles& files) {
   if (!files.nodeList) return;
   BlockWriter out{layout.path, {}};

@@ -25,7 +25,7 @@ double nodeNumber(std::string_view numberLine) {
 }
 
 void forEachNode(std::string_view text, const NodeHandler& handler) {
-  const std::vector<std::string> lines = dos::splitLines(text);
+  const std::vector<std::string_view> lines = dos::lineViews(text);
   // Reading a line leaves the file at its end once the last line is taken; a record counts
   // only when its name line is not the last line.
   size_t next = 0;
@@ -38,7 +38,7 @@ void forEachNode(std::string_view text, const NodeHandler& handler) {
 }
 
 NodeNames loadNodeNames(std::string_view text) {
-  const std::vector<std::string> lines = dos::splitLines(text);
+  const std::vector<std::string_view> lines = dos::lineViews(text);
   NodeNames names;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (nodeNumber(lines[i]) !=
