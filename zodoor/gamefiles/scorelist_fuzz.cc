@@ -1,0 +1,73 @@
+// Fuzz target: a score list of any contents and every lookup on it, checked against plain scans
+// that follow the matching rules line by line.
+#include <string>
+
+#include "tools/fuzz_input.h"
+#include "zodoor/gamefiles/scorelist.h"
+#include "zodoor/text.h"
+
+namespace {
+
+struct Matches {
+  const scorelist::StandingsLine* first = nullptr;
+  const scorelist::StandingsLine* last = nullptr;
+};
+
+// The first and last line that match; nullptr when none does.
+template <typename Match>
+Matches scan(const scorelist::ScoreList& list, Match match) {
+  Matches found;
+  for (const auto& line : list.lines) {
+    if (!match(line)) continue;
+    if (!found.first) found.first = &line;
+    found.last = &line;
+  }
+  return found;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Input in{data, size};
+  std::string_view name = in.piece();
+  std::string_view planet = in.piece();
+  scorelist::ScoreList list = scorelist::parseScoreList(in.rest());
+  fuzz::require(list.firstEntry <= list.lines.size(), "first entry");
+
+  const std::string folded = text::upper(text::trim(name));
+  auto byFolded = scan(list, [&](const auto& l) { return text::upper(l.name) == folded; });
+  auto found = scorelist::findByName(list, name);
+  fuzz::require(found.has_value() == (byFolded.first != nullptr), "findByName finds");
+  if (found) fuzz::require(*found == byFolded.first->value, "findByName takes the first");
+
+  if (auto leader = scorelist::findLeader(list)) {
+    auto first = scan(list, [](const auto& l) { return l.rank == "  1"; }).first;
+    fuzz::require(first && leader->name == first->name && leader->value == first->leaderValue,
+                  "findLeader takes the first rank 1");
+  }
+  auto names = scorelist::entryNames(list);
+  fuzz::require(names.size() == list.lines.size() - list.firstEntry, "entryNames");
+
+  const std::string trimmedPlanet = text::trim(planet), trimmedName = text::trim(name);
+  size_t onPlanet = 0, player = 0;
+  for (const auto& l : list.lines) {
+    onPlanet += l.planet == trimmedPlanet;
+    player += l.planet == trimmedPlanet && l.name == trimmedName;
+  }
+  fuzz::require(scorelist::playersOfPlanet(list, planet).size() == onPlanet, "playersOfPlanet");
+  fuzz::require(scorelist::findPlayer(list, planet, name).size() == player, "findPlayer");
+
+  fuzz::allowingFatal([&] {
+    auto exact = scan(list, [&](const auto& l) { return l.name == trimmedName; });
+    auto worth = scorelist::empireNetWorth(list, name);
+    fuzz::require(worth.has_value() == (exact.last != nullptr), "empireNetWorth finds");
+    if (worth) fuzz::require(*worth == scorelist::valueNumber(exact.last->value), "empireNetWorth takes the last");
+  });
+  fuzz::allowingFatal([&] {
+    int32_t last = scorelist::lastNumberByName(list, name);
+    fuzz::require(last == (byFolded.last ? scorelist::valueNumber(byFolded.last->value) : 0),
+                  "lastNumberByName takes the last");
+  });
+  for (const auto& l : list.lines) fuzz::allowingFatal([&] { scorelist::valueNumber(l.value); });
+  return 0;
+}
