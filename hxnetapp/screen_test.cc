@@ -18,8 +18,8 @@ bool keepEcho(std::string_view bytes) {
   return true;
 }
 
-void type(std::string script) {
-  resetScreen(false);
+void type(std::string script, bool utf8 = false) {
+  resetScreen(utf8);
   setOutputSink(keepEcho);
   setKeySource(scriptedKey);
   keys = std::move(script);
@@ -55,6 +55,12 @@ TEST(ReadLine, EchoesAndErasesOnTheScreen) {
   EXPECT_NE(echoed.find("ab\x1b[1;2H \x1b[1;2H"), std::string::npos);
   EXPECT_EQ(echoed.substr(echoed.size() - 2), "\r\n");
   EXPECT_EQ(screenState().row, 2);
+}
+
+TEST(ReadLine, TakesUtf8KeysAsTheirCp437Characters) {
+  type("M\xc3\xbcller \xe2\x96\xa0\xe2\x82\xac\r", true);
+  EXPECT_EQ(readLine(60), "M\x81ller \xfe?");
+  EXPECT_NE(echoed.find("M\xc3\xbcller \xe2\x96\xa0?"), std::string::npos);
 }
 
 TEST(ReadLine, LineFeedAfterEnterIsNotAKey) {

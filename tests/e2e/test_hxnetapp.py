@@ -96,7 +96,7 @@ class HxnetappCase(unittest.TestCase):
     def answer(self, term, pairs):
         for prompt, answer in pairs:
             term.wait_for(prompt)
-            term.send(answer + "\r")
+            term.send((answer + "\r").encode(term.encoding))
 
     def to_correction(self, term, general=DARK_STAR, rest=REST):
         self.to_policy(term)
@@ -212,11 +212,18 @@ class EarlyEnds(HxnetappCase):
         term.send("z")
         self.assert_ended_without_letter(term, 2)
 
-    def test_ctrl_c_puts_the_terminal_back(self):
-        term = self.start(keep_slave=True)
-        self.to_policy(term)
-        term.send("\x03")
-        self.assert_ended_without_letter(term, -signal.SIGINT)
+    def test_ctrl_c_and_ending_signals_put_the_terminal_back(self):
+        endings = [
+            ("Ctrl-C", signal.SIGINT, lambda term: term.send("\x03")),
+            ("SIGTERM", signal.SIGTERM, lambda term: term.proc.send_signal(signal.SIGTERM)),
+            ("SIGHUP", signal.SIGHUP, lambda term: term.proc.send_signal(signal.SIGHUP)),
+        ]
+        for name, number, end in endings:
+            with self.subTest(name):
+                term = self.start(keep_slave=True)
+                self.to_policy(term)
+                end(term)
+                self.assert_ended_without_letter(term, -number)
 
     def test_closed_terminal_ends_the_run(self):
         term = self.start()
@@ -338,6 +345,16 @@ class FileNames(HxnetappCase):
                 self.assertEqual(code, 0)
                 self.assertEqual(self.files(), [file_name])
                 self.assertIn('"%s"' % file_name.upper(), term.text())
+
+    def test_utf8_terminal_types_and_names_in_utf8_and_writes_cp437(self):
+        term = self.start()
+        self.to_correction(term, with_answers(**{"Enter your real name": "hans m\u00fcller"}))
+        self.assertIn("B) SysOp Name............... Hans M\u00fcller", term.text())
+        term.send("!")
+        self.assertEqual(term.wait_exit(), 0)
+        self.assertEqual(self.files(), ["M\u00fcller.NAP"])
+        with open(os.path.join(self.dir, "M\u00fcller.NAP"), "rb") as f:
+            self.assertIn(b"SysOp Name.................. Hans M\x81ller\r\n", f.read())
 
     def test_pipes_get_raw_cp437_bytes(self):
         term, code = self.run_piped(DARK_STAR)
