@@ -107,5 +107,30 @@ TEST(Markup, OffLeavesTheDelimiters) {
   EXPECT_EQ(m.visible, "({V{)");
 }
 
+TEST(Markup, CodedTextShowsExactlyTheVisibleText) {
+  testing::FakeCaller caller;
+  const std::string alphabet = "@^|{}~`*%ab";
+  uint32_t seed = 7;
+  for (int n = 0; n < 2000; ++n) {
+    std::string text;
+    for (int i = n % 13; i > 0; --i) {
+      seed = seed * 1103515245 + 12345;
+      text += alphabet[(seed >> 16) % alphabet.size()];
+    }
+    MarkedText m = markUp(text, 15, 0, n % 2 == 0, true);
+    std::string shown;
+    for (size_t i = 0; i < m.coded.size(); ++i) {
+      if (m.coded[i] == '\x1b') {
+        i = m.coded.find('m', i);
+        ASSERT_NE(i, std::string::npos) << text;
+      } else {
+        shown += m.coded[i];
+      }
+    }
+    EXPECT_EQ(shown, m.visible) << text;
+    EXPECT_LE(m.visible.size(), text.size());
+  }
+}
+
 }  // namespace
 }  // namespace door

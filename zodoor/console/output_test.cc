@@ -112,5 +112,25 @@ TEST(ScreenModel, KeepsColoursAndBlink) {
   EXPECT_EQ(cellAt(s, 1, 1).ch, ' ');
 }
 
+TEST(ScreenModel, AnyBytesOfAScreenFileKeepTheCursorOnTheScreen) {
+  // Screen files come from anywhere: random bytes, rich in ESC, digits and separators.
+  ScreenModel s;
+  uint32_t seed = 12345;
+  const std::string alphabet = "\x1b\x1b[[;;0123456789ABCDHJKfmsu\r\n\b\t\x7f\xff a";
+  std::string bytes;
+  for (int i = 0; i < 200000; ++i) {
+    seed = seed * 1103515245 + 12345;
+    bytes += alphabet[(seed >> 16) % alphabet.size()];
+  }
+  std::string out;
+  feed(s, bytes, &out);
+  EXPECT_GE(s.row, 1);
+  EXPECT_LE(s.row, ScreenModel::kRows);
+  EXPECT_GE(s.column, 1);
+  EXPECT_LE(s.column, ScreenModel::kColumns);
+  EXPECT_LE(s.pendingEscape.size(), 32u);
+  EXPECT_EQ(cellAt(s, 25, 80).ch, ' ');
+}
+
 }  // namespace
 }  // namespace door
