@@ -35,6 +35,7 @@ void tellLocal(std::string_view message) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
 }
 
+// Ends the program once the last output is sent, with the terminal put back.
 [[noreturn]] void finish(int exitCode) {
   flushOutput();
   restoreLine();
@@ -53,7 +54,8 @@ void tellLocal(std::string_view message) {
 void drawReportForCaller(int, std::string_view message) {
   ClearScreen(0);
   DisplayText("", 15, 0, 0, 1, 0, 0, 0, 0, 0, 0);
-  for (int r = 0; r < 8; ++r) DisplayText(fatal::bigRow("ERROR!", r), 15, 4, 1, 0, 8 + r, 20, 0, 0, 0, 0);
+  for (int r = 0; r < 8; ++r)
+    DisplayText(fatal::bigRow("ERROR!", r), 15, 4, 1, 0, 8 + r, 20, 0, 0, 0, 0);
   DisplayText(message, 12, 0, 1, 0, 20, 20, 0, 0, 0, 0);
   DisplayText("  Aborting.......", 15, 0, 0, 0, 0, 0, 1, 0, 0, 0);
 }

@@ -39,6 +39,7 @@ const Option kOptions[] = {
     {"CP437UTF8", false, [](TailOptions& o, std::string_view) { o.utf8 = true; }},
 };
 
+// The option that word names ("-" or "/" and the name in any case), if any.
 const Option* optionNamed(std::string_view word) {
   if (word.size() < 2 || (word[0] != '-' && word[0] != '/')) return nullptr;
   std::string name = text::upper(word.substr(1));
@@ -47,6 +48,7 @@ const Option* optionNamed(std::string_view word) {
   return nullptr;
 }
 
+// The tail's words, split at blanks and tabs.
 std::vector<std::string_view> words(std::string_view tail) {
   std::vector<std::string_view> out;
   size_t i = 0;

@@ -49,6 +49,7 @@ std::optional<int64_t> wholeNumber(std::string_view s) {
   return value;
 }
 
+// The whole number on line n, if it holds one.
 std::optional<int64_t> numberAt(const Source& file, size_t n) {
   return wholeNumber(field(file, n));
 }
@@ -60,14 +61,17 @@ std::string joinNames(const std::string& first, const std::string& last) {
   return first + " " + last;
 }
 
+// Time left given in minutes; none, nothing at all or more than a day stays unknown.
 void setMinutesLeft(Info& info, std::optional<int64_t> minutes) {
   if (minutes && *minutes > 0 && *minutes <= kMaxMinutes) info.secondsLeft = *minutes * 60;
 }
 
+// Time left given in seconds, on the same terms.
 void setSecondsLeft(Info& info, std::optional<int64_t> seconds) {
   if (seconds && *seconds > 0 && *seconds <= kMaxMinutes * 60) info.secondsLeft = *seconds;
 }
 
+// A node number that makes sense; others stay unknown.
 void setNode(Info& info, std::optional<int64_t> node) {
   if (node && *node > 0 && *node <= 65535) info.node = static_cast<int>(*node);
 }
@@ -83,6 +87,7 @@ Graphics flag(const std::string& value, std::initializer_list<const char*> yes,
   return Graphics::Unknown;
 }
 
+// One reader per kind; line numbers count from 1.
 void readDoorSys(const Source& file, Info& info) {
   setNode(info, numberAt(file, 4));
   info.callerName = field(file, 10);
@@ -202,6 +207,7 @@ const Kind kKinds[] = {
     {"PCBOARD.SYS", readPcboardSys},
 };
 
+// Whether a capitalised file name fits a pattern of the table.
 bool matches(const char* pattern, std::string_view upperName) {
   if (std::strlen(pattern) != upperName.size()) return false;
   for (size_t i = 0; i < upperName.size(); ++i) {
@@ -215,6 +221,7 @@ bool matches(const char* pattern, std::string_view upperName) {
   return true;
 }
 
+// The kind of drop file that path names, if any.
 const Kind* kindOf(std::string_view path) {
   std::string name = text::upper(baseName(path));
   for (const Kind& kind : kKinds)

@@ -22,7 +22,7 @@ constexpr short kPeerClosed = POLLRDHUP;
 constexpr short kPeerClosed = 0;
 #endif
 
-// Bytes read ahead that a discard must not throw away beyond this, against an endless stream.
+// The most one discard throws away, so that an endless stream cannot hold it.
 constexpr size_t kDiscardLimit = 1 << 16;
 
 struct Line {
@@ -35,12 +35,14 @@ struct Line {
 
 Line line;
 
+// The port's clock: milliseconds that only go forward.
 int64_t monotonicMs() {
   timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
+// Whether the line is gone, a hang-up signal counting as its loss.
 bool checkSignal() {
   if (terminal::signalled()) line.lost = true;
   return line.lost;
@@ -96,6 +98,7 @@ bool fill(int64_t deadline) {
   return true;
 }
 
+// One byte of the caller's, kReadTimeout after timeoutMs, kReadHangup once the line is gone.
 int readByte(int timeoutMs) {
   int64_t deadline = timeoutMs < 0 ? -1 : monotonicMs() + timeoutMs;
   for (;;) {
@@ -109,6 +112,7 @@ int readByte(int timeoutMs) {
   }
 }
 
+// Writes every byte; a line that takes none for the stall limit, or fails, is lost.
 bool writeAll(std::string_view bytes) {
   while (!bytes.empty()) {
     if (checkSignal()) return false;
@@ -131,12 +135,14 @@ bool writeAll(std::string_view bytes) {
   return true;
 }
 
+// Sends bytes to the caller, 0xFF doubled on a telnet line.
 bool send(std::string_view bytes) {
   if (line.lost) return false;
   if (line.options.telnet) return writeAll(telnet::escape(bytes));
   return writeAll(bytes);
 }
 
+// Waits ms milliseconds, or less when the line goes.
 void sleepMs(int ms) {
   int64_t deadline = monotonicMs() + (ms < 0 ? 0 : ms);
   while (!line.lost && monotonicMs() < deadline) {
@@ -151,6 +157,7 @@ void sleepMs(int ms) {
   }
 }
 
+// Throws away what the caller typed ahead.
 void discardInput() {
   line.pending.clear();
   line.taken = 0;

@@ -26,11 +26,13 @@ Port inner;            // the line's own port, which the status line wraps
 bool installed = false;
 std::string shownTime;  // the time-left text last drawn
 
+// s cut or filled with blanks to width characters.
 std::string fitted(std::string s, size_t width) {
   s.resize(width, ' ');
   return s;
 }
 
+// The time left in whole minutes, rounded up, or "no limit".
 std::string timeLeftText(const State& state, int64_t nowMs) {
   if (state.timeLimitAtMs < 0) return "no limit";
   int64_t left = state.timeLimitAtMs - nowMs;
@@ -38,11 +40,13 @@ std::string timeLeftText(const State& state, int64_t nowMs) {
   return std::to_string((left + 59999) / 60000) + " min";
 }
 
+// Draws the status line again with the time left now.
 bool redraw() {
   std::string bytes = draw(state(), inner.nowMs());
   return inner.send(bytes);
 }
 
+// Sends the console's bytes; a clear screen took the status line with it, so it comes back.
 bool send(std::string_view bytes) {
   if (!inner.send(bytes)) return false;
   if (bytes.find(kClearScreen) != std::string_view::npos) return redraw();

@@ -23,6 +23,7 @@ void onWatchdog(int) {
   _exit(0);
 }
 
+// A hang-up or an order to end: the line counts as gone, and every wait wakes.
 void onLineSignal(int) {
   // The watchdog starts with the first signal only, so that a stream of signals cannot delay it.
   if (!gotSignal) alarm(1);
