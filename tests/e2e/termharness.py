@@ -1,5 +1,6 @@
 """Runs a built program as a caller or sysop would: over a pseudo-terminal or over pipes,
 with the screen read back through the pyte terminal emulator."""
+import codecs
 import os
 import pty
 import select
@@ -40,6 +41,8 @@ class Terminal:
         self.screen = pyte.Screen(cols, rows)
         self.stream = pyte.Stream(self.screen)
         self.encoding = encoding
+        # Incremental, so that a UTF-8 character split between two reads still decodes.
+        self.decoder = codecs.getincrementaldecoder(encoding)(errors="replace")
         self.raw = bytearray()
         self.mode = mode
         self.slave_fd = -1
@@ -99,7 +102,7 @@ class Terminal:
         if not data:
             return False
         self.raw += data
-        self.stream.feed(data.decode(self.encoding, errors="replace"))
+        self.stream.feed(self.decoder.decode(data))
         return True
 
     def send(self, keys):
