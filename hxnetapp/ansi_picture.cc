@@ -32,6 +32,7 @@ std::vector<std::optional<int>> parameters(std::string_view body) {
   return numbers;
 }
 
+// The number at `index`, or `absent` when that place is empty or missing.
 int countOr(const std::vector<std::optional<int>>& numbers, std::size_t index, int absent) {
   return index < numbers.size() && numbers[index] ? *numbers[index] : absent;
 }
@@ -44,11 +45,13 @@ void applyColours(const AnsiInterpreter& in) {
   setBackground(back);
 }
 
+// Draws a character as it is, in the colours the picture has chosen.
 void drawAsText(const AnsiInterpreter& in, unsigned char c) {
   applyColours(in);
   putGlyph(c);
 }
 
+// Colours and attributes from the numbers of an ESC[...m.
 void selectGraphics(AnsiInterpreter& in, const std::vector<std::optional<int>>& numbers) {
   for (const auto& number : numbers) {
     int code = number.value_or(0);
@@ -131,6 +134,7 @@ std::size_t digitsAtEnd(std::string_view sequence) {
   return digits;
 }
 
+// One more character of an open ESC[ sequence.
 void feedSequence(AnsiInterpreter& in, unsigned char c) {
   bool digit = c >= '0' && c <= '9';
   if (in.sequence.size() + 1 > kLongestSequence ||

@@ -39,8 +39,6 @@ constexpr std::size_t kPhoneLength = 20;
 constexpr std::size_t kStateLength = 2;
 constexpr std::size_t kZipLength = 10;
 constexpr std::size_t kBirthdateLength = 20;
-constexpr std::size_t kBaudLength = 4;
-constexpr std::size_t kMailerFlagLength = 2;
 
 // The texts that replace a wrong answer.
 constexpr char kPhoneError[] = "**  Error  **";

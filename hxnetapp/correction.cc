@@ -18,11 +18,13 @@ struct SummaryValue {
   bool inError;
 };
 
+// A Y/N choice as its words; the invalid choice as the error text.
 SummaryValue choiceValue(char choice, const char* yes, const char* no) {
   if (choice == kChoiceError) return {kChoiceErrorText, true};
   return {choice == 'Y' ? yes : choice == 'N' ? no : "", false};
 }
 
+// A typed text; `checked` fields holding an error text show in red.
 SummaryValue textValue(const std::string& text, bool checked) {
   return {text, checked && holdsErrorText(text)};
 }
@@ -67,12 +69,14 @@ constexpr SummaryLine kSummaryLines[] = {
      [](const NodeApplication& a) { return choiceValue(a.listedOnly, "Listed Systems ONLY", "Any system"); }},
 };
 
+// Line G: city, state and zip again.
 void correctCity(NodeApplication& a) {
   a.city = ask(kCyan, "Enter your city.............: ", kCyan, kNameLength);
   a.state = ask(kCyan, "Enter your state..(ie. TX)..: ", kCyan, kStateLength);
   a.zip = ask(kCyan, "Enter your zipcode..........: ", kCyan, kZipLength);
 }
 
+// Line H: the speed follows the modem, so there is only advice to read.
 void explainBaudRate(NodeApplication&) {
   clearScreen();
   setTextColour(kBlue);
@@ -89,6 +93,7 @@ void explainBaudRate(NodeApplication&) {
   readLine(0);
 }
 
+// Line J: the referrer and the node number.
 void correctReferrer(NodeApplication& a) {
   newLine();
   a.referredBy = ask(kCyan, "Who referred you to HXNet?: ", kCyan, kNameLength);

@@ -103,6 +103,7 @@ void storeYesNo(NodeApplication& a, char NodeApplication::*field, const std::str
   }
 }
 
+// A cleared screen with its blue heading and an empty line.
 void writeHeading(const char* heading) {
   clearScreen();
   setTextColour(kBlue);

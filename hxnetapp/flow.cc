@@ -13,6 +13,7 @@
 namespace hx {
 namespace {
 
+// a to z as A to Z.
 std::string upperCase(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

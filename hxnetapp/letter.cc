@@ -1,6 +1,10 @@
 // The letter to the network coordinator: its file name, its 31 lines and the nodelist entry.
 #include "hxnetapp/letter.h"
 
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +19,7 @@ constexpr std::size_t kBaseNameLength = 8;
 // Besides letters and digits, the characters that DOS allows in a file name.
 constexpr std::string_view kDosNamePunctuation = "!#$%&'()-@^_`{}~";
 
+// Letters, digits, the extended characters and DOS's punctuation; no path or extension marks.
 bool allowedInDosName(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 128 ||
          kDosNamePunctuation.find(static_cast<char>(c)) != std::string_view::npos;
@@ -22,14 +27,34 @@ bool allowedInDosName(unsigned char c) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Nodelist fields hold no blanks.
 std::string blanksToUnderscores(std::string_view text) {
   std::string result(text);
   std::replace(result.begin(), result.end(), ' ', '_');
   return result;
 }
 
+// A Y/N choice as its words.
 std::string choiceText(char choice, const char* yes, const char* no) {
   return choice == 'Y' ? yes : choice == 'N' ? no : "";
+}
+
+// The name under which a DOS-style directory already holds this file: the exact name, else a
+// case-insensitive match, else the name itself for a new file.
+std::string existingSpelling(const std::string& name) {
+  struct stat exact {};
+  if (stat(name.c_str(), &exact) == 0) return name;
+  DIR* directory = opendir(".");
+  if (directory == nullptr) return name;
+  std::string found = name;
+  while (dirent* entry = readdir(directory)) {
+    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  closedir(directory);
+  return found;
 }
 
 }  // namespace
@@ -128,7 +153,7 @@ std::string applicationLetter(const NodeApplication& a, int year) {
   return text;
 }
 
-// Creates the letter in the current directory, replacing one of the same name.
+// Creates the letter in the current directory, replacing one of the same name in any case.
 WrittenLetter writeApplicationFile(const NodeApplication& a, int year, bool utf8Names) {
   WrittenLetter result;
   result.fileName = applicationFileName(a.sysopName);
@@ -138,6 +163,7 @@ WrittenLetter writeApplicationFile(const NodeApplication& a, int year, bool utf8
   } else {
     pathName = result.fileName;
   }
+  pathName = existingSpelling(pathName);
   const std::string text = applicationLetter(a, year);
   std::FILE* file = std::fopen(pathName.c_str(), "wb");
   if (file == nullptr) {

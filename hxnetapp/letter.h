@@ -30,7 +30,7 @@ struct WrittenLetter {
   std::string error;     // empty when the file was written
 };
 
-// Creates the letter in the current directory, replacing one of the same name.
+// Creates the letter in the current directory, replacing one of the same name in any case.
 WrittenLetter writeApplicationFile(const NodeApplication& application, int year, bool utf8Names);
 
 }  // namespace hx

@@ -18,6 +18,7 @@ KeySource keySource = term::readByte;
 
 constexpr char kEndOfInputNotice[] = "End of input: the application was not written.";
 
+// The PC text attribute of the next character: colour, background, blink.
 int currentAttribute() {
   return (screen.foreground & 15) | ((screen.background & 7) << 4) | (screen.blink ? 128 : 0);
 }
@@ -29,6 +30,7 @@ void sendAttribute() {
   screen.sentAttribute = currentAttribute();
 }
 
+// One glyph in the terminal's character set.
 void appendGlyph(unsigned char glyph) {
   if (screen.utf8) {
     appendUtf8Glyph(screen.pending, glyph);
@@ -40,6 +42,7 @@ void appendGlyph(unsigned char glyph) {
   }
 }
 
+// Tells the terminal where the cursor is now.
 void sendCursor() { screen.pending += ansi::cursorTo(screen.row, screen.column); }
 
 // Down one row; the screen scrolls when the cursor is on the last one.

@@ -29,6 +29,7 @@ std::string mountPointOf(const std::string& path) {
   return mount;
 }
 
+// The current directory with links resolved.
 std::string currentDirectory() {
   char* path = realpath(".", nullptr);
   if (path == nullptr) return ".";

@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kBullet[] = "\xFE ";
 
+// "■ free of total free on Drive X".
 std::string spaceLine(const DriveSpace& space, const std::string& drive) {
   return kBullet + sizeText(space.freeBytes) + " of " + sizeText(space.totalBytes) +
          " free on Drive " + drive;

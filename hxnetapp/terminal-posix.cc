@@ -45,23 +45,27 @@ void enterRaw() {
   }
 }
 
+// Ctrl-C, hang-up, termination: terminal back as it was, then the usual end.
 void onTerminatingSignal(int signal) {
   restoreFromAnywhere();
   std::signal(signal, SIG_DFL);
   raise(signal);
 }
 
+// Ctrl-Z: the shell gets its own terminal modes while the program is stopped.
 void onSuspendSignal(int) {
   restoreFromAnywhere();
   std::signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
 }
 
+// Back from a stop: keys one at a time again.
 void onContinueSignal(int) {
   enterRaw();
   std::signal(SIGTSTP, onSuspendSignal);
 }
 
+// Installs a signal handler; reads it interrupts are retried by their callers.
 void installHandler(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;

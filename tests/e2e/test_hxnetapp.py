@@ -356,6 +356,15 @@ class FileNames(HxnetappCase):
         with open(os.path.join(self.dir, "M\u00fcller.NAP"), "rb") as f:
             self.assertIn(b"SysOp Name.................. Hans M\x81ller\r\n", f.read())
 
+    def test_a_letter_of_the_same_name_in_other_case_is_replaced(self):
+        with open(os.path.join(self.dir, "PUBLIC.NAP"), "wb") as f:
+            f.write(b"an older application\r\n")
+        _, code = self.run_piped(DARK_STAR)
+        self.assertEqual(code, 0)
+        self.assertEqual(self.files(), ["PUBLIC.NAP"])
+        with open(os.path.join(self.dir, "PUBLIC.NAP"), "rb") as f:
+            self.assertIn(b"Dear HXNet Network Coordinator,", f.read())
+
     def test_pipes_get_raw_cp437_bytes(self):
         term, code = self.run_piped(DARK_STAR)
         self.assertEqual(code, 0)
