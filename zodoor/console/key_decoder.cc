@@ -12,8 +12,9 @@
 namespace door {
 namespace {
 
-// The bytes of one escape sequence arrive together; a lone ESC is followed by silence.
-constexpr int kEscapeGapMs = 100;
+// The bytes of one escape sequence arrive together (over a slow link within a quarter second);
+// a lone ESC is followed by silence. The door gives the Escape key no meaning.
+constexpr int kEscapeGapMs = 250;
 // Longest escape sequence consumed; beyond it the bytes are read as keys again.
 constexpr int kMaxEscapeBytes = 16;
 
