@@ -186,6 +186,16 @@ class DoorKit(unittest.TestCase):
                 self.assertNotIn("Please wait while", t.text())
                 self.assert_raw(t, False)
 
+    def test_local_visit_on_a_24_row_terminal_has_no_status_line(self):
+        with self.start(["LOCAL"], rows=24, answer_probes=False) as t:
+            t.wait_for("Run Zor Stats")
+            t.send("y")
+            t.wait_for("ANSI yes")
+            self.assertNotIn("Caller: Sysop", t.text())
+            self.assertNotIn(b"\x1b[1;23r", bytes(t.raw))
+            t.send("q\r")
+            self.assertEqual(t.wait_exit(), 0)
+
     def test_fatal_error_is_drawn_for_the_caller(self):
         self.write("DOOR32.SYS", DOOR32_STDIO)
         with self.start(["DOOR32.SYS"]) as t:

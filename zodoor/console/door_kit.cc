@@ -96,7 +96,9 @@ void InitDoor(std::string_view commandTail) {
   s.AnsiMode = plan.local;
   s.ColorMode = plan.local || plan.graphics != dropfile::Graphics::Plain;
   s.timeLimitAtMs = plan.secondsLeft < 0 ? -1 : port().nowMs() + plan.secondsLeft * 1000;
-  if (plan.local) status::install(port());
+  // The status line needs rows 24 and 25 below the caller's 23; a shorter terminal goes without.
+  int rows = terminal::rows(1);
+  if (plan.local && (rows == 0 || rows >= 25)) status::install(port());
 }
 
 void DetectAnsi() {

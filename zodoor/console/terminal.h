@@ -7,6 +7,8 @@ namespace door::terminal {
 // remembering its settings to put back; does nothing when fd is no terminal. keepSignals keeps
 // Ctrl-C and the other signal keys working, for a sysop at the console.
 void enterRaw(int fd, bool keepSignals);
+// The number of rows of the terminal on fd; 0 when fd is no terminal or does not say.
+int rows(int fd);
 // Puts the remembered settings back; harmless when there are none, safe in a signal handler.
 void restore();
 
