@@ -330,6 +330,13 @@ class FileNames(HxnetappCase):
         code = term.wait_exit(10)
         return term, code
 
+    def run_typed_ahead(self, general):
+        """The whole run typed ahead on a pseudo-terminal once the first picture is up."""
+        term = self.start()
+        term.wait_for("Press any key to continue or any other key to quit :-(")
+        term.send(scripted_input(general))
+        return term, term.wait_exit(10)
+
     def test_file_name_comes_from_the_last_word_of_the_sysop_name(self):
         cases = [
             ("Jane Q Public", "Public.NAP"),
@@ -341,10 +348,10 @@ class FileNames(HxnetappCase):
             with self.subTest(name=name):
                 for old in self.files():
                     os.remove(os.path.join(self.dir, old))
-                term, code = self.run_piped(with_answers(**{"Enter your real name": name}))
+                term, code = self.run_typed_ahead(with_answers(**{"Enter your real name": name}))
                 self.assertEqual(code, 0)
                 self.assertEqual(self.files(), [file_name])
-                self.assertIn('"%s"' % file_name.upper(), term.text())
+                self.assertIn('A text file by the name of "%s"' % file_name.upper(), term.text())
 
     def test_utf8_terminal_types_and_names_in_utf8_and_writes_cp437(self):
         term = self.start()
