@@ -67,13 +67,21 @@ void moveTo(int row, int column) {
   }
 }
 
-void print(std::string_view cp437Text) {
-  if (console().utf8) {
-    write(cp437::toUtf8(cp437Text));
-  } else {
-    write(cp437Text);
+// Texts printed here come from the game's files, which remote players fill: a control byte in
+// them (ESC above all) must not reach the sysop's terminal or log as a command.
+static std::string shownText(std::string_view cp437Text) {
+  std::string out(cp437Text);
+  for (char& c : out) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && c != '\n' && c != '\t') || b == 0x7F) c = '?';
   }
-  for (char c : cp437Text) console().column = c == '\n' ? 1 : console().column + 1;
+  return out;
+}
+
+void print(std::string_view cp437Text) {
+  std::string shown = shownText(cp437Text);
+  write(console().utf8 ? cp437::toUtf8(shown) : shown);
+  for (char c : shown) console().column = c == '\n' ? 1 : console().column + 1;
 }
 
 void printLine(std::string_view cp437Text) {

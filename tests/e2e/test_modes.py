@@ -92,6 +92,17 @@ class ModesTest(unittest.TestCase):
         self.run_zodoor("SPYDATA")
         self.assertEqual(len(self.error_log().split(b"\r\n")), 3)
 
+    def test_control_bytes_from_game_files_do_not_reach_the_console(self):
+        with open(os.path.join(self.dir, "ZONODES.DAT"), "wb") as f:
+            f.write(b"1\r\nEvil\x1b[2J\x07Name\r\n" + b"x\r\n" * 5)
+        result = self.run_zodoor("BULL")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(b"Updating: Evil?[2J?Name", result.stdout)
+        self.assertNotIn(b"\x1b", result.stdout)
+        # The bulletin itself keeps the bytes as the game wrote them.
+        with open(os.path.join(self.dir, "ZODOOR.ASC"), "rb") as f:
+            self.assertIn(b"Evil\x1b[2J\x07Name", f.read())
+
     def test_door_mode_without_a_tail_fails(self):
         result = self.run_zodoor()
         self.assertNotEqual(result.returncode, 0)
