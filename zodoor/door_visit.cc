@@ -1,13 +1,50 @@
-// Placeholder until the door visit lands.
+// The door visit: the door identity, the start question, the ANSI checks and the configuration.
 #include "zodoor/door_visit.h"
 
-#include <cstdio>
+#include "zodoor/config.h"
+#include "zodoor/console/console.h"
+#include "zodoor/door_prompts.h"
+#include "zodoor/main_menu.h"
+#include "zodoor/visit_settings.h"
 
 namespace visit {
 
-int runDoorVisit(std::string_view) {
-  std::fputs("ZODOOR: door mode is not available in this build.\n", stderr);
-  return 1;
+namespace {
+
+[[noreturn]] void TurnAway() {
+  door::DisplayText("This door program requires ANSI capabilities.", 3, 0, 0, 0, 0, 0, 0, 0, 0,
+                    0);
+  door::Delay(4);
+  door::ExitDoor("Y");
+}
+
+}  // namespace
+
+int runDoorVisit(std::string_view commandTail) {
+  door::State& state = door::state();
+  state.ProgramTitle = "Zor Stats (The Door)";
+  state.ProgramVersion = " v1.21";
+  state.DoorName = "ZODOOR";
+  state.IdleTimeout = 240;
+  door::InitDoor(commandTail);
+
+  door::ClearScreen(0);
+  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "Run Zor Stats (The Door)? (Y/n)", 7, 0,
+                 0, 0, 0);
+  if (prompts::folded(state.LastInput) == "N") {
+    door::ClearScreen(0);
+    door::ExitDoor("Y");
+  }
+
+  door::DetectAnsi();
+  if (!state.ColorMode) TurnAway();
+  setSettings(config::readAll());
+  door::DetectAnsi();
+  if (!state.AnsiMode) TurnAway();
+  state.ColorMode = true;
+  door::ClearScreen(0);
+
+  menus::MainMenu();
 }
 
 }  // namespace visit

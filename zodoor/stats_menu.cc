@@ -1,0 +1,58 @@
+// The Stats drop-down menu: the military, player and planet comparison screens.
+#include <string>
+
+#include "zodoor/comparison_screens.h"
+#include "zodoor/console/console.h"
+#include "zodoor/door_prompts.h"
+#include "zodoor/menus.h"
+#include "zodoor/screen_frame.h"
+
+namespace menus {
+
+namespace {
+
+struct Screen {
+  std::string_view key;
+  void (*run)();
+};
+
+constexpr Screen kScreens[] = {
+    {"M", screens::MilitaryScreen},
+    {"P", screens::PlayerScreen},
+    {"B", screens::PlanetScreen},
+};
+
+}  // namespace
+
+void StatsMenu(std::string& nextChoice) {
+  nextChoice = "A";
+  frame::DropDownBox(3, 13, 7, 28, {" }M}ilitary     ", " }P}layers      ", " Planets(}B}BS) "},
+                     14);
+  for (;;) {
+    door::ClearField(21, 2, 70, 0);
+    std::string key =
+        prompts::menuKey("({M{)ilitary, ({P{)layer, Planet({B{)bs, E({x{)it ", 21, 3);
+    for (const Screen& screen : kScreens) {
+      if (key != screen.key) continue;
+      door::ClearUpperArea();
+      screen.run();
+      door::ClearUpperArea();
+      return;
+    }
+    if (key == "C" || key == "R" || key == "V") {
+      door::ClearUpperArea();
+      nextChoice = key;
+      return;
+    }
+    if (key == "H") {
+      frame::ShowHelp();
+      return;
+    }
+    if (key == "X") {
+      door::ClearUpperArea();
+      return;
+    }
+  }
+}
+
+}  // namespace menus
