@@ -70,10 +70,10 @@ Strengths StrengthsOf(const report::MilitarySide& side) {
   return {WholeText(troopers + 2 * jets + 4 * tanks), WholeText(troopers + 2 * bases + 4 * tanks)};
 }
 
-std::string* Count(report::MilitarySide& side, int index) {
-  std::string* counts[] = {&side.troopers, &side.jets, &side.missileBases, &side.tanks};
-  return counts[index];
-}
+// The side's count that each row of kUnits asks for.
+constexpr std::string report::MilitarySide::*kCounts[] = {
+    &report::MilitarySide::troopers, &report::MilitarySide::jets,
+    &report::MilitarySide::missileBases, &report::MilitarySide::tanks};
 
 }  // namespace
 
@@ -85,10 +85,10 @@ void MilitaryCalculator() {
   for (int i = 0; i < 4; ++i) {
     const UnitRow& unit = kUnits[i];
     Write(unit.label, 2, unit.row, unit.yourLabelColumn);
-    std::string& your = *Count(yours, i);
+    std::string& your = yours.*kCounts[i];
     your = Ask(unit.yourQuestion, unit.row, kYourColumn);
     Write(unit.label, 12, unit.row, unit.theirLabelColumn);
-    *Count(theirs, i) = Ask(unit.theirQuestion, unit.row, kTheirColumn);
+    theirs.*kCounts[i] = Ask(unit.theirQuestion, unit.row, kTheirColumn);
     text::PadField(your, 32, 12, 2);
   }
 
