@@ -30,8 +30,8 @@ class NodeList(unittest.TestCase):
             caller.key("?\r", wait="Continue (Y/n)")
             self.assertEqual(caller.at(21, 3, 14), "Continue (Y/n)")
             self.assertEqual(caller.colour(21, 3), 14)
-            self.assertEqual(caller.at(4, 5, 15), "(1) Node 1 BBS")
-            self.assertEqual(caller.at(4, 42, 15), "(2) Node 2 BBS")
+            self.assertEqual(caller.at(4, 5, 15), "(1)  Node 1 BBS")
+            self.assertEqual(caller.at(4, 42, 15), "(2)  Node 2 BBS")
             self.assertEqual(caller.colour(4, 5), 1)   # the brackets in blue
             self.assertEqual(caller.colour(4, 6), 15)  # the number in white
             self.assertEqual(caller.colour(4, 10), 9)  # the name in light blue
@@ -39,13 +39,13 @@ class NodeList(unittest.TestCase):
             self.assertEqual(caller.at(20, 42, 16), "(34) Node 34 BBS")
             caller.key("y", wait=NUMBER_PROMPT)
             self.assertEqual(caller.at(4, 5, 16), "(35) Node 35 BBS")
-            self.assertEqual(caller.at(4, 42, 15), "(2) Node 2 BBS")
+            self.assertEqual(caller.at(4, 42, 15), "(2)  Node 2 BBS")
 
     def test_a_short_list_ends_without_a_prompt(self):
         self.league.nodes(["Alpha", "Beta", "Gamma"])
         with self.league.visit() as caller:
             self.open_number_prompt(caller)
-            caller.key("?\r", wait="(3) Gamma")
+            caller.key("?\r", wait="(3)  Gamma")
             caller.wait_for(NUMBER_PROMPT)
             self.assertNotIn("Continue (Y/n)", caller.text())
 
