@@ -41,7 +41,8 @@ struct StandingsLine {
 struct FieldPairHash {
   size_t operator()(const std::pair<std::string_view, std::string_view>& key) const {
     size_t h = std::hash<std::string_view>()(key.first);
-    return h ^ (std::hash<std::string_view>()(key.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    size_t n = std::hash<std::string_view>()(key.second);
+    return h ^ (n + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
   }
 };
 
