@@ -44,6 +44,7 @@ class DoorKit(unittest.TestCase):
     def start(self, args, **kw):
         env = dict(self.env)
         env.update(kw.pop("env", {}))
+        env = {k: v for k, v in env.items() if v is not None}
         return Terminal([KITPROBE] + args, cwd=self.dir, env=env, **kw)
 
     def assert_raw(self, t, raw):
@@ -207,6 +208,20 @@ class DoorKit(unittest.TestCase):
             t.wait_for("File not found  Aborting.......")
             self.assertEqual(t.at(8, 20, 8), "####### ")
             self.assert_raw(t, False)
+        with open(os.path.join(self.dir, "DFRAME.ERR"), "rb") as f:
+            self.assertTrue(f.read().startswith(b"DoorFrame: ERROR #  53  in Line"))
+
+    def test_hang_up_during_the_fatal_report_keeps_its_log_line(self):
+        self.write("DOOR32.SYS", DOOR32_STDIO)
+        with self.start(["DOOR32.SYS"], env={"ZODOOR_NO_PAUSE": None}) as t:
+            t.wait_for("Run Zor Stats")
+            t.send("y")
+            t.wait_for("Type:")
+            t.send("!\r")
+            t.wait_for("Aborting")
+            t.hang_up()
+            t.proc.wait(timeout=5)
+            self.assertEqual(t.proc.returncode, 1)
         with open(os.path.join(self.dir, "DFRAME.ERR"), "rb") as f:
             self.assertTrue(f.read().startswith(b"DoorFrame: ERROR #  53  in Line"))
 

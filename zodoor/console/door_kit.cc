@@ -52,6 +52,8 @@ void tellLocal(std::string_view message) {
 
 // The fatal error report drawn on the caller's screen.
 void drawReportForCaller(int, std::string_view message) {
+  // The report ends the program itself, after its pause and its DFRAME.ERR line.
+  terminal::holdWatchdog();
   ClearScreen(0);
   DisplayText("", 15, 0, 0, 1, 0, 0, 0, 0, 0, 0);
   for (int r = 0; r < 8; ++r)

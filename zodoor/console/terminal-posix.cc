@@ -17,6 +17,7 @@ int savedFd = -1;
 struct termios saved;
 int wakePipe[2] = {-1, -1};
 volatile sig_atomic_t gotSignal = 0;
+volatile sig_atomic_t watchdogHeld = 0;
 
 // Last resort when the visit did not end by itself after a hang-up: put the terminal back and go.
 void onWatchdog(int) {
@@ -27,7 +28,7 @@ void onWatchdog(int) {
 // A hang-up or an order to end: the line counts as gone, and every wait wakes.
 void onLineSignal(int) {
   // The watchdog starts with the first signal only, so that a stream of signals cannot delay it.
-  if (!gotSignal) alarm(1);
+  if (!gotSignal && !watchdogHeld) alarm(1);
   gotSignal = 1;
   if (wakePipe[1] >= 0) {
     char b = 1;
@@ -83,6 +84,11 @@ void catchSignals() {
   watchdog.sa_handler = onWatchdog;
   sigemptyset(&watchdog.sa_mask);
   sigaction(SIGALRM, &watchdog, nullptr);
+}
+
+void holdWatchdog() {
+  watchdogHeld = 1;
+  alarm(0);
 }
 
 int wakeFd() { return wakePipe[0]; }

@@ -16,6 +16,9 @@ void restore();
 // SIGINT and SIGQUIT mark the line as gone and wake every wait at once. If the program is
 // still running a second later, it puts the terminal back and ends.
 void catchSignals();
+// The program is ending by itself (the fatal report with its pause and log line): a hang-up
+// signal from now on no longer cuts it short.
+void holdWatchdog();
 // Readable once one of those signals has arrived; -1 before catchSignals.
 int wakeFd();
 // Whether one of those signals has arrived.
