@@ -44,7 +44,7 @@ def planet_league(league):
 def player_league(league):
     league.score_list("PLYSCORE.TXT", [("Darth", "500", "Alpha Centauri")])
     league.score_list("PLYREG.TXT", [("Darth", "31", "Alpha Centauri")])
-    league.score_list("PLYWORTH.TXT", [("Vader", "9000", "Beta Base"), ("Darth", "8000", "Alpha Centauri")])
+    league.score_list("PLYWORTH.TXT", [("Vader", "9000", "The Very Long Planet Name Of Vader"), ("Darth", "8000", "Alpha Centauri")])
     league.score_list("SCOREREG.TXT", [("Darth", "16.1", "Alpha Centauri")])
     league.score_list("WORTHREG.TXT", [("Darth", "258", "Alpha Centauri")])
 
@@ -183,6 +183,16 @@ class Screens(unittest.TestCase):
         self.assertIn("\x1b[1m\x1b[33mDARTH\x1b[0m\x1b[1m\x1b[32m on: \x1b[0m"
                       "\x1b[1m\x1b[33mAlpha Centauri\x1b[0m\r\n", report)
         self.assertIn("\x1b[36mNet Worth Per Region:\x1b[0m    \x1b[36m258\x1b[0m\r\n", report)
+
+    def test_a_long_planet_name_is_cut_to_its_column(self):
+        player_league(self.league)
+        with self.league.visit() as caller:
+            self.open_screen(caller, "p", PLAYER_PROMPT)
+            self.look_up(caller, "y", "vader")
+            caller.key("n", wait=PLAYER_PROMPT)
+            self.assertEqual(caller.at(10, 1, 29), "\u2502" + "The Very Long Planet Name O" + " ")
+            self.assertEqual(caller.at(10, 36, 11), "Planet(BBS)")
+        self.assertIsNone(self.league.door_file("PLAYREP.ANS"))
 
     def test_view_and_kill_the_planet_report(self):
         planet_league(self.league)
