@@ -108,9 +108,11 @@ const Layout kAscii = {
     },
     [](std::string& out, std::string_view planet) {
       appendLine(out, {{kAsciiRule}});
-      appendLine(out, {{"|    Planet/Player Names       |    Score    |   NetWorth   |   Regions   |"}});
+      appendLine(out,
+                 {{"|    Planet/Player Names       |    Score    |   NetWorth   |   Regions   |"}});
       appendLine(out, {{kAsciiRule}});
-      appendLine(out, {{"| "}, leftIn(planet, 29), {"|             |              |             |"}});
+      appendLine(out,
+                 {{"| "}, leftIn(planet, 29), {"|             |              |             |"}});
     },
     [](std::string& out, const EmpireRow& row) {
       appendLine(out, {{"| "}, leftIn(row.name, 29), {"|"}, rightIn(row.score, 11), {"  | "},
@@ -241,7 +243,8 @@ void writeBulletin(const Layout& layout, const Progress& progress, const LeagueF
     out.blockDone();
     if (files.players) {
       const std::string planet = text::trim(nameLine);
-      for (const StandingsLine* scoreLine : scorelist::playersOfPlanet(files.players->score, planet))
+      for (const StandingsLine* scoreLine :
+           scorelist::playersOfPlanet(files.players->score, planet))
         addEmpireBlocks(out, layout, *files.players, planet, *scoreLine);
     }
     return true;

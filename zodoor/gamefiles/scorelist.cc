@@ -10,7 +10,8 @@ namespace scorelist {
 namespace {
 
 // The characters at columns [first, first + width) of line (fewer where it is shorter).
-std::string_view columns(std::string_view line, size_t first, size_t width = std::string_view::npos) {
+std::string_view columns(std::string_view line, size_t first,
+                         size_t width = std::string_view::npos) {
   size_t start = first - 1;
   if (start >= line.size()) return {};
   return line.substr(start, width);
@@ -62,7 +63,8 @@ Selection groupLines(const ScoreList& list, const Groups& groups, const Key& key
   auto found = groups.groupOf.find(key);
   if (found == groups.groupOf.end()) return {&list, nullptr, nullptr};
   const uint32_t* numbers = groups.numbers.data();
-  return {&list, numbers + groups.starts[found->second], numbers + groups.starts[found->second + 1]};
+  return {&list, numbers + groups.starts[found->second],
+          numbers + groups.starts[found->second + 1]};
 }
 
 const auto& foldedNameIndex(const ScoreList& list) {
@@ -132,7 +134,8 @@ std::optional<std::string> findByName(const ScoreList& list, std::string_view na
 
 std::vector<std::string> entryNames(const ScoreList& list) {
   std::vector<std::string> names;
-  for (size_t i = list.firstEntry; i < list.lines.size(); ++i) names.emplace_back(list.lines[i].name);
+  for (size_t i = list.firstEntry; i < list.lines.size(); ++i)
+    names.emplace_back(list.lines[i].name);
   return names;
 }
 

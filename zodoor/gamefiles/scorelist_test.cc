@@ -14,7 +14,8 @@ namespace {
 // the value left-aligned in its ten columns.
 std::string entry(std::string_view rank, std::string_view name, std::string_view value,
                   std::string_view planet = {}) {
-  std::string line = " " + std::string(3 - std::min<size_t>(3, rank.size()), ' ') + std::string(rank);
+  std::string line =
+      " " + std::string(3 - std::min<size_t>(3, rank.size()), ' ') + std::string(rank);
   line += "  " + std::string(name) + std::string(30 - std::min<size_t>(30, name.size()), ' ');
   line += " " + std::string(value) + std::string(10 - std::min<size_t>(10, value.size()), ' ');
   if (!planet.empty()) line += "    " + std::string(planet);
