@@ -10,6 +10,7 @@ import termios
 import time
 import unittest
 
+from doorvisit import League, MAIN_PROMPT
 from termharness import Terminal, program
 
 KITPROBE = program("kitprobe")
@@ -241,6 +242,56 @@ class DoorKit(unittest.TestCase):
                                    stdin=subprocess.DEVNULL, timeout=10)
                 self.assertNotEqual(r.returncode, 0)
                 self.assertIn(message.encode(), r.stderr)
+
+
+class ZodoorOnTheKit(unittest.TestCase):
+    """The whole door program over the kit's socket line and a remote caller's terminal."""
+
+    def setUp(self):
+        self.league = League()
+
+    def tearDown(self):
+        self.league.close()
+
+    def zodoor(self, args, **kw):
+        env = {"LANG": "C", "LC_ALL": "C", "ZODOOR_NO_PAUSE": "1"}
+        return Terminal([program("zodoor")] + args, cwd=self.league.door, env=env, **kw)
+
+    def test_socket_visit_with_telnet_commands_to_the_goodbye(self):
+        ours, theirs = socket.socketpair()
+        self.league.write_door("DOOR32.SYS", door32_socket(theirs.fileno()).encode())
+        t = self.zodoor(["door32.sys"], mode="socket", caller_socket=ours,
+                        extra_fds=(theirs.fileno(),))
+        theirs.close()
+        with t:
+            t.send(b"\xff\xfb\x18\xff\xfb\x1f")
+            t.wait_for("Run Zor Stats (The Door)? (Y/n)")
+            t.send(b"\xff\xfa\x1f\x00\x50\x00\x19\xff\xf0y")
+            t.wait_for(MAIN_PROMPT)
+            t.send(b"\xff\xf1x")
+            self.assertEqual(t.wait_exit(), 0)
+            t.wait_for("Thank you for using Zor Stats (The Door)")
+            t.wait_for("Please wait while Mystic BBS 1.12 reloads.")
+
+    def test_hang_up_at_the_main_menu(self):
+        ours, theirs = socket.socketpair()
+        self.league.write_door("DOOR32.SYS", door32_socket(theirs.fileno()).encode())
+        self.league.write_door("DOOR.SYS", door_sys("GR").encode())
+        cases = [
+            ("socket", ["DOOR32.SYS"],
+             {"mode": "socket", "caller_socket": ours, "extra_fds": (theirs.fileno(),)}),
+            ("remote caller on a terminal", ["DOOR.SYS"], {}),
+        ]
+        for label, args, kw in cases:
+            with self.subTest(label), self.zodoor(args, **kw) as t:
+                if label == "socket":
+                    theirs.close()
+                t.wait_for("Run Zor Stats (The Door)? (Y/n)")
+                t.send("y")
+                t.wait_for(MAIN_PROMPT)
+                t.hang_up()
+                t.proc.wait(timeout=1.0)
+                self.assertEqual(t.proc.returncode, 0)
 
 
 if __name__ == "__main__":
