@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "zodoor/fatal.h"
-
 namespace fuzz {
 
 struct Input {
@@ -53,15 +51,6 @@ struct Input {
     return out;
   }
 };
-
-// Runs f; the fatal error report's unwinding is an expected end, anything else is not.
-template <typename F>
-void allowingFatal(F&& f) {
-  try {
-    f();
-  } catch (const fatal::Error&) {
-  }
-}
 
 // A broken promise of the code under test: reported and turned into a crash for the fuzzer.
 inline void require(bool holds, const char* what) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/fuzz_fatal.h"
 #include "tools/fuzz_input.h"
 #include "zodoor/config.h"
 #include "zodoor/dosfile.h"

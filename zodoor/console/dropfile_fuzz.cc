@@ -1,6 +1,7 @@
 // Fuzz target: every kind of drop file with any contents.
 #include <string>
 
+#include "tools/fuzz_fatal.h"
 #include "tools/fuzz_input.h"
 #include "zodoor/console/dropfile.h"
 

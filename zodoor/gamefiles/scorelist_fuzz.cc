@@ -2,6 +2,7 @@
 // that follow the matching rules line by line.
 #include <string>
 
+#include "tools/fuzz_fatal.h"
 #include "tools/fuzz_input.h"
 #include "zodoor/gamefiles/scorelist.h"
 #include "zodoor/text.h"
