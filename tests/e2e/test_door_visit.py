@@ -117,6 +117,9 @@ class MainMenu(unittest.TestCase):
             caller.key("s", wait=STATS_PROMPT)
             caller.key("s")
             self.assertIn(STATS_PROMPT, caller.text())   # S inside the Stats menu asks again
+            caller.key("v", wait="(P)layers, Planets(B)bs, Spy (D)atabase")
+            caller.key("c", wait="(E)nter Opponents Name")
+            self.assertNotIn(MAIN_PROMPT, caller.text())
             caller.key("x", wait=MAIN_PROMPT)
 
     def test_leaving_deletes_the_visits_report_files_only(self):
