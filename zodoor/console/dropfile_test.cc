@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 
 namespace door::dropfile {
@@ -121,6 +122,25 @@ TEST(DropFile, ReadsEachKind) {
     EXPECT_EQ(info->secondsLeft, c.seconds);
     EXPECT_EQ(info->graphics, c.graphics);
     EXPECT_EQ(info->socket, c.socket);
+  }
+}
+
+TEST(DropFile, GarbageGivesSaneFields) {
+  const char alphabet[] = "0123456789-+. \r\n\r\nYNGRTUE\xff\x00\x1a";
+  std::mt19937 random(7);
+  for (const char* name : {"DOOR.SYS", "DOOR32.SYS", "DORINFO3.DEF", "CHAIN.TXT", "CALLINFO.BBS",
+                           "SFDOORS.DAT", "TRIBBS.SYS", "USERINFO.DAT", "GTUSER.BBS",
+                           "PCBOARD.SYS"}) {
+    for (int round = 0; round < 300; ++round) {
+      std::string bytes(random() % 400, ' ');
+      for (char& ch : bytes) ch = alphabet[random() % (sizeof alphabet - 1)];
+      std::optional<Info> info = parse(name, bytes);
+      ASSERT_TRUE(info.has_value());
+      EXPECT_TRUE(info->node >= 0 && info->node <= 65535) << name;
+      EXPECT_TRUE(info->secondsLeft == -1 ||
+                  (info->secondsLeft > 0 && info->secondsLeft <= 1440 * 60)) << name;
+      EXPECT_GE(info->socket, -1) << name;
+    }
   }
 }
 
