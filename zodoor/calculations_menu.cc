@@ -4,6 +4,7 @@
 #include "zodoor/calculator.h"
 #include "zodoor/console/console.h"
 #include "zodoor/menus.h"
+#include "zodoor/screen_frame.h"
 #include "zodoor/spy_calculation.h"
 #include "zodoor/standings_lists.h"
 #include "zodoor/text.h"
@@ -16,8 +17,7 @@ constexpr long kTimeout = 240;
 
 // Shows the help screen; the menu then closes.
 bool showHelp(std::string&) {
-  door::ShowFile("HELP.ANS", 1, 1);
-  door::ClearScreen(0);
+  frame::ShowHelp();
   return true;
 }
 
@@ -65,14 +65,13 @@ constexpr MenuKey kKeys[] = {
 }  // namespace
 
 void CalculationsMenuBox() {
-  door::DrawBox(3, 33, 7, 55, 1, 0, 3, 3, 3, ' ', 7, "", 3, 3);
-  door::DisplayText(" }E}nter Opponent Name ", 0, 3, 0, 0, 4, 34, 0, 0, 0, 1);
-  door::DisplayText(" }L}ist Players        ", 0, 3, 0, 0, 5, 34, 0, 0, 0, 1);
-  door::DisplayText(" }C}alculator          ", 0, 3, 0, 0, 6, 34, 0, 0, 0, 1);
+  frame::DropDownBox(3, 33, 7, 55,
+                     {" }E}nter Opponent Name ", " }L}ist Players        ", " }C}alculator          "},
+                     34);
 }
 
 void CalculationsBar() {
-  door::DrawBox(2, 1, 2, 80, 0, 15, 3, 15, 3, ' ', -1, "", 15, 3);
+  frame::SectionRow();
   const std::string blanks(34, ' ');
   door::DisplayText(blanks + "Calculations" + blanks, 0, 3, 0, 0, 2, 1, 0, 0, 0, 1);
 }

@@ -7,6 +7,7 @@
 #include "zodoor/console/console.h"
 #include "zodoor/dosfile.h"
 #include "zodoor/menus.h"
+#include "zodoor/screen_frame.h"
 #include "zodoor/standings_lists.h"
 #include "zodoor/text.h"
 
@@ -22,7 +23,7 @@ void showScreenFile(const char* name) {
   door::ClearScreen(0);
 }
 
-void help(std::string&) { showScreenFile("HELP.ANS"); }
+void help(std::string&) { frame::ShowHelp(); }
 void players(std::string&) { standings::PlayerTopListMenu(); }
 void planets(std::string&) { standings::PlanetTopListMenu(); }
 void calculations(std::string& nextChoice) {
@@ -81,11 +82,10 @@ constexpr MenuKey kKeys[] = {
 }  // namespace
 
 void ViewMenuBox() {
-  door::DrawBox(3, 5, 8, 22, 1, 0, 3, 3, 3, ' ', 7, "", 3, 3);
-  static constexpr const char* kItems[] = {" }P}layers        ", " Planets(}B}BS)   ",
-                                           " Spy (}D})atabase ", " (}L})eague Stats "};
-  int row = 4;
-  for (const char* item : kItems) door::DisplayText(item, 0, 3, 0, 0, row++, 6, 0, 0, 0, 1);
+  frame::DropDownBox(3, 5, 8, 22,
+                     {" }P}layers        ", " Planets(}B}BS)   ", " Spy (}D})atabase ",
+                      " (}L})eague Stats "},
+                     6);
 }
 
 void ViewMenu(std::string& nextChoice) {

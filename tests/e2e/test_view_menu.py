@@ -1,0 +1,158 @@
+"""The View menu as a caller sees it: the spy database bulletin, the league stats bulletin with
+its update, help, the standings pictures and the hand-over to the other menus."""
+import os
+import unittest
+
+import spyplant
+
+VIEW_PROMPT = "(P)layers, Planets(B)bs, Spy (D)atabase, (L)eague Stats, E(x)it"
+NO_SPY_REPORT = "No Spy Report to View.  Run ZODOOR /SPYDATA."
+PRESS_ENTER = "Press (ENTER) to Continue"
+
+PLAYERS = [("Dark Lords", "900", "Dark Side"), ("Iron Fist", "800", "Star Port")]
+
+
+class ViewMenu(spyplant.DoorCase):
+    def setUp(self):
+        super().setUp()
+        spyplant.door_dir(self.root, worth=PLAYERS, regions=PLAYERS, scores=PLAYERS,
+                          nodes=("Star Port", "Dark Side"))
+        game = os.path.join(self.root, "game")
+        for name in ("SCOREREG.TXT", "WORTHREG.TXT"):
+            spyplant.write(os.path.join(game, name), spyplant.standings(PLAYERS))
+
+    def put(self, name, data, where=None):
+        spyplant.write(os.path.join(where or self.root, name), data)
+
+    def visit(self, mode="pty"):
+        term = self.door(mode)
+        term.send("v")
+        term.wait_for(VIEW_PROMPT)
+        return term
+
+    def test_menu_box(self):
+        term = self.visit()
+        self.assertEqual(term.at(3, 5, 18), "┌" + "─" * 16 + "┐")
+        for row, item in ((4, " Players        "), (5, " Planets(BBS)   "),
+                          (6, " Spy (D)atabase "), (7, " (L)eague Stats ")):
+            self.assertEqual(term.at(row, 6, 16), item)
+        self.assertEqual(term.cell(4, 7).fg, "white")
+        self.assertEqual(term.cell(4, 8).fg, "black")
+        # v means nothing here: the menu asks again.
+        self.assert_key_asks_again(term, "v", VIEW_PROMPT)
+        term.send("x")
+        term.wait_for(spyplant.MAIN_PROMPT)
+        term.settle()
+        self.assertEqual(term.at(4, 5, 18).strip(), "")
+
+    def test_spy_database(self):
+        for mode in ("pty", "pipe"):
+            with self.subTest(mode=mode, bulletin="missing"):
+                term = self.visit(mode)
+                term.send("d")
+                term.wait_for(NO_SPY_REPORT)
+                self.assertEqual(term.at(21, 18, 44), NO_SPY_REPORT)
+                self.assertEqual(term.cell(21, 18).fg, "brown")
+                self.assertEqual(term.cell(21, 21).fg, "white")
+                term.wait_for(PRESS_ENTER)
+                self.assertIn(PRESS_ENTER, term.row(23))
+                term.send("\r")
+                term.wait_for(spyplant.MAIN_PROMPT)
+                term.settle()
+                self.assertNotIn("Spy Report", term.text())
+                term.close()
+        self.put("SPYDATA.ANS", b"\x1b[1;34mBBS Name: \x1b[1;37mDark Side\r\n")
+        with self.subTest(bulletin="present"):
+            term = self.visit()
+            term.send("d")
+            term.wait_for("BBS Name: Dark Side")
+            term.wait_for(PRESS_ENTER)
+            term.send("\r")
+            term.wait_for(spyplant.MAIN_PROMPT)
+
+    def test_league_stats_update(self):
+        for answer in ("\r", "Y"):
+            with self.subTest(answer=answer):
+                for name in ("ZODOOR.ASC", "ZODOOR.ANS"):
+                    if os.path.exists(os.path.join(self.root, name)):
+                        os.remove(os.path.join(self.root, name))
+                term = self.visit()
+                term.send("l")
+                term.wait_for("Update Bulletin? (Y/n)")
+                self.assertEqual(term.at(11, 5, 21), "Could Take Some Time!")
+                self.assertEqual(term.at(10, 4, 22), "Update Bulletin? (Y/n)")
+                self.assertEqual(term.cell(10, 4).fg, "brown")
+                term.send(answer)
+                term.wait_for("Concept by Tavi Quorndale", timeout=10)
+                term.wait_for(PRESS_ENTER)
+                # The progress lines went to the caller before the bulletin was shown.
+                raw = bytes(term.raw)
+                for text in (b"Updating Zor Stats Bulletin, Please Wait...",
+                             b"Creating ASC Zor Stats Bulletin...",
+                             b"Creating ANSI Zor Stats Bulletin...", b"Star Port", b"Updating: "):
+                    self.assertIn(text, raw)
+                self.assertTrue(os.path.exists(os.path.join(self.root, "ZODOOR.ASC")))
+                self.assertIn("Dark Lords", term.text())
+                term.send("\r")
+                term.wait_for(spyplant.MAIN_PROMPT)
+                term.close()
+
+    def test_league_stats_without_update(self):
+        term = self.visit("pipe")
+        term.send("l")
+        term.wait_for("Update Bulletin? (Y/n)")
+        term.send("n")
+        # Never built: the door says so and the menu returns.
+        term.wait_for("File not found!")
+        term.wait_for(spyplant.MAIN_PROMPT)
+        self.assertFalse(os.path.exists(os.path.join(self.root, "ZODOOR.ANS")))
+        self.put("ZODOOR.ANS", b"Old league bulletin\r\n")
+        term.send("v")
+        term.wait_for(VIEW_PROMPT)
+        term.send("l")
+        term.wait_for("Update Bulletin? (Y/n)")
+        term.send("n")
+        term.wait_for("Old league bulletin")
+        self.assertNotIn(b"Creating ASC", bytes(term.raw))
+        term.send("\r")
+        term.wait_for(spyplant.MAIN_PROMPT)
+
+    def test_help_and_pictures(self):
+        self.put("HELP.ANS", b"Help for callers\r\n")
+        self.put("plyscore.ans", b"Player scores picture\r\n", os.path.join(self.root, "game"))
+        self.put("bbsreg.ans", b"Planet regions picture\r\n", os.path.join(self.root, "game"))
+        term = self.visit()
+        for key, choice, shown in (("h", None, "Help for callers"),
+                                   ("p", "s", "Player scores picture"),
+                                   ("b", "r", "Planet regions picture")):
+            with self.subTest(key=key):
+                term.send(key)
+                if choice:
+                    term.wait_for("(R)egions, (S)cores")
+                    term.send(choice)
+                term.wait_for(shown)
+                term.wait_for(PRESS_ENTER)
+                term.send("\r")
+                term.wait_for(spyplant.MAIN_PROMPT)
+                term.send("v")
+                term.wait_for(VIEW_PROMPT)
+
+    def test_hand_over(self):
+        # c and r keep keys typed ahead: the x typed with c closes the Calculations menu.
+        term = self.visit()
+        term.send("cx")
+        term.wait_for(spyplant.MAIN_PROMPT)
+        term.settle()
+        self.assertNotIn("Calculator", term.text())
+        self.assertEqual(term.at(4, 5, 18).strip(), "")
+        # s drops them: the Stats menu opens and waits.
+        term.send("v")
+        term.wait_for(VIEW_PROMPT)
+        term.send("sx")
+        term.settle(quiet=0.6)
+        self.assertNotIn(spyplant.MAIN_PROMPT, term.row(21))
+        self.assertNotIn(VIEW_PROMPT, term.row(21))
+
+
+if __name__ == "__main__":
+    unittest.main()
