@@ -44,7 +44,7 @@ def planet_league(league):
 def player_league(league):
     league.score_list("PLYSCORE.TXT", [("Darth", "500", "Alpha Centauri")])
     league.score_list("PLYREG.TXT", [("Darth", "31", "Alpha Centauri")])
-    league.score_list("PLYWORTH.TXT", [("Vader", "9000", "The Very Long Planet Name Of Vader"), ("Darth", "8000", "Alpha Centauri")])
+    league.score_list("PLYWORTH.TXT", [("Vader", "1234567890", "The Very Long Planet Name Of Vader"), ("Darth", "8000", "Alpha Centauri")])
     league.score_list("SCOREREG.TXT", [("Darth", "16.1", "Alpha Centauri")])
     league.score_list("WORTHREG.TXT", [("Darth", "258", "Alpha Centauri")])
 
@@ -94,7 +94,8 @@ class Screens(unittest.TestCase):
             self.open_screen(caller, "p", PLAYER_PROMPT)
             self.assertIn("Player Statistics", caller.row(2))
             self.check_labels(caller, PLAYER_LABELS)
-            self.assertEqual(caller.at(17, 36, 4), "9000")
+            # A leader value filling all ten columns loses its last character here.
+            self.assertEqual(caller.at(17, 36, 10), "123456789 ")
             self.assertEqual(caller.at(17, 48, 5), "Vader")
             self.assertEqual(caller.colour(17, 36), 7)
 
@@ -190,6 +191,10 @@ class Screens(unittest.TestCase):
             self.open_screen(caller, "p", PLAYER_PROMPT)
             self.look_up(caller, "y", "vader")
             caller.key("n", wait=PLAYER_PROMPT)
+            # Found in the third list only: its name and planet still come from that list.
+            self.assertEqual(caller.at(4, 14, 5), "Vader")
+            self.assertEqual(caller.colour(4, 14), 14)
+            self.assertEqual(caller.at(8, 11, 10), "1234567890")
             self.assertEqual(caller.at(10, 1, 29), "\u2502" + "The Very Long Planet Name O" + " ")
             self.assertEqual(caller.at(10, 36, 11), "Planet(BBS)")
         self.assertIsNone(self.league.door_file("PLAYREP.ANS"))
