@@ -134,7 +134,13 @@ std::string numberText(float value) { return floatText(value); }
 
 std::optional<Currency> toCurrency(double value) {
   if (!std::isfinite(value)) return std::nullopt;
-  double scaled = std::nearbyint(value * 10000.0);
+  // value × 10000 = product + error exactly; the error decides a product that came out as a
+  // half although the value itself lies on one side of it.
+  double product = value * 10000.0;
+  double error = std::fma(value, 10000.0, -product);
+  double below = std::floor(product);
+  double scaled = std::nearbyint(product);
+  if (product - below == 0.5 && error != 0) scaled = error > 0 ? below + 1 : below;
   if (scaled < -9.2e18 || scaled > 9.2e18) return std::nullopt;
   return Currency{static_cast<int64_t>(scaled)};
 }

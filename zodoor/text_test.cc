@@ -90,7 +90,13 @@ TEST(TextTest, Currency) {
     int64_t units;
     const char* text;
   } cases[] = {
-      {1.25, 12500, " 1.25"},   {0.00005, 0, " 0"},          {0.00016, 2, " .0002"},
+      {1.25, 12500, " 1.25"},   {0.00016, 2, " .0002"},
+      // Halves of a ten-thousandth that the double holds exactly go to even.
+      {0.03125, 312, " .0312"}, {0.09375, 938, " .0938"},       {-0.03125, -312, "-.0312"},
+      // The double nearest 0.00005 (or .12345) lies just above the half, the one nearest
+      // 0.00015 just below it: each goes to its nearer neighbour.
+      {0.00005, 1, " .0001"},   {0.12345, 1235, " .1235"},      {0.00015, 1, " .0001"},
+      {-0.00015, -1, "-.0001"}, {1.0 / 20000, 1, " .0001"},
       {-0.0001, -1, "-.0001"},  {9999, 99990000, " 9999"},    {2.71828, 27183, " 2.7183"},
       {-3.5, -35000, "-3.5"},
   };

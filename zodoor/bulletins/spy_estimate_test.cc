@@ -60,6 +60,8 @@ TEST(SpyEstimateTest, DiffCases) {
       // a negative actual net worth
       {{0, 5, 0, 0, 0, -10}, 99990000},
       {{0, 0, 0, 0, 0, 7}, 10000},
+      // 1 / 20000 as a double lies just above .00005, so it goes up rather than to even
+      {{0, 19999, 0, 0, 0, 20000}, 1},
   };
   for (const Case& c : cases) {
     auto e = bulletins::spyEstimate(c.figures, u);
