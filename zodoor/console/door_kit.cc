@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "zodoor/console/ansi.h"
 #include "zodoor/console/console.h"
 #include "zodoor/console/door_kit.h"
 #include "zodoor/console/door_state.h"
@@ -19,7 +20,6 @@ namespace door {
 
 namespace {
 
-constexpr std::string_view kCursorPositionRequest = "\x1b[6n";
 constexpr int kProbeTries = 2;
 constexpr int kProbeWaitMs = 2000;
 
@@ -113,7 +113,7 @@ void DetectAnsi() {
   Port& p = port();
   for (int attempt = 0; attempt < kProbeTries; ++attempt) {
     p.discardInput();
-    if (!p.send(kCursorPositionRequest)) endVisitFromPrompt(VisitEnd::CarrierLost);
+    if (!p.send(ansi::kCursorPositionRequest)) endVisitFromPrompt(VisitEnd::CarrierLost);
     int64_t deadline = p.nowMs() + kProbeWaitMs;
     bool sawBracket = false;
     for (;;) {

@@ -138,8 +138,8 @@ TEST(StatusLine, RowsBelowTheCallersScreen) {
   s.node = 2;
   s.timeLimitAtMs = 10 * 60000;
   std::string bytes = status::draw(s, 30000);
-  size_t row24 = bytes.find("\x1b[24;1H");
-  size_t row25 = bytes.find("\x1b[25;1H");
+  size_t row24 = bytes.find("\x1b[24;1f");
+  size_t row25 = bytes.find("\x1b[25;1f");
   ASSERT_NE(row24, std::string::npos);
   ASSERT_NE(row25, std::string::npos);
   EXPECT_NE(bytes.find("Zor Stats (The Door) v1.21"), std::string::npos);
@@ -150,6 +150,26 @@ TEST(StatusLine, RowsBelowTheCallersScreen) {
   EXPECT_TRUE(bytes.ends_with("\x1b" "8"));
   s.timeLimitAtMs = -1;
   EXPECT_NE(status::draw(s, 0).find("Time left: no limit"), std::string::npos);
+}
+
+TEST(StatusLine, KeptCurrentByThePort) {
+  FakeCaller caller;
+  state().callerName = "Sysop";
+  state().timeLimitAtMs = 120000;
+  status::install(port());
+  EXPECT_TRUE(caller.sent().starts_with("\x1b[1;23r"));
+  EXPECT_NE(caller.sent().find("Time left: 2 min"), std::string::npos);
+  caller.clearSent();
+  // A clear screen takes the status line with it: it is drawn again at once.
+  port().send("\x1b[2J");
+  EXPECT_NE(caller.sent().find("Caller: Sysop"), std::string::npos);
+  caller.clearSent();
+  // Waiting for a key, the time left follows the minutes.
+  caller.type("k", 90000);
+  EXPECT_EQ(port().readByte(-1), 'k');
+  EXPECT_NE(caller.sent().find("Time left: 1 min"), std::string::npos);
+  status::remove();
+  EXPECT_NE(caller.sent().find("\x1b[r"), std::string::npos);
 }
 
 }  // namespace

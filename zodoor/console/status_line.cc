@@ -4,23 +4,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "zodoor/console/ansi.h"
+#include "zodoor/console/colour.h"
 #include "zodoor/cp437.h"
 
 namespace door::status {
 
 namespace {
-
-// Every escape sequence the status line sends.
-constexpr std::string_view kSaveCursor = "\x1b" "7";
-constexpr std::string_view kRestoreCursor = "\x1b" "8";
-constexpr std::string_view kCallerRegion = "\x1b[1;23r";  // rows 1..23 scroll, 24..25 stay
-constexpr std::string_view kWholeRegion = "\x1b[r";
-constexpr std::string_view kRow24 = "\x1b[24;1H";
-constexpr std::string_view kRow25 = "\x1b[25;1H";
-constexpr std::string_view kStatusColour = "\x1b[0;37;44m";  // light grey on blue
-constexpr std::string_view kPlain = "\x1b[0m";
-constexpr std::string_view kEraseBelow = "\x1b[J";
-constexpr std::string_view kClearScreen = "\x1b[2J";
 
 Port inner;            // the line's own port, which the status line wraps
 bool installed = false;
@@ -49,7 +39,7 @@ bool redraw() {
 // Sends the console's bytes; a clear screen took the status line with it, so it comes back.
 bool send(std::string_view bytes) {
   if (!inner.send(bytes)) return false;
-  if (bytes.find(kClearScreen) != std::string_view::npos) return redraw();
+  if (bytes.find(ansi::kClearScreen) != std::string_view::npos) return redraw();
   return true;
 }
 
@@ -86,8 +76,10 @@ std::string draw(const State& state, int64_t nowMs) {
     row25 = cp437::toUtf8(row25);
   }
   std::string out;
-  out.append(kSaveCursor).append(kRow24).append(kStatusColour).append(row24);
-  out.append(kRow25).append(row25).append(kPlain).append(kRestoreCursor);
+  out.append(ansi::kSaveCursor).append(ansi::cursorTo(24, 1));
+  out.append(colourCode(7, 1)).append(row24);  // light grey on blue
+  out.append(ansi::cursorTo(25, 1)).append(row25);
+  out.append(ansi::kReset).append(ansi::kRestoreCursor);
   return out;
 }
 
@@ -96,7 +88,7 @@ void install(Port& port) {
   installed = true;
   port.send = send;
   port.readByte = readByte;
-  inner.send(std::string(kCallerRegion));
+  inner.send(ansi::kCallerRegion);
   redraw();
 }
 
@@ -104,8 +96,8 @@ void remove() {
   if (!installed) return;
   installed = false;
   std::string out;
-  out.append(kSaveCursor).append(kWholeRegion).append(kRow24).append(kPlain).append(kEraseBelow);
-  out.append(kRestoreCursor);
+  out.append(ansi::kSaveCursor).append(ansi::kWholeRegion).append(ansi::cursorTo(24, 1));
+  out.append(ansi::kReset).append(ansi::kClearToScreenEnd).append(ansi::kRestoreCursor);
   inner.send(out);
 }
 
