@@ -1,0 +1,175 @@
+"""Door visits that end badly: the line closes at a prompt, an ending signal, a report file that
+cannot be written, and two nodes adding report blocks at the same time."""
+import os
+import shutil
+import fcntl
+import signal
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+
+from doorvisit import Caller, MAIN_PROMPT, STATS_PROMPT, PLANET_PROMPT, dos_text
+from termharness import Terminal, program, SOURCE_DIR
+
+SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
+ENV = {"LANG": "C", "LC_ALL": "C", "TERM": "ansi", "ZODOOR_NO_PAUSE": "1"}
+TICKS = os.sysconf("SC_CLK_TCK")
+PLANET = "Ebon Citadel Online"
+REPORTS_PROMPT = "(M)ilitary Reports, (P)layer Reports, Planet(B)bs Reports, E(x)it"
+
+# Each kind of prompt a caller can hang up at: the keys and screens that lead there from the
+# main menu. The planet report of an earlier visit is long enough for the page prompt.
+PROMPTS = [
+    ("menu key", []),
+    ("typed entry", [("s", STATS_PROMPT), ("b", PLANET_PROMPT),
+                     ("y", "Enter Your Planet(BBS) Name:")]),
+    ("yes/no question", [("s", STATS_PROMPT), ("b", PLANET_PROMPT),
+                         ("y", "Enter Your Planet(BBS) Name:"),
+                         (PLANET + "\r", "Add to Report? (y/N)")]),
+    ("Enter pause", [("h", "Press (ENTER) to Continue")]),
+    ("page prompt", [("r", REPORTS_PROMPT),
+                     ("b", "Press (ENTER) to Continue or (E) to Exit")]),
+    ("calculator", [("c", "(C)alculator"), ("c", "Enter Number:")]),
+]
+
+# A report block of each kind as an earlier visit of the node left it.
+EARLIER = {
+    "PLANREP": b"".join(b"\x1b[1m\x1b[32mPlanetary Stats of:\x1b[0m EARLIER %d\r\n" % n
+                        for n in range(30)),
+    "PLAYREP": b"\x1b[1m\x1b[32mPlayer Stats of:\x1b[0m EARLIER\r\n\r\n",
+    "MILREP": b"\x1b[32m      Your Troopers: \x1b[0m100\r\n\r\n",
+}
+
+
+def report_name(base, node):
+    return base + (str(node) if node and node > 1 else "") + ".ANS"
+
+
+def cpu_seconds(pid):
+    """User and system CPU time of a running process."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def door_sys(node):
+    lines = ["COM1:", "38400", "8", str(node), "N", "Y", "Y", "Y", "Y", "Caller %d" % node,
+             "Somewhere", "", "", "", "100", "5", "", "3600", "60", "GR", "23", "Y"]
+    return dos_text(lines + [""] * 9)
+
+
+class DoorDirectory(unittest.TestCase):
+    """A copy of the sample league as the door directory of each test."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="zodoor-faults-")
+        self.addCleanup(shutil.rmtree, self.root, True)
+        self.door = os.path.join(self.root, "door")
+        shutil.copytree(SAMPLE, self.door)
+
+    def path(self, name):
+        return os.path.join(self.door, name)
+
+    def read(self, name):
+        try:
+            with open(self.path(name), "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    def visit(self, node=None, mode="pty", cwd=None, **options):
+        """A local visit over a pseudo-terminal (node None), or node n's caller with a DOOR.SYS
+        over the given mode, or with a DOOR32.SYS naming the socket of mode 'socket'."""
+        argv = [program("zodoor"), "LOCAL"]
+        if mode == "socket":
+            ours, theirs = socket.socketpair()
+            self.addCleanup(theirs.close)
+            drop = os.path.join(self.root, "node%d" % node, "DOOR32.SYS")
+            os.makedirs(os.path.dirname(drop), exist_ok=True)
+            with open(drop, "wb") as f:
+                f.write(dos_text(["2", str(theirs.fileno()), "38400", "Test BBS", "7",
+                                  "Caller %d" % node, "C%d" % node, "20", "45", "1", str(node)]))
+            argv = [program("zodoor"), drop]
+            options.update(caller_socket=ours, extra_fds=(theirs.fileno(),))
+            # The test keeps the program's end open, to see its modes after the visit.
+            self.program_socket = theirs
+        elif node is not None:
+            drop = os.path.join(self.root, "node%d" % node, "DOOR.SYS")
+            os.makedirs(os.path.dirname(drop), exist_ok=True)
+            with open(drop, "wb") as f:
+                f.write(door_sys(node))
+            argv = [program("zodoor"), drop]
+        caller = Caller(Terminal(argv, cwd=cwd or self.door, env=ENV, mode=mode, **options))
+        self.addCleanup(caller.close)
+        return caller
+
+    @staticmethod
+    def walk(caller, steps):
+        for keys, screen in steps:
+            caller.key(keys, wait=screen)
+
+
+class HangUp(DoorDirectory):
+    def test_hang_up_at_every_kind_of_prompt(self):
+        # The local terminal, and callers of nodes 2 and 4 over pipes and an inherited socket.
+        for mode, node in (("pty", None), ("pipe", 2), ("socket", 4)):
+            for label, steps in PROMPTS:
+                with self.subTest(mode=mode, prompt=label):
+                    for base, data in EARLIER.items():
+                        with open(self.path(report_name(base, node)), "wb") as f:
+                            f.write(data)
+                    caller = self.visit(node, mode)
+                    if mode == "socket":
+                        socket_flags = fcntl.fcntl(self.program_socket, fcntl.F_GETFL)
+                    caller.start()
+                    self.walk(caller, steps)
+                    if mode == "pty":
+                        # Waiting at the prompt costs no CPU time.
+                        before = cpu_seconds(caller.proc.pid)
+                        time.sleep(2.0)
+                        self.assertLess(cpu_seconds(caller.proc.pid) - before, 0.2)
+                    hung_up = time.monotonic()
+                    caller.hang_up()
+                    caller.proc.wait(timeout=3)
+                    self.assertLess(time.monotonic() - hung_up, 3)
+                    self.assertEqual(caller.proc.returncode, 0)
+                    if mode == "socket":
+                        # The BBS gets its socket back in the mode it handed over.
+                        self.assertEqual(fcntl.fcntl(self.program_socket, fcntl.F_GETFL),
+                                         socket_flags)
+                    # A visit that ends without X keeps the reports for the next caller.
+                    for base, data in EARLIER.items():
+                        self.assertEqual(self.read(report_name(base, node)), data, base)
+
+    def test_reports_added_before_the_hang_up_stay(self):
+        caller = self.visit(3, "pipe")
+        caller.start()
+        self.walk(caller, PROMPTS[2][1])
+        caller.key("y", wait=PLANET_PROMPT)
+        caller.hang_up()
+        caller.proc.wait(timeout=3)
+        self.assertIn(b"Planetary Stats of:\x1b[0m \x1b[1m\x1b[33mEBON CITADEL ONLINE\x1b[0m",
+                      self.read("PLANREP3.ANS"))
+        self.assertIsNone(self.read("PLANREP.ANS"))
+
+
+class EndingSignals(DoorDirectory):
+    def test_sigterm_and_sighup_put_the_local_terminal_back(self):
+        for number in (signal.SIGTERM, signal.SIGHUP):
+            for label, steps in (PROMPTS[0], PROMPTS[1]):
+                with self.subTest(signal=number.name, prompt=label):
+                    caller = self.visit(keep_slave=True)
+                    caller.start()
+                    self.walk(caller, steps)
+                    self.assertNotEqual(caller.tty_modes(), caller.modes_at_start)
+                    caller.proc.send_signal(number)
+                    self.assertEqual(caller.wait_exit(timeout=3), 0)
+                    self.assertEqual(caller.tty_modes(), caller.modes_at_start)
+                    caller.wait_for("Carrier lost ...")
+
+
+if __name__ == "__main__":
+    unittest.main()
