@@ -2,9 +2,12 @@
 #include "zodoor/report_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +107,33 @@ TEST_F(ReportFiles, EndOfTextMarkInTheLast128BytesIsOverwritten) {
     spit("FILE.ANS", c.before);
     ASSERT_TRUE(report::appendReportLine("FILE.ANS", "  new  ")) << c.what;
     EXPECT_EQ(slurp("FILE.ANS"), c.after) << c.what;
+  }
+}
+
+// A block that meets the file size limit part-way (as on a full disk) is taken out again,
+// including what its first line wrote over an end-of-text mark.
+TEST_F(ReportFiles, BlockThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
+  const std::string cases[] = {"", "abc\r\n", "ab\x1a" "cd\x1a" "ef"};
+  for (const std::string& before : cases) {
+    if (before.empty()) {
+      fs::remove("PLANREP.ANS");
+    } else {
+      spit("PLANREP.ANS", before);
+    }
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // Room for the first lines of the block only.
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{before.size() + 100, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      bool appended = report::appendPlanetBlock("ALPHA CENTAURI", kAlpha);
+      _exit(appended ? 1 : errno == EFBIG ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(slurp("PLANREP.ANS"), before);
   }
 }
 

@@ -18,6 +18,9 @@ SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
 ENV = {"LANG": "C", "LC_ALL": "C", "TERM": "ansi", "ZODOOR_NO_PAUSE": "1"}
 TICKS = os.sysconf("SC_CLK_TCK")
 PLANET = "Ebon Citadel Online"
+MILITARY_QUESTIONS = ["How many %s do %s have?" % (units, side)
+                      for units in ("Troopers", "Jets", "Missle Bases", "Tanks")
+                      for side in ("you", "they")]
 REPORTS_PROMPT = "(M)ilitary Reports, (P)layer Reports, Planet(B)bs Reports, E(x)it"
 
 # Each kind of prompt a caller can hang up at: the keys and screens that lead there from the
@@ -170,6 +173,90 @@ class EndingSignals(DoorDirectory):
                     self.assertEqual(caller.tty_modes(), caller.modes_at_start)
                     caller.wait_for("Carrier lost ...")
 
+
+def can_mount():
+    return os.geteuid() == 0 and shutil.which("mount") is not None
+
+
+@unittest.skipUnless(can_mount(), "needs root to mount a small file system")
+class ReportFileFaults(DoorDirectory):
+    """The door directory on a small file system that fills up or turns read-only while a caller
+    is about to keep a result; the game's files stay elsewhere."""
+
+    def setUp(self):
+        super().setUp()
+        self.door = os.path.join(self.root, "small")
+        os.mkdir(self.door)
+        result = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", self.door],
+                                capture_output=True)
+        if result.returncode != 0:
+            self.skipTest("mount refused: %s" % result.stderr.decode(errors="replace"))
+        self.addCleanup(subprocess.run, ["umount", "-l", self.door])
+        league = os.path.join(self.root, "door")
+        cfg = ["line %d" % n for n in range(1, 9)]
+        cfg += [self.door, os.path.join(league, "ZOR"), os.path.join(league, "ZOR", "DATA")]
+        cfg += ["1000", "100", "25", "50", "75", "20", "1", "300", "960"]
+        with open(self.path("ZODOOR.CFG"), "wb") as f:
+            f.write(dos_text(cfg))
+        self.earlier = b"x" * 4000 + b"\r\n"
+
+    def fresh_start(self):
+        """Room on the disk, writable, and an earlier visit's reports that end a little short of
+        a whole page of the file system, so that a new block finds room for its first lines."""
+        subprocess.run(["mount", "-o", "remount,rw", self.door], check=True)
+        for name in ("FILLER", "DFRAME.ERR"):
+            if os.path.exists(self.path(name)):
+                os.remove(self.path(name))
+        for base in ("MILREP", "PLANREP"):
+            with open(self.path(base + ".ANS"), "wb") as f:
+                f.write(self.earlier)
+
+    def fill_disk(self):
+        with open(self.path("FILLER"), "wb", buffering=0) as f:
+            try:
+                while True:
+                    f.write(b"\0" * 4096)
+            except OSError:
+                pass
+
+    def read_only(self):
+        subprocess.run(["mount", "-o", "remount,ro", self.door], check=True)
+
+    def to_military_question(self, caller):
+        caller.start()
+        caller.key("s", wait=STATS_PROMPT)
+        caller.key("m", wait="How many Troopers do you have?")
+        for question in MILITARY_QUESTIONS:
+            caller.wait_for(question)
+            caller.key("12\r")
+        caller.wait_for("Add to Report? (y/N)")
+
+    def test_military_block_that_cannot_be_written_ends_with_the_fatal_report(self):
+        for label, fault, message in (("full", self.fill_disk, "Disk Full"),
+                                      ("read-only", self.read_only, "Permission denied")):
+            with self.subTest(label):
+                self.fresh_start()
+                caller = self.visit(keep_slave=True)
+                self.to_military_question(caller)
+                fault()
+                caller.send("y")
+                self.assertEqual(caller.wait_exit(timeout=5), 1)
+                caller.wait_for(message + "  Aborting.......")
+                self.assertEqual(caller.at(8, 20, 8), "####### ")
+                self.assertEqual(caller.tty_modes(), caller.modes_at_start)
+                # No block in part: the earlier reports are as they were.
+                self.assertEqual(self.read("MILREP.ANS"), self.earlier)
+
+    def test_planet_block_on_a_full_disk_leaves_the_report_as_it_was(self):
+        self.fresh_start()
+        caller = self.visit()
+        caller.start()
+        self.walk(caller, PROMPTS[2][1])
+        self.fill_disk()
+        caller.key("y", wait=PLANET_PROMPT)
+        self.assertEqual(self.read("PLANREP.ANS"), self.earlier)
+        # The visit goes on.
+        caller.key("x", wait=MAIN_PROMPT)
 
 if __name__ == "__main__":
     unittest.main()
