@@ -31,6 +31,18 @@ def wait_until(t, text, timeout=10.0):
     return time.perf_counter() - start
 
 
+def echo_time(t, ch):
+    """Seconds from sending a key until its echo has come back from the door."""
+    seen = len(t.raw)
+    start = time.perf_counter()
+    t.send(ch)
+    while ch.encode() not in bytes(t.raw[seen:]):
+        if time.perf_counter() - start > 10:
+            raise SystemExit("no echo of %r" % ch)
+        t.pump(0.0005)
+    return time.perf_counter() - start
+
+
 def door_dir(zodoor):
     d = tempfile.mkdtemp(prefix="benchdoor")
     if zodoor:
@@ -59,13 +71,16 @@ def one_run(args, d, keys):
                     t.send("\r")
                     wait_until(t, "You typed [" + typed[:-1] + "]")
                     typed = ch
-                t.send(ch)
-                echoes.append(wait_until(t, "Type: " + typed))
+                echoes.append(echo_time(t, ch))
+                wait_until(t, "Type: " + typed)
         return question, menu, echoes
 
 
 def ms(values):
-    return "median %.2f ms, max %.2f ms" % (statistics.median(values) * 1000, max(values) * 1000)
+    ordered = sorted(values)
+    p99 = ordered[min(len(ordered) - 1, int(len(ordered) * 0.99))]
+    return "median %.2f ms, p99 %.2f ms, max %.2f ms" % (
+        statistics.median(values) * 1000, p99 * 1000, max(values) * 1000)
 
 
 def main():
