@@ -14,7 +14,8 @@ namespace menus {
 
 namespace {
 
-// The planet's 25 name fields as stored, slots 1..13 on the left and 14..25 on the right.
+// The planet's 25 name fields as stored (control bytes made harmless), slots 1..13 on the left
+// and 14..25 on the right.
 // Without a known game version nothing is read and only the letters are listed.
 void listEmpires(const std::string& versionLine, double planet) {
   planetfile::EmpireNames names;
@@ -26,7 +27,7 @@ void listEmpires(const std::string& versionLine, double planet) {
     const int row = left ? 4 + slot : 4 + slot - 13;
     std::string line = "*~(~}";
     line += planetfile::empireLetter(slot);
-    line += "}*~)~ " + names[slot - 1];
+    line += "}*~)~ " + text::shownGameText(names[slot - 1]);
     door::DisplayText(line, 9, 0, 0, 0, row, left ? 4 : 41, 0, 0, 0, 1);
   }
 }

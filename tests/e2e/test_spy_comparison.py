@@ -29,7 +29,7 @@ REGIONS = [("IRON FIST", "10", "Star Port"), ("dark lords", "120", "Dark Side")]
 SCORES = [("Dark Lords", "900", "Dark Side"), ("Iron Fist", "800", "Star Port"),
           ("Lonely", "10", "Omega BBS")]
 PLANETS = {1: {1: b"Someone", 2: b"Iron Fist"},
-           2: {3: b"Dark Lords" + b"\x00" * 13, 25: b"Last One"}}
+           2: {3: b"Dark Lords" + b"\x00" * 13, 4: b"Evil\x1b[2J\x07Name", 25: b"Last One"}}
 
 
 def plant(root, version, **overrides):
@@ -230,12 +230,15 @@ class SpyComparison(spyplant.DoorCase):
         self.answer(term, "?", "Last One")
         self.assert_rows(term, [
             (5, 4, "(A) "),
-            (7, 4, "(C) Dark Lords"),
+            (7, 4, "(C) Dark Lords "),
+            # Control bytes of a name do not reach the terminal.
+            (8, 4, "(D) Evil?[2J?Name"),
             (17, 4, "(M) "),
             (5, 41, "(N) "),
             (16, 41, "(Y) Last One"),
         ])
         self.assertEqual(term.cell(7, 8).fg, "blue")
+        self.assertNotIn(b"Evil\x1b", bytes(term.raw))
         self.answer(term, "c", "Your Jets:")
 
 

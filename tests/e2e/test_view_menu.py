@@ -97,6 +97,19 @@ class ViewMenu(spyplant.DoorCase):
                 term.wait_for(spyplant.MAIN_PROMPT)
                 term.close()
 
+    def test_progress_lines_keep_control_bytes_from_the_caller(self):
+        spyplant.write(os.path.join(self.root, "ZONODES.DAT"),
+                       spyplant.node_list(["Evil\x1b[2J\x07Node"]))
+        term = self.visit("pipe")
+        term.send("l")
+        term.wait_for("Update Bulletin? (Y/n)")
+        term.send("y")
+        term.wait_for(PRESS_ENTER, timeout=10)
+        # The progress line shows them as "?"; the bulletin keeps the name as the game wrote it.
+        self.assertIn(b"Evil?[2J?Node", bytes(term.raw))
+        with open(os.path.join(self.root, "ZODOOR.ASC"), "rb") as f:
+            self.assertIn(b"Evil\x1b[2J\x07Node", f.read())
+
     def test_league_stats_without_update(self):
         term = self.visit("pipe")
         term.send("l")

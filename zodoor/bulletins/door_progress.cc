@@ -4,6 +4,7 @@
 #include <string>
 
 #include "zodoor/console/console.h"
+#include "zodoor/text.h"
 
 namespace bulletins {
 
@@ -25,9 +26,9 @@ Progress doorProgress() {
     door::NewLines(1);
     line(message, kWhite);
   };
-  // The bars colour "Updating: " in light magenta.
+  // The bars colour "Updating: " in light magenta; the name comes from the node list.
   progress.updating = [](std::string_view planet) {
-    line("|Updating: |" + std::string(planet), kLightGreen);
+    line("|Updating: |" + text::shownGameText(planet), kLightGreen);
   };
   progress.notice = [](std::string_view message) { line(message, kWhite); };
   progress.finished = [] {};
