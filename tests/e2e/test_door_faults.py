@@ -174,6 +174,82 @@ class EndingSignals(DoorDirectory):
                     caller.wait_for("Carrier lost ...")
 
 
+def wait_count(caller, marker, count, timeout=10.0):
+    """Waits until the program has sent marker count times in all."""
+    deadline = time.monotonic() + timeout
+    while caller.raw.count(marker) < count:
+        if time.monotonic() > deadline or not caller.pump(0.05):
+            raise AssertionError("%r seen %d times of %d:\n%s"
+                                 % (marker, caller.raw.count(marker), count, caller.text()))
+
+
+def keep_planet_blocks(caller, planet, blocks, errors):
+    """Adds the planet's block to the report blocks times through the planet screen."""
+    try:
+        caller.start()
+        caller.key("s", wait=STATS_PROMPT)
+        caller.key("b", wait=PLANET_PROMPT)
+        for n in range(1, blocks + 1):
+            caller.send("y")
+            wait_count(caller, b"Enter Your Planet(BBS) Name:", n)
+            caller.send(planet + "\r")
+            wait_count(caller, b"Add to Report?", n)
+            caller.send("y")
+            wait_count(caller, b"ist Planets", n + 1)
+        # Hung up rather than left through X, which would delete the reports.
+        caller.hang_up()
+        caller.proc.wait(timeout=5)
+    except Exception as e:  # reported by the test's thread
+        errors.append(e)
+
+
+class TwoNodesAtOnce(DoorDirectory):
+    def test_blocks_of_visits_at_the_same_time_stay_whole_in_their_nodes_files(self):
+        # Nodes 2 and 3 have files of their own; a local visit and node 1 share the plain names.
+        visits = [(2, "pipe", "Ebon Citadel Online", "PLANREP2.ANS"),
+                  (3, "pipe", "The Jade Lagoon", "PLANREP3.ANS"),
+                  (None, "pty", "Ebon Citadel Online", "PLANREP.ANS"),
+                  (1, "pipe", "The Jade Lagoon", "PLANREP.ANS")]
+        blocks = 200
+        errors = []
+        threads = []
+        for node, mode, planet, _ in visits:
+            caller = self.visit(node, mode)
+            threads.append(threading.Thread(target=keep_planet_blocks,
+                                            args=(caller, planet, blocks, errors)))
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        self.assertEqual(errors, [])
+        self.assertIsNone(self.read("PLANREP1.ANS"))
+        for name, planets in (("PLANREP2.ANS", ["Ebon Citadel Online"]),
+                              ("PLANREP3.ANS", ["The Jade Lagoon"]),
+                              ("PLANREP.ANS", ["Ebon Citadel Online", "The Jade Lagoon"])):
+            with self.subTest(name):
+                report = self.read(name)
+                kept = {planet: self.one_block(planet) for planet in planets}
+                at = 0
+                counts = dict.fromkeys(planets, 0)
+                # Block after block, each whole and of a planet that this node's visits kept.
+                while at < len(report):
+                    planet = next((p for p, block in kept.items()
+                                   if report.startswith(block, at)), None)
+                    self.assertIsNotNone(planet, "no whole block at byte %d" % at)
+                    counts[planet] += 1
+                    at += len(kept[planet])
+                self.assertEqual(counts, dict.fromkeys(planets, blocks))
+
+    def one_block(self, planet):
+        """The block of one planet as a visit on its own keeps it."""
+        name = report_name("PLANREP", 9)
+        caller = self.visit(9, "pipe")
+        keep_planet_blocks(caller, planet, 1, [])
+        block = self.read(name)
+        os.remove(self.path(name))
+        self.assertIn(planet.upper().encode(), block)
+        return block
+
 def can_mount():
     return os.geteuid() == 0 and shutil.which("mount") is not None
 
