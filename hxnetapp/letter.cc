@@ -176,7 +176,11 @@ WrittenLetter writeApplicationFile(const NodeApplication& a, int year, bool utf8
     written = false;
     savedErrno = errno;
   }
-  if (!written) result.error = std::strerror(savedErrno != 0 ? savedErrno : EIO);
+  if (!written) {
+    // A letter cut short (a full disk) would pass for a whole one: it goes.
+    std::remove(pathName.c_str());
+    result.error = std::strerror(savedErrno != 0 ? savedErrno : EIO);
+  }
   return result;
 }
 
