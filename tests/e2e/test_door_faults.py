@@ -5,13 +5,13 @@ import shutil
 import fcntl
 import signal
 import socket
-import subprocess
 import tempfile
 import threading
 import time
 import unittest
 
 from doorvisit import Caller, MAIN_PROMPT, STATS_PROMPT, PLANET_PROMPT, dos_text
+import smalldisk
 from termharness import Terminal, program, SOURCE_DIR
 
 SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
@@ -250,11 +250,7 @@ class TwoNodesAtOnce(DoorDirectory):
         self.assertIn(planet.upper().encode(), block)
         return block
 
-def can_mount():
-    return os.geteuid() == 0 and shutil.which("mount") is not None
-
-
-@unittest.skipUnless(can_mount(), "needs root to mount a small file system")
+@unittest.skipUnless(smalldisk.can_mount(), "needs root to mount a small file system")
 class ReportFileFaults(DoorDirectory):
     """The door directory on a small file system that fills up or turns read-only while a caller
     is about to keep a result; the game's files stay elsewhere."""
@@ -263,11 +259,7 @@ class ReportFileFaults(DoorDirectory):
         super().setUp()
         self.door = os.path.join(self.root, "small")
         os.mkdir(self.door)
-        result = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", self.door],
-                                capture_output=True)
-        if result.returncode != 0:
-            self.skipTest("mount refused: %s" % result.stderr.decode(errors="replace"))
-        self.addCleanup(subprocess.run, ["umount", "-l", self.door])
+        smalldisk.mount(self, self.door, 64)
         league = os.path.join(self.root, "door")
         cfg = ["line %d" % n for n in range(1, 9)]
         cfg += [self.door, os.path.join(league, "ZOR"), os.path.join(league, "ZOR", "DATA")]
@@ -279,24 +271,13 @@ class ReportFileFaults(DoorDirectory):
     def fresh_start(self):
         """Room on the disk, writable, and an earlier visit's reports that end a little short of
         a whole page of the file system, so that a new block finds room for its first lines."""
-        subprocess.run(["mount", "-o", "remount,rw", self.door], check=True)
+        smalldisk.writable(self.door)
         for name in ("FILLER", "DFRAME.ERR"):
             if os.path.exists(self.path(name)):
                 os.remove(self.path(name))
         for base in ("MILREP", "PLANREP"):
             with open(self.path(base + ".ANS"), "wb") as f:
                 f.write(self.earlier)
-
-    def fill_disk(self):
-        with open(self.path("FILLER"), "wb", buffering=0) as f:
-            try:
-                while True:
-                    f.write(b"\0" * 4096)
-            except OSError:
-                pass
-
-    def read_only(self):
-        subprocess.run(["mount", "-o", "remount,ro", self.door], check=True)
 
     def to_military_question(self, caller):
         caller.start()
@@ -308,13 +289,13 @@ class ReportFileFaults(DoorDirectory):
         caller.wait_for("Add to Report? (y/N)")
 
     def test_military_block_that_cannot_be_written_ends_with_the_fatal_report(self):
-        for label, fault, message in (("full", self.fill_disk, "Disk Full"),
-                                      ("read-only", self.read_only, "Permission denied")):
+        for label, fault, message in (("full", smalldisk.fill, "Disk Full"),
+                                      ("read-only", smalldisk.read_only, "Permission denied")):
             with self.subTest(label):
                 self.fresh_start()
                 caller = self.visit(keep_slave=True)
                 self.to_military_question(caller)
-                fault()
+                fault(self.door)
                 caller.send("y")
                 self.assertEqual(caller.wait_exit(timeout=5), 1)
                 caller.wait_for(message + "  Aborting.......")
@@ -328,7 +309,7 @@ class ReportFileFaults(DoorDirectory):
         caller = self.visit()
         caller.start()
         self.walk(caller, PROMPTS[2][1])
-        self.fill_disk()
+        smalldisk.fill(self.door)
         caller.key("y", wait=PLANET_PROMPT)
         self.assertEqual(self.read("PLANREP.ANS"), self.earlier)
         # The visit goes on.
