@@ -61,16 +61,16 @@ class CalculationsMenu(spyplant.DoorCase):
         return term.at(6, 33, width)
 
     def answer(self, term, typed):
-        """One answer to the calculator; waits until its prompt is back."""
+        """One answer to the calculator; waits until the door has asked again."""
+        start = len(term.raw)
         if typed in OPERATIONS or (len(typed) == 1 and typed.upper() == "C"
                                    and OPERATION_PROMPT in term.row(14)):
             term.send(typed)
         else:
             term.send(typed + "\r")
-        term.settle(quiet=0.4)
-        if "-Error-" in self.display(term):
-            wait_until(term, lambda: "-Error-" not in self.display(term))
-            term.settle()
+        wait_until(term, lambda: any(p.encode() in term.raw[start:]
+                                     for p in (NUMBER_PROMPT, OPERATION_PROMPT)))
+        term.settle(quiet=0.2)
 
     def test_menu_box_and_keys(self):
         for mode in ("pty", "pipe"):

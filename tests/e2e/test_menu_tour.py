@@ -56,6 +56,8 @@ class MenuTour(spyplant.DoorCase):
                     else:
                         term.settle(quiet=0.5)
                     if keys == "2\r+3\r=":
+                        term.wait_for("Enter Operation")
+                        term.settle()
                         self.assertEqual(term.at(6, 33, 3), " 5 ", "step %d" % step)
                 term.send("x")
                 self.assertEqual(term.wait_exit(timeout=10), 0)

@@ -149,6 +149,12 @@ class SpyComparison(spyplant.DoorCase):
             (16, 3, "Recommended Attack Points:  1 "),
             (20, 3, "Diff =  [ 1 ]"),
         ])
+        # Anything but N after an estimate compares another empire on a cleared work area.
+        self.answer(term, "", NAME_PROMPT)
+        term.settle()
+        self.assertEqual(term.at(10, 2, 78).strip(), "")
+        self.assertEqual(term.at(20, 2, 78).strip(), "")
+        self.answer(term, "x", spyplant.MAIN_PROMPT)
 
     def test_no_report_and_not_found_ask_again(self):
         plant(self.root, "960")

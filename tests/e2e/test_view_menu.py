@@ -162,9 +162,9 @@ class ViewMenu(spyplant.DoorCase):
         term.send("v")
         term.wait_for(VIEW_PROMPT)
         term.send("sx")
+        term.wait_for("(M)ilitary, (P)layer, Planet(B)bs, E(x)it")
         term.settle(quiet=0.6)
-        self.assertNotIn(spyplant.MAIN_PROMPT, term.row(21))
-        self.assertNotIn(VIEW_PROMPT, term.row(21))
+        self.assertIn("(M)ilitary, (P)layer, Planet(B)bs, E(x)it", term.row(21))
 
 
 if __name__ == "__main__":
