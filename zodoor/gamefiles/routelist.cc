@@ -24,18 +24,21 @@ bool startsWith(std::string_view line, std::string_view prefix) {
 bool routeListExists() { return dos::exists(dos::resolve(kFileName)); }
 
 std::vector<double> parseRoutePath(std::string_view path) {
-  std::vector<double> nodes;
+  // The first node ends at the first "-"; each later step drops everything up to and including
+  // the next ">", wherever it stands, and takes the text up to the next "-".
+  size_t dash = path.find('-');
+  if (dash == std::string_view::npos) return {};
+  std::vector<double> nodes{nodeNumber(path.substr(0, dash))};
   std::string_view rest = path;
-  size_t dash = rest.find('-');
-  while (dash != std::string_view::npos) {
-    size_t arrow = rest.find('>', dash);
-    // A "-" with no ">" after it joins nothing: the path cannot be read.
+  for (;;) {
+    size_t arrow = rest.find('>');
+    // A "-" with no ">" left to drop up to: the path cannot be read.
     if (arrow == std::string_view::npos) return {};
-    nodes.push_back(nodeNumber(rest.substr(0, dash)));
     rest = rest.substr(arrow + 1);
     dash = rest.find('-');
+    if (dash == std::string_view::npos) break;
+    nodes.push_back(nodeNumber(rest.substr(0, dash)));
   }
-  if (nodes.empty()) return {};
   nodes.push_back(nodeNumber(rest));
   return nodes;
 }

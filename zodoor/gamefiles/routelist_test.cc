@@ -51,6 +51,9 @@ TEST(RouteListTest, Paths) {
       {"5", {}},
       {"1-2", {}},
       {"1->2-3", {}},
+      // A ">" before the next "-" is still the one dropped up to.
+      {"1->2>3->4", {1, 2, 3, 4}},
+      {"1>2->3", {1, 2, 3}},
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(routelist::parseRoutePath(c.path), c.nodes) << c.path;
