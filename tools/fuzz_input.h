@@ -44,12 +44,15 @@ struct Input {
     if (nul) byte();
     return out;
   }
-  std::string_view rest() {
-    std::string_view out(reinterpret_cast<const char*>(data), size);
-    data += size;
-    size = 0;
+  // The next count bytes, or as many as are left.
+  std::string_view take(size_t count) {
+    if (count > size) count = size;
+    std::string_view out(reinterpret_cast<const char*>(data), count);
+    data += count;
+    size -= count;
     return out;
   }
+  std::string_view rest() { return take(size); }
 };
 
 // A broken promise of the code under test: reported and turned into a crash for the fuzzer.

@@ -34,18 +34,21 @@ std::vector<std::filesystem::path> inputsOf(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int count = 0;
+  // Every input is read before the first run: a target may change the current directory.
+  std::vector<std::pair<std::string, std::string>> inputs;
   for (const auto& path : inputsOf(argc, argv)) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
       std::fprintf(stderr, "cannot read %s\n", path.c_str());
       return 1;
     }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::fprintf(stderr, "%s\n", path.c_str());
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ++count;
+    inputs.emplace_back(path.string(), std::string((std::istreambuf_iterator<char>(file)),
+                                                   std::istreambuf_iterator<char>()));
   }
-  std::fprintf(stderr, "%d inputs run\n", count);
-  return count > 0 ? 0 : 1;
+  for (const auto& [name, bytes] : inputs) {
+    std::fprintf(stderr, "%s\n", name.c_str());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  }
+  std::fprintf(stderr, "%zu inputs run\n", inputs.size());
+  return inputs.empty() ? 1 : 0;
 }
