@@ -42,33 +42,42 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The longest prefix of s that reads as a decimal number, in strtod's syntax.
-std::string numberPrefix(std::string_view s) {
+// The longest prefix of s that reads as a decimal number, in strtod's syntax; with skipBlanks
+// the blanks among its characters are passed over and left out. Only the number is copied, so
+// a huge line costs no copy of itself.
+std::string numberPrefix(std::string_view s, bool skipBlanks) {
+  // The first character at or after at that counts.
+  auto counted = [&](size_t at) {
+    while (skipBlanks && at < s.size() && s[at] == ' ') ++at;
+    return at;
+  };
+  auto isAt = [&](size_t at, auto test) { return at < s.size() && test(s[at]); };
+  auto isSign = [](char c) { return c == '+' || c == '-'; };
   std::string out;
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
+  size_t i = counted(0);
+  if (isAt(i, isSign)) out += s[i], i = counted(i + 1);
   size_t digits = 0;
-  while (i < s.size() && isDigit(s[i])) out += s[i++], ++digits;
-  if (i < s.size() && s[i] == '.') {
-    out += s[i++];
-    while (i < s.size() && isDigit(s[i])) out += s[i++], ++digits;
+  while (isAt(i, isDigit)) out += s[i], i = counted(i + 1), ++digits;
+  if (isAt(i, [](char c) { return c == '.'; })) {
+    out += s[i], i = counted(i + 1);
+    while (isAt(i, isDigit)) out += s[i], i = counted(i + 1), ++digits;
   }
   if (digits == 0) return {};
   // An exponent counts only when digits follow it (E or D, as BASIC wrote doubles).
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    size_t j = i + 1;
+  if (isAt(i, [](char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; })) {
+    size_t j = counted(i + 1);
     std::string exponent = "e";
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
-    if (j < s.size() && isDigit(s[j])) {
-      while (j < s.size() && isDigit(s[j])) exponent += s[j++];
+    if (isAt(j, isSign)) exponent += s[j], j = counted(j + 1);
+    if (isAt(j, isDigit)) {
+      while (isAt(j, isDigit)) exponent += s[j], j = counted(j + 1);
       out += exponent;
     }
   }
   return out;
 }
 
-double parsePrefix(std::string_view s) {
-  std::string prefix = numberPrefix(s);
+double parsePrefix(std::string_view s, bool skipBlanks) {
+  std::string prefix = numberPrefix(s, skipBlanks);
   if (prefix.empty()) return 0;
   double value = std::strtod(prefix.c_str(), nullptr);
   return std::isfinite(value) ? value : 0;
@@ -79,15 +88,10 @@ double parsePrefix(std::string_view s) {
 double numericPrefix(std::string_view s) {
   size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
-  return parsePrefix(s.substr(i));
+  return parsePrefix(s.substr(i), false);
 }
 
-double numericPrefixIgnoringBlanks(std::string_view s) {
-  std::string packed;
-  for (char c : s)
-    if (c != ' ') packed += c;
-  return parsePrefix(packed);
-}
+double numericPrefixIgnoringBlanks(std::string_view s) { return parsePrefix(s, true); }
 
 std::string PadField(std::string& text, int fillCode, int width, int mode) {
   if (mode == 1 || mode == 2) {

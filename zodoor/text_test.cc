@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(TextTest, TrimAndCapitals) {
@@ -25,6 +27,16 @@ TEST(TextTest, NumericPrefix) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(text::numericPrefix(c.in), c.want) << c.in;
   EXPECT_DOUBLE_EQ(text::numericPrefixIgnoringBlanks(" 1 2.5 "), 12.5);
   EXPECT_DOUBLE_EQ(text::numericPrefixIgnoringBlanks("- 5"), -5);
+  // Blanks anywhere, even inside the sign, digits and exponent, are as if they were not there.
+  for (const Case& c : cases) {
+    std::string spread = " ";
+    for (const char* p = c.in; *p; ++p) spread += std::string(1, *p) + "  ";
+    std::string packed;
+    for (const char* p = c.in; *p; ++p)
+      if (*p != ' ') packed += *p;
+    EXPECT_DOUBLE_EQ(text::numericPrefixIgnoringBlanks(spread), text::numericPrefix(packed))
+        << spread;
+  }
 }
 
 TEST(TextTest, PadField) {

@@ -66,7 +66,7 @@ RouteLine parseRouteLine(std::string_view line) {
 }
 
 void forEachRouteLine(std::string_view bytes, const std::function<void(const RouteLine&)>& handle) {
-  for (const std::string& line : dos::splitLines(bytes)) handle(parseRouteLine(line));
+  for (std::string_view line : dos::lineViews(bytes)) handle(parseRouteLine(line));
 }
 
 std::vector<RouteLine> readRouteList() {

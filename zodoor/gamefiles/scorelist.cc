@@ -88,11 +88,9 @@ const auto& lastByNameIndex(const ScoreList& list) {
   return *index;
 }
 
-}  // namespace
-
-ScoreList parseScoreList(std::string_view text) {
+// The list over text that it keeps.
+ScoreList parseKeptText(std::shared_ptr<const std::string> copy) {
   ScoreList list;
-  auto copy = std::make_shared<const std::string>(text);
   const std::vector<std::string_view> lines = dos::lineViews(*copy);
   list.lines.reserve(lines.size());
   list.firstEntry = lines.size();
@@ -103,6 +101,12 @@ ScoreList parseScoreList(std::string_view text) {
   }
   list.text = std::move(copy);
   return list;
+}
+
+}  // namespace
+
+ScoreList parseScoreList(std::string_view text) {
+  return parseKeptText(std::make_shared<const std::string>(text));
 }
 
 std::string listPath(std::string_view gameDir, std::string_view fileName) {
@@ -116,7 +120,8 @@ bool listExists(std::string_view gameDir, std::string_view fileName) {
 std::optional<ScoreList> readList(std::string_view gameDir, std::string_view fileName) {
   std::string path = listPath(gameDir, fileName);
   if (!dos::exists(path)) return std::nullopt;
-  return parseScoreList(dos::readFileOrFail(path));
+  // The file's text is kept as read, not copied: a huge list is held once.
+  return parseKeptText(std::make_shared<const std::string>(dos::readFileOrFail(path)));
 }
 
 std::optional<Leader> findLeader(const ScoreList& list) {
