@@ -3,6 +3,7 @@
 
 #include "zodoor/calculator.h"
 #include "zodoor/console/console.h"
+#include "zodoor/door_prompts.h"
 #include "zodoor/menus.h"
 #include "zodoor/screen_frame.h"
 #include "zodoor/spy_calculation.h"
@@ -12,8 +13,6 @@
 namespace menus {
 
 namespace {
-
-constexpr long kTimeout = 240;
 
 // Shows the help screen; the menu then closes.
 bool showHelp(std::string&) {
@@ -28,6 +27,7 @@ bool handOver(std::string& nextChoice) {
   return true;
 }
 
+// X: the menu closes and the main menu asks.
 bool leave(std::string&) {
   door::ClearUpperArea();
   return true;
@@ -43,6 +43,7 @@ bool listPlayers(std::string&) {
   return false;
 }
 
+// E: the spy comparison under the Calculations bar; the menu closes after it.
 bool compareEmpire(std::string&) {
   door::ClearUpperArea();
   CalculationsBar();
@@ -66,7 +67,8 @@ constexpr MenuKey kKeys[] = {
 
 void CalculationsMenuBox() {
   frame::DropDownBox(3, 33, 7, 55,
-                     {" }E}nter Opponent Name ", " }L}ist Players        ", " }C}alculator          "},
+                     {" }E}nter Opponent Name ", " }L}ist Players        ",
+                      " }C}alculator          "},
                      34);
 }
 
@@ -83,9 +85,8 @@ void CalculationsMenu(std::string& nextChoice) {
   for (;;) {
     if (ask) {
       door::ClearField(21, 2, 70, 0);
-      door::GetInput(1, kTimeout, 15, 0, 1,
-                     "({E{)nter Opponents Name, ({L{)ist Players, ({C{)alculator, E({x{)it ", 15,
-                     0, 21, 3, 0);
+      prompts::menuKey("({E{)nter Opponents Name, ({L{)ist Players, ({C{)alculator, E({x{)it ",
+                       21, 3);
     }
     ask = true;
     // Not trimmed: the calculator's last answer " x" matches no key.

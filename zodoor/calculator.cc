@@ -3,6 +3,7 @@
 #include "zodoor/calculator.h"
 
 #include "zodoor/console/console.h"
+#include "zodoor/door_prompts.h"
 #include "zodoor/text.h"
 
 namespace calc {
@@ -111,7 +112,6 @@ namespace {
 constexpr int kDisplayRow = 6;
 constexpr int kDisplayCol = 33;
 constexpr int kPromptRow = 14;
-constexpr long kTimeout = 240;
 
 // Colours of the picture.
 constexpr int kBlack = 0, kCyan = 3, kGrey = 7, kWhite = 15;
@@ -126,13 +126,16 @@ void drawPicture() {
   static constexpr const char* kKeyRows[] = {"7   8   9   +", "4   5   6   -", "1   2   3   *",
                                              "0   .   =   /"};
   int row = 8;
-  for (const char* keys : kKeyRows) door::DisplayText(keys, kBlack, kCyan, 0, 0, row++, 33, 0, 0, 0, 1);
+  for (const char* keys : kKeyRows) {
+    door::DisplayText(keys, kBlack, kCyan, 0, 0, row++, 33, 0, 0, 0, 1);
+  }
   door::DisplayText("E({x{)it", kWhite, kCyan, 0, 0, 12, 37, 0, 0, 0, 1);
 }
 
 // A long number runs past the display field over the box's right edge; this puts it back.
 void redrawRightEdge() { door::DrawLine(kDisplayRow, 47, 1, "V", 0, 1, 0, 0, kWhite, kCyan); }
 
+// A text in the display field, black on grey, from its first column.
 void showInDisplay(std::string_view text) {
   door::DisplayText(text, kBlack, kGrey, 0, 0, kDisplayRow, kDisplayCol, 0, 0, 0, 1);
 }
@@ -140,11 +143,9 @@ void showInDisplay(std::string_view text) {
 // Asks what the machine waits for; the answer is left in LastInput.
 void ask(calc::Ask what) {
   if (what == calc::Ask::Operation) {
-    door::GetInput(1, kTimeout, kWhite, kBlack, 1, "Enter Operation (+,-,/,*,=): ", kWhite, kBlack,
-                   kPromptRow, 27, 0);
+    prompts::menuKey("Enter Operation (+,-,/,*,=): ", kPromptRow, 27);
   } else {
-    door::GetInput(9, kTimeout, kWhite, kBlack, 0, "Enter Number: ", kWhite, kBlack, kPromptRow,
-                   33, 1);
+    prompts::typed(9, "Enter Number: ", kPromptRow, 33);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "zodoor/config.h"
 #include "zodoor/console/console.h"
+#include "zodoor/door_prompts.h"
 #include "zodoor/gamefiles/planetfile.h"
 #include "zodoor/spy_calculation.h"
 #include "zodoor/text.h"
@@ -38,10 +39,8 @@ std::optional<int> PickEmpire(double planet) {
   const std::string versionLine = config::readAll().version;
   for (;;) {
     door::ClearField(21, 2, 70, 0);
-    door::GetInput(1, 240, 15, 0, 0,
-                   "Enter Opponents ^Empire Letter^: ({?{) to list, ({X=Exit{). ", 15, 0, 21, 3,
-                   1);
-    const std::string letter = text::upper(text::trim(door::state().LastInput));
+    const std::string letter = prompts::folded(
+        prompts::typed(1, "Enter Opponents ^Empire Letter^: ({?{) to list, ({X=Exit{). ", 21, 3));
     // X leaves before it is taken as a letter, so slot 24 cannot be picked.
     if (letter == "X") return std::nullopt;
     if (std::optional<int> slot = planetfile::empireSlot(letter)) return slot;

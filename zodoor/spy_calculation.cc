@@ -8,6 +8,7 @@
 #include "zodoor/bulletins/spy_estimate.h"
 #include "zodoor/config.h"
 #include "zodoor/console/console.h"
+#include "zodoor/door_prompts.h"
 #include "zodoor/fatal.h"
 #include "zodoor/gamefiles/planetfile.h"
 #include "zodoor/gamefiles/scorelist.h"
@@ -22,23 +23,20 @@ namespace menus {
 
 namespace {
 
-constexpr long kTimeout = 240;
 constexpr int kRed = 4, kWhite = 15, kBlack = 0;
 
-std::string caps(const std::string& s) { return text::upper(text::trim(s)); }
+// The caller's last answer as GetInput left it.
 const std::string& lastInput() { return door::state().LastInput; }
 
 // A typed entry on row 21, echoed in white.
-void askTyped(int maxLength, std::string_view prompt) {
-  door::GetInput(maxLength, kTimeout, kWhite, kBlack, 0, prompt, kWhite, kBlack, 21, 3, 1);
-}
+void askTyped(int maxLength, std::string_view prompt) { prompts::typed(maxLength, prompt, 21, 3); }
 
 // The opponent's name in capitals with its blanks kept; nothing when the caller leaves.
 std::optional<std::string> askName() {
   for (;;) {
     door::ClearField(21, 2, 70, 0);
     askTyped(30, "Enter @Opponents Name@: ({?{) to list, ({X=Exit{)");
-    const std::string answer = caps(lastInput());
+    const std::string answer = prompts::folded(lastInput());
     if (answer == "?") {
       door::ClearScreen(0);
       standings::ListEmpireNames();
@@ -59,7 +57,7 @@ std::optional<double> askPlanet() {
   for (;;) {
     door::ClearField(21, 2, 75, 0);
     askTyped(3, "Enter Opponents `Planet Number`: ({?{) to list, ({X=Exit{). ");
-    const std::string answer = caps(lastInput());
+    const std::string answer = prompts::folded(lastInput());
     if (answer == "X") return std::nullopt;
     if (answer == "?") {
       standings::ListNodes();
@@ -89,7 +87,7 @@ void askAgain() {
 bool againAfterMessage() {
   askAgain();
   door::ClearField(20, 2, 70, 0);
-  const std::string answer = caps(lastInput());
+  const std::string answer = prompts::folded(lastInput());
   if (answer == "Y" || answer.empty()) {
     door::ClearWorkArea();
     return true;
@@ -120,7 +118,8 @@ void askOwnForces() {
   double answers[3];
   for (int i = 0; i < 3; ++i) {
     const Question& q = kQuestions[i];
-    door::GetInput(9, kTimeout, kWhite, kBlack, 0, q.prompt, q.colour, kBlack, q.row, 5, 1);
+    door::GetInput(9, prompts::kTimeoutSeconds, kWhite, kBlack, 0, q.prompt, q.colour, kBlack,
+                   q.row, 5, 1);
     answers[i] = text::numericPrefix(lastInput());
   }
   const double total = answers[2] + 2 * answers[0] + 4 * answers[1];
@@ -128,6 +127,7 @@ void askOwnForces() {
                     8, 3, 0, 0, 0, 1);
 }
 
+// One line of the comparison, with markup, on black.
 void show(const std::string& line, int colour, int row, int column) {
   door::DisplayText(line, colour, kBlack, 0, 0, row, column, 0, 0, 0, 1);
 }

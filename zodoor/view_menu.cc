@@ -5,6 +5,7 @@
 #include "zodoor/bulletins/door_progress.h"
 #include "zodoor/bulletins/league_bulletin.h"
 #include "zodoor/console/console.h"
+#include "zodoor/door_prompts.h"
 #include "zodoor/dosfile.h"
 #include "zodoor/menus.h"
 #include "zodoor/screen_frame.h"
@@ -15,17 +16,17 @@ namespace menus {
 
 namespace {
 
-constexpr long kTimeout = 240;
-
 // A screen file shown on a cleared screen with the Enter pause, then a clear screen.
 void showScreenFile(const char* name) {
   door::ShowFile(name, 1, 1);
   door::ClearScreen(0);
 }
 
+// H, P and B: the help screen and the game's standings pictures.
 void help(std::string&) { frame::ShowHelp(); }
 void players(std::string&) { standings::PlayerTopListMenu(); }
 void planets(std::string&) { standings::PlanetTopListMenu(); }
+// C and R hand over to the main menu; keys typed ahead go with them.
 void calculations(std::string& nextChoice) {
   door::ClearUpperArea();
   nextChoice = "C";
@@ -41,6 +42,7 @@ void stats(std::string& nextChoice) {
   nextChoice = "S";
 }
 
+// D: the spy database bulletin, or a note that the sysop has not written it yet.
 void spyDatabase(std::string&) {
   if (dos::exists(dos::resolve("SPYDATA.ANS"))) {
     showScreenFile("SPYDATA.ANS");
@@ -55,7 +57,7 @@ void spyDatabase(std::string&) {
 // The league stats bulletin, brought up to date first when the caller wants it.
 void leagueStats(std::string&) {
   door::DisplayText("Could Take Some Time!", 15, 0, 0, 0, 11, 5, 0, 0, 0, 1);
-  door::GetInput(1, kTimeout, 15, 0, 1, "Update Bulletin? (Y/n)", 14, 0, 10, 4, 0);
+  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "Update Bulletin? (Y/n)", 14, 0, 10, 4, 0);
   const std::string answer = text::upper(door::state().LastInput);
   if (answer == "Y" || answer.empty()) {
     door::ClearScreen(0);
@@ -66,6 +68,7 @@ void leagueStats(std::string&) {
   showScreenFile("ZODOOR.ANS");
 }
 
+// X: the menu closes and the main menu asks.
 void leave(std::string&) { door::ClearUpperArea(); }
 
 struct MenuKey {
@@ -93,9 +96,8 @@ void ViewMenu(std::string& nextChoice) {
   ViewMenuBox();
   for (;;) {
     door::ClearField(21, 2, 70, 0);
-    door::GetInput(1, kTimeout, 15, 0, 1,
-                   "({P{)layers, Planets({B{)bs, Spy ({D{)atabase, ({L{)eague Stats, E({x{)it ",
-                   15, 0, 21, 3, 0);
+    prompts::menuKey("({P{)layers, Planets({B{)bs, Spy ({D{)atabase, ({L{)eague Stats, E({x{)it ",
+                     21, 3);
     // Capitals only, no trimming: a blank is no key.
     const std::string key = text::upper(door::state().LastInput);
     for (const MenuKey& entry : kKeys) {
