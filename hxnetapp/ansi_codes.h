@@ -12,6 +12,11 @@ constexpr char kIndex[] = "\x1b" "D";  // down one row, scrolling at the bottom,
 constexpr char kNewLine[] = "\r\n";
 constexpr char kCarriageReturn[] = "\r";
 constexpr char kBell[] = "\a";
+// Moves that do not depend on where the terminal's rows begin, which a scroll on a terminal
+// taller than the screen shifts.
+constexpr char kCursorLeft[] = "\b";
+constexpr char kCursorUp[] = "\x1b[A";
+constexpr char kToLastColumn[] = "\r\x1b[79C";  // column 80 of this row
 
 // Cursor to row, column (1-based).
 inline std::string cursorTo(int row, int column) {

@@ -193,19 +193,25 @@ void clearRows(int first, int last) {
 }
 
 // Erases the character left of the cursor; at column 1 the last one of the row above.
+// Moves are relative, so the erase lands on the right row of a terminal taller than the screen.
 void eraseLeft() {
+  const char* back;
   if (screen.column > 1) {
     --screen.column;
+    back = ansi::kCursorLeft;
+    screen.pending += back;
   } else if (screen.row > 1) {
     --screen.row;
     screen.column = kScreenColumns;
+    back = ansi::kToLastColumn;
+    screen.pending += ansi::kCursorUp;
+    screen.pending += back;
   } else {
     return;
   }
-  sendCursor();
   sendAttribute();
   appendGlyph(' ');
-  sendCursor();
+  screen.pending += back;
 }
 
 // The terminal's bell.

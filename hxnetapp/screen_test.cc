@@ -52,7 +52,7 @@ TEST(ReadLine, EditsAndCutsTypedLines) {
 TEST(ReadLine, EchoesAndErasesOnTheScreen) {
   type("ab\b\r");
   readLine(10);
-  EXPECT_NE(echoed.find("ab\x1b[1;2H \x1b[1;2H"), std::string::npos);
+  EXPECT_NE(echoed.find("ab\b \b"), std::string::npos);
   EXPECT_EQ(echoed.substr(echoed.size() - 2), "\r\n");
   EXPECT_EQ(screenState().row, 2);
 }

@@ -62,7 +62,7 @@ def scripted_input(general, rest=REST, correction="!"):
 
 
 def find_row(term, text):
-    for n in range(1, 26):
+    for n in range(1, term.screen.lines + 1):
         if text in term.row(n):
             return n
     raise AssertionError("%r not on screen:\n%s" % (text, term.text()))
@@ -311,6 +311,20 @@ class Correction(HxnetappCase):
         self.assertIn("P) System is................ BBS and Mail", term.text())
         self.correct(term, "k", [("Name and Version Number of BBS software:", "Maximus 3.01")])
         self.assertIn("K) BBS Software............. Maximus 3.01", term.text())
+
+    def test_backspace_erases_on_its_own_row_of_a_taller_terminal(self):
+        # The summary with its error notice fills all 25 rows, so the line end after the key
+        # scrolls; a 40-row terminal scrolls no text away but its rows no longer match the screen's.
+        term = self.start(rows=40)
+        self.to_correction(term, with_answers(**{"Enter BBS phone": "555-01"}))
+        term.send("a")
+        term.wait_for("Enter your BBS name.........: ")
+        term.send("Dark Stax\x7fr")
+        term.wait_for("Enter your BBS name.........: Dark Star")
+        term.settle(0.2)
+        self.assertIn('"!" to Write Data and Exit or "Z" to Quit:', term.text())
+        row = find_row(term, "Enter your BBS name")
+        self.assertEqual(term.row(row).rstrip(), "Enter your BBS name.........: Dark Star")
 
     def test_wrong_mailer_choice_blocks_only_the_first_exit(self):
         term = self.start()
