@@ -9,6 +9,7 @@
 #include "zodoor/console/console.h"
 #include "zodoor/door_prompts.h"
 #include "zodoor/dosfile.h"
+#include "zodoor/game_text.h"
 #include "zodoor/gamefiles/scorelist.h"
 #include "zodoor/report_files.h"
 #include "zodoor/text.h"
@@ -101,15 +102,16 @@ Found LookUp(std::string_view name, const std::array<ListRow, N>& lists, const C
       found.figures.push_back(kPlaceholder);
       continue;
     }
-    found.figures.emplace_back(line->value);
-    WriteCentred(line->value, list.row, list.colour, column);
+    // The screen and the report get the same text.
+    found.figures.push_back(gametext::shown(line->value));
+    WriteCentred(found.figures.back(), list.row, list.colour, column);
     found.anywhere = true;
     if (!nameShown) {
       if (empire) {
-        found.planet = std::string(line->planet);
-        WriteCentred(line->planet, 10, 13, column);
+        found.planet = gametext::shown(line->planet);
+        WriteCentred(found.planet, 10, 13, column);
       }
-      WriteCentred(line->name, 4, 14, column);
+      WriteCentred(gametext::shown(line->name), 4, 14, column);
       nameShown = true;
     }
   }

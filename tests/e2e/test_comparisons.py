@@ -199,6 +199,30 @@ class Screens(unittest.TestCase):
             self.assertEqual(caller.at(10, 36, 11), "Planet(BBS)")
         self.assertIsNone(self.league.door_file("PLAYREP.ANS"))
 
+    def test_control_bytes_from_the_lists_are_shown_as_question_marks(self):
+        # An escape sequence in a name or a value must not reach the terminal as a command:
+        # unfiltered, the clear-screen here would wipe the labels and the first name.
+        self.league.score_list("PLYSCORE.TXT", [("Darth", "5\x1b[2J", "Evil\x1b[2JWorld"),
+                                                ("Grim\x1b[2JReaper", "1", "Alpha Centauri")])
+        for name in ("PLYREG.TXT", "PLYWORTH.TXT", "SCOREREG.TXT", "WORTHREG.TXT"):
+            self.league.score_list(name, [("Darth", "1", "Evil\x1b[2JWorld")])
+        with self.league.visit() as caller:
+            self.open_screen(caller, "p", PLAYER_PROMPT)
+            self.assertEqual(caller.at(18, 36, 5), "5?[2J")
+            self.look_up(caller, "y", "darth")
+            caller.wait_for("Add to Report? (y/N)")
+            self.assertEqual(caller.at(9, 14, 5), "5?[2J")
+            self.assertEqual(caller.at(10, 10, 13), "Evil?[2JWorld")
+            self.check_labels(caller, PLAYER_LABELS)
+            caller.key("y", wait=PLAYER_PROMPT)
+            caller.key("l", wait="Continue (Y/n)")
+            self.assertEqual(caller.row(1).strip(), "Darth")
+            self.assertEqual(caller.row(2).strip(), "Grim?[2JReaper")
+            caller.key("n", wait=PLAYER_PROMPT)
+        report = self.league.door_file("PLAYREP.ANS")
+        self.assertIn(b"\x1b[1m\x1b[33mEvil?[2JWorld\x1b[0m\r\n", report)
+        self.assertIn(b"\x1b[31m5?[2J\x1b[0m\r\n", report)
+
     def test_view_and_kill_the_planet_report(self):
         planet_league(self.league)
         with self.league.visit() as caller:

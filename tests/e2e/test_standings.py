@@ -42,12 +42,15 @@ class NodeList(unittest.TestCase):
             self.assertEqual(caller.at(4, 42, 15), "(2)  Node 2 BBS")
 
     def test_a_short_list_ends_without_a_prompt(self):
-        self.league.nodes(["Alpha", "Beta", "Gamma"])
+        # A control byte in a BBS name is shown as "?", not sent as a command.
+        self.league.nodes(["Alpha", "Be\x1b[2Jta", "Gamma"])
         with self.league.visit() as caller:
             self.open_number_prompt(caller)
             caller.key("?\r", wait="(3)  Gamma")
             caller.wait_for(NUMBER_PROMPT)
             self.assertNotIn("Continue (Y/n)", caller.text())
+            self.assertEqual(caller.at(4, 5, 10), "(1)  Alpha")
+            self.assertEqual(caller.at(4, 42, 13), "(2)  Be?[2Jta")
 
     def test_missing_node_list_is_told_and_the_prompt_comes_back(self):
         with self.league.visit() as caller:
