@@ -113,10 +113,21 @@ def door_dir(root, version="960", worth=None, regions=None, scores=None, planets
 MAIN_PROMPT = "(V)iew, (S)tats, (R)eports, (C)alculations, (H)elp, E(x)it"
 
 
+def door_sys(root):
+    """A DOOR.SYS of a remote caller on node 1 with ANSI colour, in root/node1."""
+    lines = ["COM1:", "38400", "8", "1", "N", "Y", "Y", "Y", "Y", "Remote Caller", "Somewhere",
+             "", "", "", "100", "5", "", "3600", "60", "GR", "23", "Y"] + [""] * 9
+    path = os.path.join(root, "node1", "DOOR.SYS")
+    write(path, crlf(lines))
+    return path
+
+
 def start_door(root, mode="pty"):
-    """Starts a local door visit in root, answers the start question and waits for the main
-    menu. The caller closes the returned terminal."""
-    term = termharness.Terminal([termharness.program("zodoor"), "LOCAL"], cwd=root,
+    """Starts a door visit in root, answers the start question and waits for the main menu:
+    over a pseudo-terminal a local visit, over standard input/output a remote caller with a
+    drop file. The caller closes the returned terminal."""
+    tail = "LOCAL" if mode == "pty" else door_sys(root)
+    term = termharness.Terminal([termharness.program("zodoor"), tail], cwd=root,
                                 env={"LANG": "C", "LC_ALL": "C"}, mode=mode)
     try:
         term.wait_for("Run Zor Stats (The Door)? (Y/n)")
