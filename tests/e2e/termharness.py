@@ -22,6 +22,13 @@ def program(name):
     return os.path.abspath(os.path.join(BUILD_DIR, name))
 
 
+def cpu_seconds(pid):
+    """User and system CPU time used so far by the running process pid."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 class Terminal:
     """A program on the other end of an 80 by 25 terminal emulated by pyte.
 

@@ -12,11 +12,10 @@ import unittest
 
 from doorvisit import Caller, MAIN_PROMPT, STATS_PROMPT, PLANET_PROMPT, dos_text
 import smalldisk
-from termharness import Terminal, program, SOURCE_DIR
+from termharness import Terminal, cpu_seconds, program, SOURCE_DIR
 
 SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
 ENV = {"LANG": "C", "LC_ALL": "C", "TERM": "ansi", "ZODOOR_NO_PAUSE": "1"}
-TICKS = os.sysconf("SC_CLK_TCK")
 PLANET = "Ebon Citadel Online"
 MILITARY_QUESTIONS = ["How many %s do %s have?" % (units, side)
                       for units in ("Troopers", "Jets", "Missle Bases", "Tanks")
@@ -49,13 +48,6 @@ EARLIER = {
 
 def report_name(base, node):
     return base + (str(node) if node and node > 1 else "") + ".ANS"
-
-
-def cpu_seconds(pid):
-    """User and system CPU time of a running process."""
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
 
 
 def door_sys(node):

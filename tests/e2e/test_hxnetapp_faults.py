@@ -1,9 +1,29 @@
 """HXNETAPP writing its letter into a directory on a full or read-only file system."""
 import os
+import time
 import unittest
 
 import smalldisk
+from termharness import cpu_seconds
 from test_hxnetapp import HxnetappCase
+
+
+class Waiting(HxnetappCase):
+    def test_prompts_wait_without_cpu_and_a_hang_up_ends_the_run(self):
+        # A key prompt and a typed entry.
+        for label, send, prompt in (("key", "", "included in archive?     (Y/N)"),
+                                    ("entry", "y", "Enter your BBS name")):
+            with self.subTest(label):
+                term = self.start()
+                self.to_policy(term)
+                term.send(send)
+                term.wait_for(prompt)
+                before = cpu_seconds(term.proc.pid)
+                time.sleep(2.0)
+                self.assertLess(cpu_seconds(term.proc.pid) - before, 0.2)
+                term.hang_up()
+                self.assertNotIn(term.proc.wait(timeout=3), (0, 2))
+                self.assertEqual(self.files(), [])
 
 
 @unittest.skipUnless(smalldisk.can_mount(), "needs root to mount a small file system")
