@@ -9,7 +9,6 @@
 #include "zodoor/config.h"
 #include "zodoor/console/console.h"
 #include "zodoor/door_prompts.h"
-#include "zodoor/fatal.h"
 #include "zodoor/gamefiles/planetfile.h"
 #include "zodoor/gamefiles/scorelist.h"
 #include "zodoor/gamefiles/spyfile.h"
@@ -173,15 +172,16 @@ bool compare(const std::string& versionLine, const std::string& name, double pla
   const int32_t netWorth = standingsNumber(cfg.gameDir, scorelist::kPlyWorth, name);
   const int32_t regions = standingsNumber(cfg.gameDir, scorelist::kPlyReg, name);
   if (netWorth == 0 || regions == 0) return messageThenAgain("Player not Found!!", kRed);
+  const std::optional<bulletins::SpyEstimate> estimate = bulletins::spyEstimate(
+      {spy.troopers, spy.jets, spy.missileBases, spy.tanks, regions, netWorth}, cfg.units);
+  // An agent or tank value of 0, or figures beyond 32 bits: no estimate, as the spy bulletin
+  // leaves such an entry out.
+  if (!estimate) return messageThenAgain("Spy figures out of range!!", kRed);
 
   door::ClearWorkArea();
   door::ClearField(21, 2, 70, 0);
   askOwnForces();
   showOpponent(spy, version.has_value(), name);
-  const std::optional<bulletins::SpyEstimate> estimate = bulletins::spyEstimate(
-      {spy.troopers, spy.jets, spy.missileBases, spy.tanks, regions, netWorth}, cfg.units);
-  // Only unit values of 0 or figures beyond 32 bits get here: the configuration is wrong.
-  if (!estimate) fatal::fail(fatal::kOverflow);
   showEstimate(*estimate);
   askAgain();
   const bool again = text::upper(lastInput()) != "N";

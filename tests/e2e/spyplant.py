@@ -67,10 +67,11 @@ def spy_file(version, reports, planets=4):
     return bytes(data)
 
 
-def config(game_dir, data_dir, version, door_dir="."):
+def config(game_dir, data_dir, version, door_dir=".", units=None):
+    values = dict(UNITS, **(units or {}))
     lines = ["line %d" % n for n in range(1, 9)]
     lines += [door_dir, game_dir, data_dir]
-    lines += [str(UNITS[k]) for k in
+    lines += [str(values[k]) for k in
               ("agent", "region", "carrier", "tank", "missile", "jet", "trooper", "commander")]
     lines.append(version)
     return crlf(lines)
@@ -90,14 +91,16 @@ def write(path, data):
 
 
 def door_dir(root, version="960", worth=None, regions=None, scores=None, planets=None,
-             reports=None, version_line=None, nodes=("Star Port", "Dark Side", "Omega BBS")):
-    """Writes ZODOOR.CFG, ZONODES.DAT and the game files under root; None leaves a list out."""
+             reports=None, version_line=None, nodes=("Star Port", "Dark Side", "Omega BBS"),
+             units=None):
+    """Writes ZODOOR.CFG, ZONODES.DAT and the game files under root; None leaves a list out.
+    units overrides some of the unit values."""
     game = os.path.join(root, "game")
     data = os.path.join(root, "data")
     os.makedirs(game, exist_ok=True)
     os.makedirs(data, exist_ok=True)
     write(os.path.join(root, "ZODOOR.CFG"),
-          config(game, data, version if version_line is None else version_line, root))
+          config(game, data, version if version_line is None else version_line, root, units))
     write(os.path.join(root, "ZONODES.DAT"), node_list(nodes))
     for name, entries in (("PLYWORTH.TXT", worth), ("PLYREG.TXT", regions),
                           ("PLYSCORE.TXT", scores)):

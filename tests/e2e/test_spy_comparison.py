@@ -176,6 +176,15 @@ class SpyComparison(spyplant.DoorCase):
         # Any other answer leaves at once, back to the main menu.
         self.answer(term, "n", spyplant.MAIN_PROMPT)
 
+    def test_estimate_out_of_range_asks_again(self):
+        # An agent value of 0 leaves the estimate undefined: the caller is told, not cut off.
+        plant(self.root, "960", units={"agent": 0})
+        term = self.visit("pipe")
+        self.open_comparison(term)
+        self.pick(term, "Dark Lords", "2", "c", AGAIN_PROMPT)
+        self.assert_rows(term, [(20, 3, "Spy figures out of range!!")])
+        self.answer(term, "n", spyplant.MAIN_PROMPT)
+
     def test_missing_standings_lists_are_not_found(self):
         plant(self.root, "960", worth=None, regions=None)
         term = self.visit()
