@@ -9,7 +9,9 @@
 //   DIR/ROUTES.LST    routes between every two BBSs along a tree rooted at BBS #1 (n to n / 2);
 //                     left out with --routes none
 //   DIR/HELP.ANS      the sysop's help screen
-//   DIR/ZOR/          the eleven score lists (BBSREG.TXT...) and their pictures (bbsreg.ans...)
+//   DIR/ZOR/          the eleven score lists (BBSREG.TXT...) and their pictures (bbsreg.ans...);
+//                     list values start in column 38, numbers after the blank that stands for
+//                     their sign, as the game prints them
 //   DIR/ZOR/DATA/     PLANET.ZOR and SPY.ZO in the layout of the chosen game version
 // --empires gives the empires of planet 1, 2, 3... (the list is repeated as needed); a planet's
 // empires fill its slots from A. Without --spy-all about half of the empires have a spy report;
@@ -41,7 +43,7 @@
 //     its REGPLAY.TXT line ends right after the name (no value).
 //     C "Half Measures": PLYWORTH.TXT value odd whole + ".5" (rounds up), PLYREG.TXT value
 //       even whole + ".5" (rounds down); a report.
-//     D "Lone Drifter": its PLYSCORE.TXT line ends after the value (no planet field).
+//     D "Lone Drifter": its PLYSCORE.TXT line ends right after the value (no planet field).
 //   Also: BBSSCORE.TXT ends with an empty line; the net worth per region list is stored as
 //   "worthreg.txt" (lower case); ZODOOR.CFG value lines carry a trailing word ("12.5 per tank");
 //   ROUTES.LST has a "to BBS #2" line in lower case in BBS #1's group, blanks around "->" in

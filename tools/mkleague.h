@@ -29,8 +29,8 @@ struct Empire {
   int64_t netWorth = 0, score = 0;
   bool report = false;
   int32_t reportFlag = 1;
-  std::string worthText;    // PLYWORTH.TXT value when not the plain number
-  std::string regionsText;  // PLYREG.TXT value when not the plain number
+  std::string worthText;    // PLYWORTH.TXT value field as written, when not the plain number
+  std::string regionsText;  // PLYREG.TXT value field as written, when not the plain number
   double worthKey = 0, regionsKey = 0;  // what those values rank by
   bool shortScoreLine = false;  // PLYSCORE.TXT line ends after the value (no planet field)
 };

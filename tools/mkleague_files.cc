@@ -57,6 +57,10 @@ std::string ratioText(int64_t a, int64_t b) {
   return buffer;
 }
 
+// A number as the game prints it into a list: a blank in front, where a minus sign would go.
+std::string numeric(int64_t value) { return " " + std::to_string(value); }
+std::string numeric(const std::string& digits) { return " " + digits; }
+
 double ratioKey(int64_t a, int64_t b) { return b == 0 ? 0 : static_cast<double>(a) / b; }
 
 bool writeFile(const std::string& path, const std::string& bytes, std::string& error) {
@@ -125,19 +129,19 @@ std::vector<Entry> entriesOf(const League& league, const std::string& file) {
       score += e.score;
       Entry x{e.name, "", e.planetField};
       if (file == "PLYREG.TXT") {
-        x.value = e.regionsText.empty() ? std::to_string(e.regions) : e.regionsText;
+        x.value = e.regionsText.empty() ? numeric(e.regions) : e.regionsText;
         x.key = e.regionsKey;
       } else if (file == "WORTHREG.TXT") {
-        x.value = ratioText(e.netWorth, e.regions);
+        x.value = numeric(ratioText(e.netWorth, e.regions));
         x.key = ratioKey(e.netWorth, e.regions);
       } else if (file == "SCOREREG.TXT") {
-        x.value = ratioText(e.score, e.regions);
+        x.value = numeric(ratioText(e.score, e.regions));
         x.key = ratioKey(e.score, e.regions);
       } else if (file == "PLYWORTH.TXT") {
-        x.value = e.worthText.empty() ? std::to_string(e.netWorth) : e.worthText;
+        x.value = e.worthText.empty() ? numeric(e.netWorth) : e.worthText;
         x.key = e.worthKey;
       } else if (file == "PLYSCORE.TXT") {
-        x.value = std::to_string(e.score);
+        x.value = numeric(e.score);
         x.key = static_cast<double>(e.score);
         if (e.shortScoreLine) x.cut = Cut::afterValue;
       } else {
@@ -147,22 +151,22 @@ std::vector<Entry> entriesOf(const League& league, const std::string& file) {
     }
     Entry x{p.name, "", ""};
     if (file == "BBSREG.TXT") {
-      x.value = std::to_string(regions);
+      x.value = numeric(regions);
       x.key = static_cast<double>(regions);
     } else if (file == "BBSWORTH.TXT") {
-      x.value = awkward ? withCommas(worth) : std::to_string(worth);
+      x.value = awkward ? withCommas(worth) : numeric(worth);
       x.key = static_cast<double>(worth);
     } else if (file == "BBSSCORE.TXT") {
-      x.value = std::to_string(score);
+      x.value = numeric(score);
       x.key = static_cast<double>(score);
     } else if (file == "WORTHPLY.TXT") {
-      x.value = ratioText(worth, players);
+      x.value = numeric(ratioText(worth, players));
       x.key = ratioKey(worth, players);
     } else if (file == "SCOREPLY.TXT") {
-      x.value = ratioText(score, players);
+      x.value = numeric(ratioText(score, players));
       x.key = ratioKey(score, players);
     } else if (file == "REGPLAY.TXT") {
-      x.value = ratioText(regions, players);
+      x.value = numeric(ratioText(regions, players));
       x.key = ratioKey(regions, players);
       if (p.shortRegPlayLine) x.cut = Cut::afterName;
     } else {
@@ -176,16 +180,17 @@ std::vector<Entry> entriesOf(const League& league, const std::string& file) {
   return entries;
 }
 
-// Rank in columns 2-4 (ranks past 999 keep their first three digits), name in 7-36, value in
-// 38-47, planet from 52 on.
+// Rank in columns 2-4 (ranks past 999 keep their first three digits), name in 7-36, value from
+// column 38 (left-aligned in 10 columns), planet from 52 on.
 std::string entryLine(int rank, const Entry& e, bool players) {
   std::string line = " " + rightFit(std::to_string(rank).substr(0, 3), 3) + "  " + leftFit(e.name, 30);
   if (e.cut == Cut::afterName) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
   }
-  line += " " + rightFit(e.value, 10);
-  if (players && e.cut == Cut::none) line += "    " + e.planet;
+  line += " " + leftFit(e.value, 10);
+  if (e.cut == Cut::afterValue) return line.substr(0, 37 + e.value.size());
+  if (players) line += "    " + e.planet;
   return line;
 }
 
@@ -195,7 +200,7 @@ std::string scoreListText(const ScoreList& list, const std::vector<Entry>& entri
   t.line(centred(list.title));
   t.line("");
   std::string heading = std::string(" Rank ") + leftFit(list.players ? "Empire Name" : "Planet Name", 30) +
-                        " " + rightFit(list.label, 10);
+                        " " + leftFit(list.label, 10);
   std::string rule = " ---- " + std::string(30, '-') + " " + std::string(10, '-');
   if (list.players) {
     heading += "    Planet";
@@ -221,6 +226,7 @@ std::string pictureText(const ScoreList& list, const std::vector<Entry>& entries
   for (size_t i = 0; i < entries.size() && i < 15; ++i) {
     const Entry& e = entries[i];
     std::string value = e.cut == Cut::afterName ? "" : e.value;
+    while (!value.empty() && value.front() == ' ') value.erase(0, 1);
     t.line(margin + kEsc + "[0;34m\xba" + kEsc + "[1;37m " + rightFit(std::to_string(i + 1), 3) + "  " +
            kEsc + "[0;32m" + leftFit(e.name, 30) + "  " + kEsc + "[1;33m" + rightFit(value, 10) +
            std::string(12, ' ') + kEsc + "[0;34m\xba");

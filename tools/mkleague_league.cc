@@ -208,10 +208,10 @@ void plantAwkward(League& league) {
   Empire& half = slotOf(p3, 3);
   rename(half, "Half Measures", "Half Measures");
   half.netWorth |= 1;
-  half.worthText = std::to_string(half.netWorth) + ".5";
+  half.worthText = " " + std::to_string(half.netWorth) + ".5";
   half.worthKey = static_cast<double>(half.netWorth) + 0.5;
   half.regions &= ~int64_t{1};
-  half.regionsText = std::to_string(half.regions) + ".5";
+  half.regionsText = " " + std::to_string(half.regions) + ".5";
   half.regionsKey = static_cast<double>(half.regions) + 0.5;
   half.report = true;
 

@@ -202,6 +202,7 @@ class Layout(unittest.TestCase):
                     self.assertLessEqual(len(missing), 2 if awkward else 0)
                     for line in lines:
                         self.assertEqual(line[47:51], b"    "[:max(0, len(line) - 47)], line)
+                        self.assertTrue(line[37:38] == b" " or len(field(line, 38, 47)) == 10, line)
                 else:
                     self.assertEqual(sorted(field(l, 7, 36) for l in lines),
                                      sorted(n[:30] for n in nodes.values()))
@@ -308,7 +309,8 @@ class AwkwardLeague(unittest.TestCase):
                          [b"The Thirtieth Meridian Network", b"The Long Distance Relay of Farther Shore"])
 
     def test_short_lines_and_odd_fields(self):
-        self.assertEqual(len(self.line_of("PLYSCORE.TXT", b"Lone Drifter")), 47)
+        lone = self.line_of("PLYSCORE.TXT", b"Lone Drifter")
+        self.assertTrue(len(lone) < 47 and lone.endswith(field(lone, 38)), lone)
         self.assertEqual(self.line_of("REGPLAY.TXT", b"Quiet Harbor")[6:], b"Quiet Harbor")
         self.assertEqual(field(self.line_of("PLYREG.TXT", b"Stray Lanterns"), 52),
                          b"THE LONG DISTANCE RELAY OF FARTHER SHORE")
