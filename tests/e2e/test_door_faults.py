@@ -243,9 +243,9 @@ class TwoNodesAtOnce(DoorDirectory):
         return block
 
 @unittest.skipUnless(smalldisk.can_mount(), "needs root to mount a small file system")
-class ReportFileFaults(DoorDirectory):
+class DiskFaults(DoorDirectory):
     """The door directory on a small file system that fills up or turns read-only while a caller
-    is about to keep a result; the game's files stay elsewhere."""
+    is about to keep a result or update the league bulletin; the game's files stay elsewhere."""
 
     def setUp(self):
         super().setUp()
@@ -295,6 +295,21 @@ class ReportFileFaults(DoorDirectory):
                 self.assertEqual(caller.tty_modes(), caller.modes_at_start)
                 # No block in part: the earlier reports are as they were.
                 self.assertEqual(self.read("MILREP.ANS"), self.earlier)
+
+    def test_league_bulletin_updated_from_the_view_menu_on_a_full_disk(self):
+        self.fresh_start()
+        shutil.copy(os.path.join(self.root, "door", "ZONODES.DAT"), self.door)
+        caller = self.visit(keep_slave=True)
+        caller.start()
+        caller.key("v", wait="(L)eague Stats")
+        caller.key("l", wait="Update Bulletin? (Y/n)")
+        smalldisk.fill(self.door)
+        caller.send("y")
+        self.assertEqual(caller.wait_exit(timeout=10), 1)
+        caller.wait_for("Disk Full  Aborting.......")
+        self.assertEqual(caller.tty_modes(), caller.modes_at_start)
+        # No bulletin left that claims to be complete.
+        self.assertNotIn(b"Concept by", self.read("ZODOOR.ASC") or b"")
 
     def test_planet_block_on_a_full_disk_leaves_the_report_as_it_was(self):
         self.fresh_start()
