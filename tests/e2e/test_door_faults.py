@@ -1,8 +1,8 @@
 """Door visits that end badly: the line closes at a prompt, an ending signal, a report file that
 cannot be written, and two nodes adding report blocks at the same time."""
+import fcntl
 import os
 import shutil
-import fcntl
 import signal
 import socket
 import tempfile
@@ -75,7 +75,7 @@ class DoorDirectory(unittest.TestCase):
         except FileNotFoundError:
             return None
 
-    def visit(self, node=None, mode="pty", cwd=None, **options):
+    def visit(self, node=None, mode="pty", **options):
         """A local visit over a pseudo-terminal (node None), or node n's caller with a DOOR.SYS
         over the given mode, or with a DOOR32.SYS naming the socket of mode 'socket'."""
         argv = [program("zodoor"), "LOCAL"]
@@ -97,7 +97,7 @@ class DoorDirectory(unittest.TestCase):
             with open(drop, "wb") as f:
                 f.write(door_sys(node))
             argv = [program("zodoor"), drop]
-        caller = Caller(Terminal(argv, cwd=cwd or self.door, env=ENV, mode=mode, **options))
+        caller = Caller(Terminal(argv, cwd=self.door, env=ENV, mode=mode, **options))
         self.addCleanup(caller.close)
         return caller
 
@@ -187,6 +187,7 @@ def keep_planet_blocks(caller, planet, blocks, errors):
             caller.send(planet + "\r")
             wait_count(caller, b"Add to Report?", n)
             caller.send("y")
+            # The menu prompt again; its colour markup splits it, so a plain piece of it.
             wait_count(caller, b"ist Planets", n + 1)
         # Hung up rather than left through X, which would delete the reports.
         caller.hang_up()
@@ -198,14 +199,12 @@ def keep_planet_blocks(caller, planet, blocks, errors):
 class TwoNodesAtOnce(DoorDirectory):
     def test_blocks_of_visits_at_the_same_time_stay_whole_in_their_nodes_files(self):
         # Nodes 2 and 3 have files of their own; a local visit and node 1 share the plain names.
-        visits = [(2, "pipe", "Ebon Citadel Online", "PLANREP2.ANS"),
-                  (3, "pipe", "The Jade Lagoon", "PLANREP3.ANS"),
-                  (None, "pty", "Ebon Citadel Online", "PLANREP.ANS"),
-                  (1, "pipe", "The Jade Lagoon", "PLANREP.ANS")]
+        visits = [(2, "pipe", "Ebon Citadel Online"), (3, "pipe", "The Jade Lagoon"),
+                  (None, "pty", "Ebon Citadel Online"), (1, "pipe", "The Jade Lagoon")]
         blocks = 200
         errors = []
         threads = []
-        for node, mode, planet, _ in visits:
+        for node, mode, planet in visits:
             caller = self.visit(node, mode)
             threads.append(threading.Thread(target=keep_planet_blocks,
                                             args=(caller, planet, blocks, errors)))
@@ -241,6 +240,7 @@ class TwoNodesAtOnce(DoorDirectory):
         os.remove(self.path(name))
         self.assertIn(planet.upper().encode(), block)
         return block
+
 
 @unittest.skipUnless(smalldisk.can_mount(), "needs root to mount a small file system")
 class DiskFaults(DoorDirectory):
@@ -321,6 +321,7 @@ class DiskFaults(DoorDirectory):
         self.assertEqual(self.read("PLANREP.ANS"), self.earlier)
         # The visit goes on.
         caller.key("x", wait=MAIN_PROMPT)
+
 
 if __name__ == "__main__":
     unittest.main()
