@@ -68,6 +68,18 @@ class KilledRunTest(unittest.TestCase):
                 self.assertEqual(read(os.path.join(self.work, name)),
                                  read(os.path.join(self.reference, name)), name)
 
+    def test_runs_at_the_same_time_leave_whole_bulletins(self):
+        # A nightly event and callers pressing "update" on other nodes may rebuild together.
+        for mode, files in MODES.items():
+            procs = [subprocess.Popen([program("zodoor"), mode], cwd=self.work, env=ENV,
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+                     for _ in range(4)]
+            for proc in procs:
+                self.assertEqual(proc.wait(timeout=60), 0)
+            for name in files:
+                self.assertEqual(read(os.path.join(self.work, name)),
+                                 read(os.path.join(self.reference, name)), name)
+
 
 def can_mount():
     return os.geteuid() == 0 and shutil.which("mount") is not None

@@ -1,6 +1,7 @@
 // The league stats bulletin: ZODOOR.ASC and ZODOOR.ANS, one table block per planet of the node
 // list with the planet's empires from the player lists.
 #include "zodoor/bulletins/league_bulletin.h"
+#include "zodoor/bulletins/rebuild_lock.h"
 
 #include <vector>
 
@@ -282,6 +283,7 @@ void writeAnsiBulletin(const Progress& progress, const LeagueFiles& files) {
 }
 
 void writeLeagueBulletins(const Progress& progress) {
+  const RebuildLock lock;
   progress.starting("Creating ASC Zor Stats Bulletin...");
   const config::Config directories = config::readDirectories();
   const LeagueFiles files = readLeagueFiles(directories.gameDir);

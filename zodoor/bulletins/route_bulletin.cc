@@ -1,5 +1,6 @@
 // ROUTEINFO: the route list turned into ROUTES.ASC and ROUTES.ANS with BBS names for numbers.
 #include "zodoor/bulletins/route_bulletin.h"
+#include "zodoor/bulletins/rebuild_lock.h"
 
 #include <string>
 
@@ -93,6 +94,7 @@ void writeTrailer(RouteBulletin& b) {
 
 // Checks, deletes the old pair, then converts the route list line by line.
 void writeRouteBulletin(const ScanConsole& console) {
+  const RebuildLock lock;
   config::readLines(9);
   if (!routelist::routeListExists()) {
     console.printLine("ROUTES.LST does not exist!");

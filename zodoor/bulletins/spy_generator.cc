@@ -1,5 +1,6 @@
 // SPYDATA: every spy report held turned into SPYDATA.ANS, SPYDATA.ASC and SPYDATA.DAT records.
 #include "zodoor/bulletins/spy_generator.h"
+#include "zodoor/bulletins/rebuild_lock.h"
 
 #include <array>
 #include <bit>
@@ -269,6 +270,7 @@ std::optional<SpyEntry> makeEntry(const SpyInputs& in, const spyfile::SpyRecord&
 
 // Start, checks, then the scan of planets 1 to 255 and slots 1 to 25 in order.
 SpyScanResult writeSpyDatabase(const ScanConsole& console) {
+  const RebuildLock lock;
   const config::Config cfg = config::readAll();
   if (!nodelist::nodeListExists()) {
     console.printLine(std::string(nodelist::kFileName) + " does not exist!");
