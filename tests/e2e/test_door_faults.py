@@ -75,9 +75,10 @@ class DoorDirectory(unittest.TestCase):
         except FileNotFoundError:
             return None
 
-    def visit(self, node=None, mode="pty", **options):
+    def visit(self, node=None, mode="pty", file_size_limit=None, **options):
         """A local visit over a pseudo-terminal (node None), or node n's caller with a DOOR.SYS
-        over the given mode, or with a DOOR32.SYS naming the socket of mode 'socket'."""
+        over the given mode, or with a DOOR32.SYS naming the socket of mode 'socket'; with
+        file_size_limit no file of the door's can grow past that many bytes."""
         argv = [program("zodoor"), "LOCAL"]
         if mode == "socket":
             ours, theirs = socket.socketpair()
@@ -97,6 +98,10 @@ class DoorDirectory(unittest.TestCase):
             with open(drop, "wb") as f:
                 f.write(door_sys(node))
             argv = [program("zodoor"), drop]
+        if file_size_limit is not None:
+            # A write past the limit then fails as on a full disk, instead of killing the door.
+            argv = ["/bin/sh", "-c", "trap '' XFSZ; exec prlimit --fsize=%d \"$@\""
+                    % file_size_limit, "sh"] + argv
         caller = Caller(Terminal(argv, cwd=self.door, env=ENV, mode=mode, **options))
         self.addCleanup(caller.close)
         return caller
@@ -164,6 +169,33 @@ class EndingSignals(DoorDirectory):
                     self.assertEqual(caller.wait_exit(timeout=3), 0)
                     self.assertEqual(caller.tty_modes(), caller.modes_at_start)
                     caller.wait_for("Carrier lost ...")
+
+
+def to_military_question(caller):
+    """Answers the military calculator's questions up to its report question."""
+    caller.start()
+    caller.key("s", wait=STATS_PROMPT)
+    caller.key("m", wait="How many Troopers do you have?")
+    for question in MILITARY_QUESTIONS:
+        caller.wait_for(question)
+        caller.key("12\r")
+    caller.wait_for("Add to Report? (y/N)")
+
+
+class FileSizeLimit(DoorDirectory):
+    def test_military_block_past_the_limit_ends_with_the_fatal_report(self):
+        # An earlier report with room for the first lines of a new block only.
+        earlier = b"x" * 4000 + b"\r\n"
+        with open(self.path("MILREP.ANS"), "wb") as f:
+            f.write(earlier)
+        caller = self.visit(keep_slave=True, file_size_limit=4100)
+        to_military_question(caller)
+        caller.send("y")
+        self.assertEqual(caller.wait_exit(timeout=5), 1)
+        caller.wait_for("Disk Full  Aborting.......")
+        self.assertEqual(caller.tty_modes(), caller.modes_at_start)
+        self.assertEqual(self.read("MILREP.ANS"), earlier)
+        self.assertTrue(self.read("DFRAME.ERR").startswith(b"DoorFrame: ERROR #  61  in Line"))
 
 
 def wait_count(caller, marker, count, timeout=10.0):
@@ -271,22 +303,13 @@ class DiskFaults(DoorDirectory):
             with open(self.path(base + ".ANS"), "wb") as f:
                 f.write(self.earlier)
 
-    def to_military_question(self, caller):
-        caller.start()
-        caller.key("s", wait=STATS_PROMPT)
-        caller.key("m", wait="How many Troopers do you have?")
-        for question in MILITARY_QUESTIONS:
-            caller.wait_for(question)
-            caller.key("12\r")
-        caller.wait_for("Add to Report? (y/N)")
-
     def test_military_block_that_cannot_be_written_ends_with_the_fatal_report(self):
         for label, fault, message in (("full", smalldisk.fill, "Disk Full"),
                                       ("read-only", smalldisk.read_only, "Permission denied")):
             with self.subTest(label):
                 self.fresh_start()
                 caller = self.visit(keep_slave=True)
-                self.to_military_question(caller)
+                to_military_question(caller)
                 fault(self.door)
                 caller.send("y")
                 self.assertEqual(caller.wait_exit(timeout=5), 1)
