@@ -144,6 +144,22 @@ class HangUp(DoorDirectory):
                     for base, data in EARLIER.items():
                         self.assertEqual(self.read(report_name(base, node)), data, base)
 
+    def test_hang_up_while_the_door_waits_to_send(self):
+        # A cursor-moving screen file goes out whole, far more than the line holds unread.
+        with open(self.path("HELP.ANS"), "wb") as f:
+            f.write(b"\x1b[C" + b"x" * 2000000 + b"\r\n")
+        for mode, node in (("pty", None), ("pipe", 2), ("socket", 4)):
+            with self.subTest(mode):
+                caller = self.visit(node, mode)
+                caller.start()
+                caller.send("h")
+                time.sleep(0.5)  # the caller reads nothing more
+                before = cpu_seconds(caller.proc.pid)
+                time.sleep(1.0)
+                self.assertLess(cpu_seconds(caller.proc.pid) - before, 0.1)
+                caller.hang_up()
+                self.assertEqual(caller.proc.wait(timeout=3), 0)
+
     def test_reports_added_before_the_hang_up_stay(self):
         caller = self.visit(3, "pipe")
         caller.start()
