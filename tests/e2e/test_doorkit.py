@@ -229,8 +229,11 @@ class DoorKit(unittest.TestCase):
     def test_tails_that_cannot_start(self):
         self.write("EMPTY.DEF", "")
         self.write("node9/DOOR32.SYS", door32_socket(99))
+        # The lowest free number: the kit's own descriptors must not pass for the caller's.
+        self.write("node3/DOOR32.SYS", door32_socket(3))
         cases = [
             (["node9/door32.sys"], "The caller's socket 99 is not open"),
+            (["node3/door32.sys"], "The caller's socket 3 is not open"),
             ([], "No Configuration file has been specified!"),
             (["MISSING.DEF"], "Cannot read the configuration file MISSING.DEF"),
             (["EMPTY.DEF"], "The configuration file EMPTY.DEF names no drop file"),

@@ -74,12 +74,13 @@ void InitDoor(std::string_view commandTail) {
   s.callerName = plan.callerName;
   s.node = plan.node;
 
+  // Checked before the kit opens descriptors of its own, which could take the number.
+  if (plan.socket >= 0 && !line::isOpen(plan.socket))
+    stop("The caller's socket " + std::to_string(plan.socket) + " is not open");
   // Signals first: a hang-up from here on puts the terminal back.
   terminal::catchSignals();
   line::Options options;
   if (plan.socket >= 0) {
-    if (!line::isOpen(plan.socket))
-      stop("The caller's socket " + std::to_string(plan.socket) + " is not open");
     options.inFd = options.outFd = plan.socket;
     options.telnet = true;
   } else {
