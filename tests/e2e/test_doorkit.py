@@ -160,13 +160,24 @@ class DoorKit(unittest.TestCase):
 
     def test_signal_at_a_prompt_puts_the_terminal_back(self):
         self.write("DOOR32.SYS", DOOR32_STDIO)
-        with self.start(["DOOR32.SYS"]) as t:
-            t.wait_for("Run Zor Stats")
-            self.assert_raw(t, True)
-            t.proc.send_signal(signal.SIGTERM)
-            self.assertEqual(t.wait_exit(timeout=1.0), 0)
-            t.wait_for("Carrier lost ...")
-            self.assert_raw(t, False)
+        cases = [
+            ("remote caller, SIGTERM", ["DOOR32.SYS"], lambda t: t.proc.send_signal(signal.SIGTERM)),
+            ("local, SIGTERM", ["LOCAL"], lambda t: t.proc.send_signal(signal.SIGTERM)),
+            ("local, Ctrl-C", ["LOCAL"], lambda t: t.send("\x03")),
+        ]
+        for label, args, end in cases:
+            with self.subTest(label), self.start(args, answer_probes=False) as t:
+                t.wait_for("Run Zor Stats")
+                self.assert_raw(t, True)
+                end(t)
+                self.assertEqual(t.wait_exit(timeout=1.0), 0)
+                t.wait_for("Carrier lost ...")
+                self.assert_raw(t, False)
+                if args == ["LOCAL"]:
+                    # The whole screen scrolls again and the status line is gone.
+                    self.assertTrue(bytes(t.raw).endswith(b"Carrier lost ...\r\n"))
+                    self.assertIn(b"\x1b[r", bytes(t.raw))
+                    self.assertNotIn("Caller: Sysop", t.row(25))
 
     def test_local_visit(self):
         cases = [("C", "cp437", "UTF-8 no"), ("C.UTF-8", "utf-8", "UTF-8 yes")]

@@ -25,7 +25,8 @@ constexpr int kProbeWaitMs = 2000;
 
 // Puts the caller's line and the local terminal back as they were found.
 void restoreLine() {
-  status::remove();
+  std::string statusGone = status::remove();
+  if (!statusGone.empty()) line::sendFinal(statusGone);
   terminal::restore();
 }
 

@@ -168,8 +168,8 @@ TEST(StatusLine, KeptCurrentByThePort) {
   caller.type("k", 90000);
   EXPECT_EQ(port().readByte(-1), 'k');
   EXPECT_NE(caller.sent().find("Time left: 1 min"), std::string::npos);
-  status::remove();
-  EXPECT_NE(caller.sent().find("\x1b[r"), std::string::npos);
+  EXPECT_NE(status::remove().find("\x1b[r"), std::string::npos);
+  EXPECT_EQ(status::remove(), "");
 }
 
 }  // namespace

@@ -186,4 +186,18 @@ bool isOpen(int fd) { return fd >= 0 && fcntl(fd, F_GETFD) != -1; }
 
 bool gone() { return checkSignal(); }
 
+void sendFinal(std::string_view bytes) {
+  constexpr int kFinalWaitMs = 200;
+  std::string out = line.options.telnet ? telnet::escape(bytes) : std::string(bytes);
+  std::string_view rest = out;
+  while (!rest.empty()) {
+    pollfd fd = {line.options.outFd, POLLOUT, 0};
+    if (poll(&fd, 1, kFinalWaitMs) <= 0 || !(fd.revents & POLLOUT)) return;
+    ssize_t n = write(line.options.outFd, rest.data(), rest.size() < 512 ? rest.size() : 512);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    rest.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
 }  // namespace door::line

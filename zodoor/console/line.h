@@ -2,6 +2,8 @@
 // socket, with every wait blocking on the line with a time-out.
 #pragma once
 
+#include <string_view>
+
 #include "zodoor/console/port.h"
 
 namespace door::line {
@@ -19,5 +21,8 @@ Port open(const Options& options);
 bool isOpen(int fd);
 // Whether the line is gone: end of input, a read or write error, a hang-up signal.
 bool gone();
+// Sends the bytes that put the terminal back as the program ends, also after a signal has
+// ended the visit (the terminal itself may still be there); gives up after a short wait.
+void sendFinal(std::string_view bytes);
 
 }  // namespace door::line

@@ -92,13 +92,13 @@ void install(Port& port) {
   redraw();
 }
 
-void remove() {
-  if (!installed) return;
+std::string remove() {
+  if (!installed) return {};
   installed = false;
   std::string out;
   out.append(ansi::kSaveCursor).append(ansi::kWholeRegion).append(ansi::cursorTo(24, 1));
   out.append(ansi::kReset).append(ansi::kClearToScreenEnd).append(ansi::kRestoreCursor);
-  inner.send(out);
+  return out;
 }
 
 }  // namespace door::status
