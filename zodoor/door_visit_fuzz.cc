@@ -34,6 +34,21 @@ bool enterScratchLeague() {
   return true;
 }
 
+// Every cursor position the door sends (ESC [ row ; column H or f) lies on the 80 by 25 screen.
+bool positionsOnScreen(const std::string& sent) {
+  for (size_t at = sent.find("\x1b["); at != std::string::npos; at = sent.find("\x1b[", at + 1)) {
+    size_t end = sent.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || (sent[end] != 'H' && sent[end] != 'f')) continue;
+    std::string numbers = sent.substr(at + 2, end - at - 2);
+    size_t semicolon = numbers.find(';');
+    int row = semicolon == 0 || numbers.empty() ? 1 : std::atoi(numbers.c_str());
+    int column = semicolon == std::string::npos ? 1 : std::atoi(numbers.c_str() + semicolon + 1);
+    if (column == 0) column = 1;
+    if (row < 1 || row > 25 || column < 1 || column > 80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -59,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const door::testing::VisitEnded&) {
     }
   });
+  fuzz::require(positionsOnScreen(caller.sent()), "cursor positions on the 80 by 25 screen");
   if (std::getenv("FUZZ_SHOW")) std::fwrite(caller.sent().data(), 1, caller.sent().size(), stdout);
   for (const char* report : {"PLAYREP.ANS", "PLANREP.ANS", "MILREP.ANS"}) unlink(report);
   return 0;
