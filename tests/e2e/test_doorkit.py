@@ -199,6 +199,18 @@ class DoorKit(unittest.TestCase):
                 self.assertNotIn("Please wait while", t.text())
                 self.assert_raw(t, False)
 
+    def test_ctrl_z_does_not_stop_a_local_visit(self):
+        # Started from a job-control shell, where Ctrl-Z would stop the door with the terminal raw.
+        shell = ["bash", "--norc", "--noprofile", "-i", "-c", KITPROBE + " LOCAL; echo shell $?"]
+        with Terminal(shell, cwd=self.dir, env=dict(self.env, PS1="$ "), answer_probes=False) as t:
+            t.wait_for("Run Zor Stats")
+            t.send("\x1a")
+            t.send("y")
+            t.wait_for("ANSI yes")
+            t.send("q\r")
+            t.wait_for("shell 0")
+            self.assertNotIn("Stopped", t.text())
+
     def test_local_visit_on_a_24_row_terminal_has_no_status_line(self):
         with self.start(["LOCAL"], rows=24, answer_probes=False) as t:
             t.wait_for("Run Zor Stats")

@@ -47,7 +47,12 @@ void enterRaw(int fd, bool keepSignals) {
     savedFd = fd;
   }
   cfmakeraw(&t);
-  if (keepSignals) t.c_lflag |= ISIG;
+  if (keepSignals) {
+    t.c_lflag |= ISIG;
+    // A stopped door would leave the terminal raw and come back to the shell's settings:
+    // Ctrl-Z is no key of the sysop's here.
+    t.c_cc[VSUSP] = _POSIX_VDISABLE;
+  }
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   tcsetattr(fd, TCSANOW, &t);

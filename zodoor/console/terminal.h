@@ -5,7 +5,7 @@ namespace door::terminal {
 
 // Puts the terminal on fd into raw mode (no echo, no line editing, bytes as they come),
 // remembering its settings to put back; does nothing when fd is no terminal. keepSignals keeps
-// Ctrl-C and the other signal keys working, for a sysop at the console.
+// Ctrl-C and Ctrl-\ working, for a sysop at the console (Ctrl-Z does not stop the door).
 void enterRaw(int fd, bool keepSignals);
 // The number of rows of the terminal on fd; 0 when fd is no terminal or does not say.
 int rows(int fd);
