@@ -180,10 +180,12 @@ class DoorKit(unittest.TestCase):
                     self.assertNotIn("Caller: Sysop", t.row(25))
 
     def test_local_visit(self):
-        cases = [("C", "cp437", "UTF-8 no"), ("C.UTF-8", "utf-8", "UTF-8 yes")]
-        for lang, encoding, utf8 in cases:
-            with self.subTest(lang), self.start(["local"], env={"LANG": lang}, encoding=encoding,
-                                                answer_probes=False) as t:
+        cases = [("C", [], "cp437", "UTF-8 no"), ("C.UTF-8", [], "utf-8", "UTF-8 yes"),
+                 ("C", ["-CP437UTF8"], "utf-8", "UTF-8 yes")]
+        for lang, options, encoding, utf8 in cases:
+            with self.subTest(lang=lang, options=options), \
+                    self.start(["local"] + options, env={"LANG": lang}, encoding=encoding,
+                               answer_probes=False) as t:
                 t.wait_for("Run Zor Stats")
                 t.wait_for("Caller: Sysop")
                 t.send("y")

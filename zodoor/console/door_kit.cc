@@ -96,7 +96,8 @@ void InitDoor(std::string_view commandTail) {
 
   // The drop file's graphics flag says whether colour is allowed; ANSI itself is known only
   // from the probe, except at the sysop's own console.
-  s.utf8 = plan.local ? cp437::localeIsUtf8() : plan.utf8;
+  // -CP437UTF8 asks for UTF-8 in any visit; at the console a UTF-8 locale does too.
+  s.utf8 = plan.utf8 || (plan.local && cp437::localeIsUtf8());
   s.AnsiMode = plan.local;
   s.ColorMode = plan.local || plan.graphics != dropfile::Graphics::Plain;
   s.timeLimitAtMs = plan.secondsLeft < 0 ? -1 : port().nowMs() + plan.secondsLeft * 1000;

@@ -13,7 +13,7 @@ namespace door::kit {
 struct Plan {
   std::string error;           // not empty: the visit cannot start, for this reason
   bool local = false;
-  bool utf8 = false;           // -CP437UTF8 (a local visit decides by the locale instead)
+  bool utf8 = false;           // -CP437UTF8 (a local visit also by a UTF-8 locale)
   std::string bbsName;
   std::string callerName;
   int node = 0;
