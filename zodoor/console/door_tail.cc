@@ -65,16 +65,20 @@ std::vector<std::string_view> words(std::string_view tail) {
 
 TailOptions parseTail(std::string_view tail) {
   TailOptions options;
-  options.local = text::upper(tail).find("LOCAL") != std::string::npos;
   std::vector<std::string_view> list = words(tail);
   for (size_t i = 0; i < list.size(); ++i) {
+    // The word itself, not a path through a directory such as /usr/local.
+    if (text::upper(list[i]) == "LOCAL") {
+      options.local = true;
+      continue;
+    }
     if (const Option* option = optionNamed(list[i])) {
       if (!option->takesValue) {
         option->apply(options, {});
       } else if (i + 1 < list.size()) {
         option->apply(options, list[++i]);
       }
-    } else if (options.firstWord.empty() && text::upper(list[i]) != "LOCAL") {
+    } else if (options.firstWord.empty()) {
       options.firstWord = list[i];
     }
   }

@@ -8,7 +8,7 @@
 namespace door {
 
 struct TailOptions {
-  bool local = false;      // "LOCAL" anywhere in the tail, or -L
+  bool local = false;      // the word "LOCAL" in any case, or -L or -LOCAL
   std::string firstWord;   // the first word that is no option: a setup file or a drop file
   std::string dropFile;    // -D file
   int node = 0;            // -N n; 0 when not given

@@ -24,6 +24,9 @@ TEST(DoorTail, ReadsOptions) {
       {"zodoor.def local", true, "zodoor.def", "", 0, -1, 0, false},
       {"-l", true, "", "", 0, -1, 0, false},
       {"/LOCAL", true, "", "", 0, -1, 0, false},
+      // A BBS installed under /usr/local is no local visit.
+      {"/usr/local/bbs/zodoor.def", false, "/usr/local/bbs/zodoor.def", "", 0, -1, 0, false},
+      {"-D /home/Local/door32.sys -N 2", false, "", "/home/Local/door32.sys", 2, -1, 0, false},
       {"-D /bbs/n2/DOOR.SYS /n 2 -socket 7 /MAXTIME 30 -cp437utf8", false, "",
        "/bbs/n2/DOOR.SYS", 2, 7, 30, true},
       {"-SOCKET 0", false, "", "", 0, 0, 0, false},
