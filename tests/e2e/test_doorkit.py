@@ -1,6 +1,7 @@
 """The door kit end to end: the built kitprobe (a minimal visit on the kit) as a BBS starts it,
 over a pseudo-terminal, over pipes and over a socket named in DOOR32.SYS."""
 import os
+import re
 import shutil
 import signal
 import socket
@@ -97,6 +98,30 @@ class DoorKit(unittest.TestCase):
             t.send("q\r")
             self.assertEqual(t.wait_exit(), 0)
             t.wait_for("Please wait while the BBS reloads.")
+
+    def test_goodbye_lines_byte_for_byte(self):
+        self.write("door.sys", door_sys("GR"))
+        thanks = (rb"\x1b\[(\d+);20f\x1b\[1;33;40mThank you for using \x1b\[0m"
+                  rb"\x1b\[1;31;40mZor Stats \(The Door\)\x1b\[0m\x1b\[1;33;40m\x1b\[0m\r\n\r\n")
+        cases = [
+            (["DOOR.SYS"], {"mode": "pipe"},
+             rb"\x1b\[(\d+);23f\x1b\[1;36;40mPlease wait while \x1b\[0m\x1b\[1;35;40mthe BBS\x1b\[0m"
+             rb"\x1b\[1;36;40m reloads\.\x1b\[0m\r\n\r\n$"),
+            (["LOCAL"], {"answer_probes": False},
+             rb"\x1b\[(\d+);30f\x1b\[1;36;40mReturning you to DOS\x1b\[0m\r\n\r\n"),
+        ]
+        for args, kw, last in cases:
+            with self.subTest(args[0]), self.start(args, **kw) as t:
+                t.wait_for("Run Zor Stats")
+                t.send("y")
+                t.wait_for("Type:")
+                t.send("q\r")
+                self.assertEqual(t.wait_exit(), 0)
+                t.settle(0.2)
+                found = re.search(b"\r\n" + thanks + last, bytes(t.raw))
+                self.assertIsNotNone(found, bytes(t.raw)[-300:])
+                # Two rows apart: a blank line between the two centred lines.
+                self.assertEqual(int(found.group(2)), int(found.group(1)) + 2)
 
     def test_drop_file_without_colour(self):
         self.write("DOOR.SYS", door_sys("NG"))
