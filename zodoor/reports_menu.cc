@@ -3,6 +3,7 @@
 
 #include "zodoor/console/console.h"
 #include "zodoor/door_prompts.h"
+#include "zodoor/drop_down_keys.h"
 #include "zodoor/menus.h"
 #include "zodoor/report_view.h"
 #include "zodoor/screen_frame.h"
@@ -46,19 +47,7 @@ void ReportsMenu(std::string& nextChoice) {
       }
       return;
     }
-    if (key == "S" || key == "C" || key == "V") {
-      door::ClearUpperArea();
-      nextChoice = key;
-      return;
-    }
-    if (key == "H") {
-      frame::ShowHelp();
-      return;
-    }
-    if (key == "X") {
-      door::ClearUpperArea();
-      return;
-    }
+    if (SharedDropDownKey(key, "SCV", nextChoice)) return;
   }
 }
 

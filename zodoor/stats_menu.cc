@@ -4,6 +4,7 @@
 #include "zodoor/comparison_screens.h"
 #include "zodoor/console/console.h"
 #include "zodoor/door_prompts.h"
+#include "zodoor/drop_down_keys.h"
 #include "zodoor/menus.h"
 #include "zodoor/screen_frame.h"
 
@@ -39,19 +40,7 @@ void StatsMenu(std::string& nextChoice) {
       door::ClearUpperArea();
       return;
     }
-    if (key == "C" || key == "R" || key == "V") {
-      door::ClearUpperArea();
-      nextChoice = key;
-      return;
-    }
-    if (key == "H") {
-      frame::ShowHelp();
-      return;
-    }
-    if (key == "X") {
-      door::ClearUpperArea();
-      return;
-    }
+    if (SharedDropDownKey(key, "CRV", nextChoice)) return;
   }
 }
 
