@@ -1,7 +1,7 @@
 // Fuzz targets of the door program: the fatal error report's unwinding is an expected end.
 #pragma once
 
-#include "zodoor/fatal.h"
+#include "zodoor/base/fatal.h"
 
 namespace fuzz {
 

@@ -2,7 +2,7 @@
 #include <new>
 #include <string>
 
-#include "zodoor/fatal.h"
+#include "zodoor/base/fatal.h"
 #include "zodoor/modes.h"
 
 int main(int argc, char** argv) {

@@ -1,10 +1,10 @@
 // The run modes: chosen from the command tail, the batch modes run with their console lines.
 #include "zodoor/modes.h"
 
+#include "zodoor/base/local_console.h"
+#include "zodoor/base/text.h"
 #include "zodoor/bulletins/generators.h"
-#include "zodoor/door_visit.h"
-#include "zodoor/local_console.h"
-#include "zodoor/text.h"
+#include "zodoor/door/visit.h"
 
 namespace modes {
 

@@ -4,7 +4,7 @@
 
 #include "zodoor/console/console.h"
 #include "zodoor/console/door_state.h"
-#include "zodoor/fatal.h"
+#include "zodoor/base/fatal.h"
 
 namespace {
 

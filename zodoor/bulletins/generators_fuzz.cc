@@ -1,19 +1,18 @@
 // Fuzz target: the three bulletin generators on a whole league of any contents, written into a
 // scratch directory: node list, route list, the five player lists, planet and spy files.
+#include <cstdlib>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "tools/fuzz_fatal.h"
 #include "tools/fuzz_input.h"
+#include "zodoor/base/dosfile.h"
 #include "zodoor/bulletins/league_bulletin.h"
 #include "zodoor/bulletins/progress.h"
 #include "zodoor/bulletins/route_bulletin.h"
 #include "zodoor/bulletins/scan_console.h"
 #include "zodoor/bulletins/spy_generator.h"
-#include "zodoor/dosfile.h"
 
 namespace {
 

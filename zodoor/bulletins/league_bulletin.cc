@@ -1,16 +1,16 @@
 // The league stats bulletin: ZODOOR.ASC and ZODOOR.ANS, one table block per planet of the node
 // list with the planet's empires from the player lists.
 #include "zodoor/bulletins/league_bulletin.h"
-#include "zodoor/bulletins/rebuild_lock.h"
 
 #include <vector>
 
+#include "zodoor/base/config.h"
+#include "zodoor/base/cp437.h"
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
 #include "zodoor/bulletins/generators.h"
-#include "zodoor/config.h"
-#include "zodoor/cp437.h"
-#include "zodoor/dosfile.h"
+#include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/gamefiles/nodelist.h"
-#include "zodoor/text.h"
 
 namespace bulletins {
 

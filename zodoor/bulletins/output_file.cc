@@ -1,7 +1,7 @@
 // Appending bulletin bytes to their file piece by piece.
 #include "zodoor/bulletins/output_file.h"
 
-#include "zodoor/dosfile.h"
+#include "zodoor/base/dosfile.h"
 
 namespace bulletins {
 

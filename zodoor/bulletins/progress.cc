@@ -1,7 +1,7 @@
 // The batch-mode form of a bulletin generator's progress: lines on the local console.
 #include "zodoor/bulletins/progress.h"
 
-#include "zodoor/local_console.h"
+#include "zodoor/base/local_console.h"
 
 namespace bulletins {
 

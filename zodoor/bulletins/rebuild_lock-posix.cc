@@ -2,11 +2,10 @@
 // left behind.
 #include "zodoor/bulletins/rebuild_lock.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace bulletins {
 

@@ -1,13 +1,13 @@
 // ROUTEINFO: the route list turned into ROUTES.ASC and ROUTES.ANS with BBS names for numbers.
 #include "zodoor/bulletins/route_bulletin.h"
-#include "zodoor/bulletins/rebuild_lock.h"
 
 #include <string>
 
+#include "zodoor/base/config.h"
+#include "zodoor/base/dosfile.h"
 #include "zodoor/bulletins/generators.h"
 #include "zodoor/bulletins/output_file.h"
-#include "zodoor/config.h"
-#include "zodoor/dosfile.h"
+#include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/gamefiles/nodelist.h"
 #include "zodoor/gamefiles/routelist.h"
 

@@ -1,9 +1,8 @@
 // Tests of the route bulletin: both files and the console, byte for byte, on small leagues.
-#include "zodoor/bulletins/route_bulletin.h"
-
 #include <gtest/gtest.h>
 
 #include "zodoor/bulletins/golden_fixture.h"
+#include "zodoor/bulletins/route_bulletin.h"
 
 namespace {
 

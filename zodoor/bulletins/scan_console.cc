@@ -1,7 +1,7 @@
 // The batch modes' form of the generators' console: the local console.
 #include "zodoor/bulletins/scan_console.h"
 
-#include "zodoor/local_console.h"
+#include "zodoor/base/local_console.h"
 
 namespace bulletins {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "zodoor/config.h"
-#include "zodoor/text.h"
+#include "zodoor/base/config.h"
+#include "zodoor/base/text.h"
 
 namespace bulletins {
 

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "tools/fuzz_input.h"
+#include "zodoor/base/text.h"
 #include "zodoor/bulletins/spy_estimate.h"
-#include "zodoor/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in{data, size};

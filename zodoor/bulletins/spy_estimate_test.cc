@@ -1,7 +1,7 @@
 // Tests of the spy estimate: a worked example, the diff rules and figures out of range.
-#include "zodoor/bulletins/spy_estimate.h"
-
 #include <gtest/gtest.h>
+
+#include "zodoor/bulletins/spy_estimate.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // SPYDATA: every spy report held turned into SPYDATA.ANS, SPYDATA.ASC and SPYDATA.DAT records.
 #include "zodoor/bulletins/spy_generator.h"
-#include "zodoor/bulletins/rebuild_lock.h"
 
 #include <array>
 #include <bit>
@@ -12,18 +11,19 @@
 #include <string_view>
 #include <utility>
 
+#include "zodoor/base/config.h"
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/local_console.h"
+#include "zodoor/base/text.h"
 #include "zodoor/bulletins/generators.h"
 #include "zodoor/bulletins/output_file.h"
+#include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/bulletins/spy_estimate.h"
-#include "zodoor/config.h"
-#include "zodoor/dosfile.h"
 #include "zodoor/gamefiles/gamedata.h"
 #include "zodoor/gamefiles/nodelist.h"
 #include "zodoor/gamefiles/planetfile.h"
 #include "zodoor/gamefiles/scorelist.h"
 #include "zodoor/gamefiles/spyfile.h"
-#include "zodoor/local_console.h"
-#include "zodoor/text.h"
 
 namespace bulletins {
 

@@ -1,9 +1,8 @@
 // Tests of the spy generator: the three files and the console, byte for byte, on small leagues.
-#include "zodoor/bulletins/spy_generator.h"
-
 #include <gtest/gtest.h>
 
 #include "zodoor/bulletins/golden_fixture.h"
+#include "zodoor/bulletins/spy_generator.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <string>
 
+#include "zodoor/base/text.h"
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/colour.h"
 #include "zodoor/console/console.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/markup.h"
 #include "zodoor/console/output.h"
-#include "zodoor/text.h"
 
 namespace door {
 namespace {

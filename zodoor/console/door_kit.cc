@@ -1,11 +1,14 @@
 // The door kit: starting a visit on the caller's line, the ANSI probe, and every way a visit ends.
+#include "zodoor/console/door_kit.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "zodoor/base/cp437.h"
+#include "zodoor/base/fatal.h"
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/console.h"
-#include "zodoor/console/door_kit.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/line.h"
 #include "zodoor/console/output.h"
@@ -13,8 +16,6 @@
 #include "zodoor/console/status_line.h"
 #include "zodoor/console/terminal.h"
 #include "zodoor/console/visit_end.h"
-#include "zodoor/cp437.h"
-#include "zodoor/fatal.h"
 
 namespace door {
 

@@ -1,7 +1,6 @@
 // The ANSI probe, the goodbye lines and the ends of a visit, on a scripted caller and a fake clock.
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "zodoor/console/console.h"

@@ -2,9 +2,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "zodoor/base/dosfile.h"
 #include "zodoor/console/door_kit.h"
 #include "zodoor/console/door_tail.h"
-#include "zodoor/dosfile.h"
 
 namespace door::kit {
 

@@ -1,10 +1,9 @@
 // Working out a visit from the command tail and the setup and drop files on disk.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string>
 
 #include "zodoor/console/door_kit.h"

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <vector>
 
-#include "zodoor/dosfile.h"
-#include "zodoor/text.h"
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
 
 namespace door {
 

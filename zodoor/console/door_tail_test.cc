@@ -1,7 +1,7 @@
 // The door kit's command tail options and its setup file.
-#include "zodoor/console/door_tail.h"
-
 #include <gtest/gtest.h>
+
+#include "zodoor/console/door_tail.h"
 
 namespace door {
 namespace {

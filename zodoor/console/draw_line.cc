@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "zodoor/base/text.h"
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/box_chars.h"
 #include "zodoor/console/colour.h"
@@ -9,7 +10,6 @@
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"
-#include "zodoor/text.h"
 
 namespace door {
 namespace {

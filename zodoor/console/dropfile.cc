@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "zodoor/dosfile.h"
-#include "zodoor/text.h"
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
 
 namespace door::dropfile {
 

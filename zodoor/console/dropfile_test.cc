@@ -1,11 +1,10 @@
 // Drop files read from small literal fixtures, the odd forms that BBS packages write included.
-#include "zodoor/console/dropfile.h"
-
 #include <gtest/gtest.h>
-
 #include <map>
 #include <random>
 #include <string>
+
+#include "zodoor/console/dropfile.h"
 
 namespace door::dropfile {
 namespace {

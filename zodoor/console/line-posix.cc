@@ -1,13 +1,12 @@
 // The caller's line on POSIX: poll() with time-outs on the line and on the signal wake pipe.
 #include "zodoor/console/line.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <ctime>
+#include <fcntl.h>
+#include <poll.h>
 #include <string>
+#include <unistd.h>
 
 #include "zodoor/console/telnet.h"
 #include "zodoor/console/terminal.h"

@@ -1,12 +1,11 @@
 // The caller's line over real descriptors: a socket pair with telnet, and a pipe's end of input.
-#include "zodoor/console/line.h"
-
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <string>
+#include "zodoor/console/line.h"
 
 namespace door::line {
 namespace {

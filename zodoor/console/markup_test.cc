@@ -1,10 +1,9 @@
 // Colour codes and the markup rewriting of door texts.
-#include "zodoor/console/markup.h"
-
 #include <gtest/gtest.h>
 
 #include "zodoor/console/colour.h"
 #include "zodoor/console/fake_caller_test.h"
+#include "zodoor/console/markup.h"
 
 namespace door {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "zodoor/base/cp437.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/key_decoder.h"
 #include "zodoor/console/port.h"
 #include "zodoor/console/screen_model.h"
-#include "zodoor/cp437.h"
 
 namespace door {
 namespace {

@@ -1,12 +1,11 @@
 // The output path: one write per operation, UTF-8 for UTF-8 terminals, the bottom-right cell
 // never written, and the screen model's walk over what is sent.
-#include "zodoor/console/output.h"
-
 #include <gtest/gtest.h>
 
 #include "zodoor/console/colour.h"
 #include "zodoor/console/console.h"
 #include "zodoor/console/fake_caller_test.h"
+#include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"
 
 namespace door {

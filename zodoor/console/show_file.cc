@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/console.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/output.h"
-#include "zodoor/dosfile.h"
-#include "zodoor/text.h"
 
 namespace door {
 namespace {

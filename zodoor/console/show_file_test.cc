@@ -1,8 +1,7 @@
 // ShowFile: missing files, cursor-moving screens, plain files paged every 21 lines.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "zodoor/console/colour.h"
 #include "zodoor/console/console.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "zodoor/base/cp437.h"
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/colour.h"
-#include "zodoor/cp437.h"
 
 namespace door::status {
 

@@ -1,10 +1,9 @@
 // Telnet commands stripped from the caller's bytes, also when split between reads.
-#include "zodoor/console/telnet.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include "zodoor/console/telnet.h"
 
 namespace door::telnet {
 namespace {

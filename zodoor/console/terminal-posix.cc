@@ -2,12 +2,11 @@
 #include "zodoor/console/terminal.h"
 
 #include <fcntl.h>
+#include <initializer_list>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <initializer_list>
 
 namespace door::terminal {
 

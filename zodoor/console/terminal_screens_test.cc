@@ -2,17 +2,16 @@
 // end-to-end check that a real terminal emulator shows the same
 // (tests/e2e/test_console_screens.py). Runs only when ZODOOR_SCREEN_DIR names the directory to
 // write to.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 
+#include "zodoor/base/cp437.h"
 #include "zodoor/console/console.h"
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/console/screen_model.h"
-#include "zodoor/cp437.h"
 
 namespace door {
 namespace {

@@ -1,13 +1,12 @@
 // Layout version, paths and zero-filled byte reads of the game's byte files.
 #include "zodoor/gamefiles/gamedata.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
-#include "zodoor/dosfile.h"
-#include "zodoor/text.h"
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
 
 namespace gamedata {
 

@@ -1,8 +1,8 @@
 // The league's node list ZONODES.DAT: seven-line records of node number and BBS name.
 #include "zodoor/gamefiles/nodelist.h"
 
-#include "zodoor/dosfile.h"
-#include "zodoor/text.h"
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
 
 namespace nodelist {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "tools/fuzz_input.h"
+#include "zodoor/base/text.h"
 #include "zodoor/gamefiles/nodelist.h"
-#include "zodoor/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in{data, size};

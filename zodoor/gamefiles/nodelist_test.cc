@@ -1,11 +1,10 @@
 // The node list's record walk and number scan with their end-of-file rules.
-#include "zodoor/gamefiles/nodelist.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "zodoor/gamefiles/nodelist.h"
 
 namespace nodelist {
 namespace {

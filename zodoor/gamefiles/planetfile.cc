@@ -1,7 +1,7 @@
 // Reading the empire table of PLANET.ZOR and cleaning its names.
 #include "zodoor/gamefiles/planetfile.h"
 
-#include "zodoor/text.h"
+#include "zodoor/base/text.h"
 
 namespace planetfile {
 

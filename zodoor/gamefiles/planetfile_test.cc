@@ -1,10 +1,9 @@
 // Tests of the planet file: slot letters, name cleaning, and where each planet's names lie.
-#include "zodoor/gamefiles/planetfile.h"
-
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <fstream>
+#include "zodoor/gamefiles/planetfile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "zodoor/dosfile.h"
-#include "zodoor/text.h"
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
 
 namespace routelist {
 

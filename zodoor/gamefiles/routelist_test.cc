@@ -1,7 +1,7 @@
 // Tests of the route list: line kinds, destination numbers and path parsing.
-#include "zodoor/gamefiles/routelist.h"
-
 #include <gtest/gtest.h>
+
+#include "zodoor/gamefiles/routelist.h"
 
 namespace {
 

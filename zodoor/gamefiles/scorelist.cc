@@ -1,9 +1,9 @@
 // The game's ranked score lists: fixed columns, the heading rule and the named lookups.
 #include "zodoor/gamefiles/scorelist.h"
 
-#include "zodoor/dosfile.h"
-#include "zodoor/fatal.h"
-#include "zodoor/text.h"
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/fatal.h"
+#include "zodoor/base/text.h"
 
 namespace scorelist {
 

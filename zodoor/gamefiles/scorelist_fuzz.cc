@@ -4,8 +4,8 @@
 
 #include "tools/fuzz_fatal.h"
 #include "tools/fuzz_input.h"
+#include "zodoor/base/text.h"
 #include "zodoor/gamefiles/scorelist.h"
-#include "zodoor/text.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // Score list columns, the heading rule and each lookup's matching rule.
-#include "zodoor/gamefiles/scorelist.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
+
+#include "zodoor/gamefiles/scorelist.h"
 
 namespace scorelist {
 namespace {

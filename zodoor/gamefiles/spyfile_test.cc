@@ -1,11 +1,10 @@
 // Tests of the spy report file: record positions and the two layouts.
-#include "zodoor/gamefiles/spyfile.h"
-
+#include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstring>
-#include <fstream>
+#include "zodoor/gamefiles/spyfile.h"
 
 namespace {
 

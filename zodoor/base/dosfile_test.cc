@@ -1,0 +1,94 @@
+// Tests of DOS text lines, path joining and the case-insensitive file look-up.
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/fatal.h"
+
+namespace {
+
+TEST(DosFileTest, SplitLines) {
+  struct Case {
+    std::string in;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\rb\r\n", {"a\rb"}},
+      {std::string("n\0ul\r\n", 6), {std::string("n\0ul", 4)}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dos::splitLines(c.in), c.want) << c.in;
+}
+
+class TempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dosfile_testXXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+  void touch(const std::string& name, const std::string& bytes = "x") {
+    std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
+  }
+  std::string dir_;
+};
+
+TEST_F(TempDir, JoinPathTurnsBackslashesAndFindsAnyCase) {
+  ASSERT_EQ(mkdir((dir_ + "/Game").c_str(), 0755), 0);
+  touch("Game/plyworth.txt");
+  EXPECT_EQ(dos::joinPath(dir_ + "\\GAME", "PLYWORTH.TXT"), dir_ + "/Game/plyworth.txt");
+  EXPECT_EQ(dos::joinPath(dir_ + "/Game/", "plyworth.txt"), dir_ + "/Game/plyworth.txt");
+  // A file that is not there in any case keeps the name asked for.
+  EXPECT_EQ(dos::joinPath(dir_ + "\\Game", "BBSREG.ANS"), dir_ + "/Game/BBSREG.ANS");
+  EXPECT_FALSE(dos::exists(dos::joinPath(dir_, "nothing")));
+}
+
+TEST_F(TempDir, AppendReadAndRemove) {
+  std::string path = dir_ + "/OUT.TXT";
+  dos::appendOrFail(path, "one\r\n");
+  dos::appendOrFail(path, "two\r\n");
+  EXPECT_EQ(dos::readFile(path), "one\r\ntwo\r\n");
+  dos::writeOrFail(path, "new");
+  EXPECT_EQ(dos::readFileOrFail(path), "new");
+  dos::removeIfExists(path);
+  dos::removeIfExists(path);  // a second time is not an error
+  EXPECT_FALSE(dos::readFile(path));
+}
+
+TEST_F(TempDir, FailuresCarryTheirErrorNumbers) {
+  try {
+    dos::readFileOrFail(dir_ + "/missing");
+    FAIL();
+  } catch (const fatal::Error& e) {
+    EXPECT_EQ(e.code, fatal::kFileNotFound);
+    EXPECT_GT(e.line, 0);
+  }
+  try {
+    dos::appendOrFail(dir_ + "/no/such/dir/file", "x");
+    FAIL();
+  } catch (const fatal::Error& e) {
+    EXPECT_EQ(e.code, fatal::kFileNotFound);
+  }
+  if (geteuid() != 0) {  // root writes anywhere
+    ASSERT_EQ(chmod(dir_.c_str(), 0500), 0);
+    try {
+      dos::appendOrFail(dir_ + "/locked", "x");
+      FAIL();
+    } catch (const fatal::Error& e) {
+      EXPECT_EQ(e.code, fatal::kPermissionDenied);
+    }
+    chmod(dir_.c_str(), 0700);
+  }
+  try {
+    dos::appendOrFail("/dev/full", "x");
+    FAIL();
+  } catch (const fatal::Error& e) {
+    EXPECT_EQ(e.code, fatal::kDiskFull);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The sysop's console in the batch modes: ANSI on a terminal, plain lines in a log.
+#include "zodoor/base/local_console.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "zodoor/base/cp437.h"
+
+namespace localcon {
+
+namespace {
+
+struct Console {
+  bool terminal = isatty(STDOUT_FILENO) == 1;
+  bool utf8 = terminal && cp437::localeIsUtf8();
+  int column = 1;  // in a log: where the next character goes on the current line
+};
+
+Console& console() {
+  static Console c;
+  return c;
+}
+
+// ANSI colour numbers of the sixteen PC colours: PC order is blue before red.
+const int kAnsiHue[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// An empty view may hold no pointer at all, which fwrite must not be given.
+void write(std::string_view bytes) {
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+}  // namespace
+
+void clear() {
+  if (console().terminal) {
+    write("\x1b[2J\x1b[H");
+  } else if (console().column != 1) {
+    write("\n");
+  }
+  console().column = 1;
+}
+
+void color(int foreground, int background) {
+  if (!console().terminal) return;
+  bool blink = foreground >= 16;
+  foreground &= 15;
+  std::string code = "\x1b[0;";
+  if (foreground >= 8) code += "1;";
+  if (blink) code += "5;";
+  code += std::to_string(30 + kAnsiHue[foreground & 7]) + ";" +
+          std::to_string(40 + kAnsiHue[background & 7]) + "m";
+  write(code);
+}
+
+void moveTo(int row, int column) {
+  if (console().terminal) {
+    write("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+    console().column = column;
+    return;
+  }
+  // A log has no positions: a move only ends the line that is under way.
+  if (console().column != 1) {
+    write("\n");
+    console().column = 1;
+  }
+}
+
+// Texts printed here come from the game's files, which remote players fill: a control byte in
+// them (ESC above all) must not reach the sysop's terminal or log as a command.
+static std::string shownText(std::string_view cp437Text) {
+  std::string out(cp437Text);
+  for (char& c : out) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && c != '\n' && c != '\t') || b == 0x7F) c = '?';
+  }
+  return out;
+}
+
+void print(std::string_view cp437Text) {
+  std::string shown = shownText(cp437Text);
+  write(console().utf8 ? cp437::toUtf8(shown) : shown);
+  for (char c : shown) console().column = c == '\n' ? 1 : console().column + 1;
+}
+
+void printLine(std::string_view cp437Text) {
+  print(cp437Text);
+  write(console().terminal ? "\r\n" : "\n");
+  console().column = 1;
+}
+
+void bell() {
+  if (console().terminal) write("\a");
+}
+
+void flush() { std::fflush(stdout); }
+
+}  // namespace localcon

@@ -1,0 +1,190 @@
+// Shared text rules: blanks and capitals, numeric prefixes, column fitting and number texts.
+#include "zodoor/base/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace text {
+
+std::string trim(std::string_view s) {
+  size_t begin = 0, end = s.size();
+  while (begin < end && s[begin] == ' ') ++begin;
+  while (end > begin && s[end - 1] == ' ') --end;
+  return std::string(s.substr(begin, end - begin));
+}
+
+std::string upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::string shownGameText(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b == 0) c = ' ';
+    else if (b < 0x20 || b == 0x7F) c = '?';
+  }
+  return out;
+}
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The longest prefix of s that reads as a decimal number, in strtod's syntax; with skipBlanks
+// the blanks among its characters are passed over and left out. Only the number is copied, so
+// a huge line costs no copy of itself.
+std::string numberPrefix(std::string_view s, bool skipBlanks) {
+  // The first character at or after at that counts.
+  auto counted = [&](size_t at) {
+    while (skipBlanks && at < s.size() && s[at] == ' ') ++at;
+    return at;
+  };
+  auto isAt = [&](size_t at, auto test) { return at < s.size() && test(s[at]); };
+  auto isSign = [](char c) { return c == '+' || c == '-'; };
+  std::string out;
+  size_t i = counted(0);
+  if (isAt(i, isSign)) out += s[i], i = counted(i + 1);
+  size_t digits = 0;
+  while (isAt(i, isDigit)) out += s[i], i = counted(i + 1), ++digits;
+  if (isAt(i, [](char c) { return c == '.'; })) {
+    out += s[i], i = counted(i + 1);
+    while (isAt(i, isDigit)) out += s[i], i = counted(i + 1), ++digits;
+  }
+  if (digits == 0) return {};
+  // An exponent counts only when digits follow it (E or D, as BASIC wrote doubles).
+  if (isAt(i, [](char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; })) {
+    size_t j = counted(i + 1);
+    std::string exponent = "e";
+    if (isAt(j, isSign)) exponent += s[j], j = counted(j + 1);
+    if (isAt(j, isDigit)) {
+      while (isAt(j, isDigit)) exponent += s[j], j = counted(j + 1);
+      out += exponent;
+    }
+  }
+  return out;
+}
+
+double parsePrefix(std::string_view s, bool skipBlanks) {
+  std::string prefix = numberPrefix(s, skipBlanks);
+  if (prefix.empty()) return 0;
+  double value = std::strtod(prefix.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0;
+}
+
+}  // namespace
+
+double numericPrefix(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  return parsePrefix(s.substr(i), false);
+}
+
+double numericPrefixIgnoringBlanks(std::string_view s) { return parsePrefix(s, true); }
+
+std::string PadField(std::string& text, int fillCode, int width, int mode) {
+  if (mode == 1 || mode == 2) {
+    size_t w = width > 0 ? static_cast<size_t>(width) : 0;
+    if (text.size() >= w) {
+      text.resize(w);
+    } else {
+      std::string fill(w - text.size(), static_cast<char>(fillCode));
+      text = mode == 1 ? fill + text : text + fill;
+    }
+  }
+  return text;
+}
+
+std::optional<int32_t> roundToInt32(double value) {
+  if (std::isnan(value)) return std::nullopt;
+  double rounded = std::nearbyint(value);  // the default rounding mode sends halves to even
+  if (rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
+  return static_cast<int32_t>(rounded);
+}
+
+std::string numberText(int64_t value) {
+  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+namespace {
+
+// Shortest digits of a finite value, in the house form (see numberText).
+template <typename F>
+std::string floatText(F value) {
+  if (std::isnan(value)) return " NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+  if (value == 0) return " 0";
+  F magnitude = std::fabs(value);
+  char buf[128];
+  std::string digits;
+  if (magnitude >= F(1e16) || magnitude < F(1e-6)) {
+    auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    digits.assign(buf, result.ptr);
+    for (char& c : digits)
+      if (c == 'e') c = 'E';
+  } else {
+    auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed);
+    digits.assign(buf, result.ptr);
+    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+  }
+  return (value < 0 ? "-" : " ") + digits;
+}
+
+}  // namespace
+
+std::string numberText(double value) { return floatText(value); }
+std::string numberText(float value) { return floatText(value); }
+
+std::optional<Currency> toCurrency(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  // value × 10000 = product + error exactly; the error decides a product that came out as a
+  // half although the value itself lies on one side of it.
+  double product = value * 10000.0;
+  double error = std::fma(value, 10000.0, -product);
+  double below = std::floor(product);
+  double scaled = std::nearbyint(product);
+  if (product - below == 0.5 && error != 0) scaled = error > 0 ? below + 1 : below;
+  if (scaled < -9.2e18 || scaled > 9.2e18) return std::nullopt;
+  return Currency{static_cast<int64_t>(scaled)};
+}
+
+Currency multiply(Currency a, Currency b) {
+  __int128 product = static_cast<__int128>(a.units) * b.units;
+  __int128 quotient = product / 10000;
+  __int128 remainder = product % 10000;
+  if (remainder < 0) remainder = -remainder;
+  bool negative = product < 0;
+  // Halves to even: round away from zero above a half, or at a half when the quotient is odd.
+  if (remainder > 5000 || (remainder == 5000 && (quotient % 2 != 0)))
+    quotient += negative ? -1 : 1;
+  return Currency{static_cast<int64_t>(quotient)};
+}
+
+std::string numberText(Currency value) {
+  bool negative = value.units < 0;
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value.units)
+                                : static_cast<uint64_t>(value.units);
+  uint64_t whole = magnitude / 10000, fraction = magnitude % 10000;
+  std::string out = negative ? "-" : " ";
+  if (whole != 0 || fraction == 0) out += std::to_string(whole);
+  if (fraction != 0) {
+    std::string digits = std::to_string(fraction);
+    digits.insert(0, 4 - digits.size(), '0');
+    while (digits.back() == '0') digits.pop_back();
+    out += "." + digits;
+  }
+  return out;
+}
+
+}  // namespace text

@@ -1,0 +1,135 @@
+// Tests of the shared text rules.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "zodoor/base/text.h"
+
+namespace {
+
+TEST(TextTest, TrimAndCapitals) {
+  EXPECT_EQ(text::trim("  ab c  "), "ab c");
+  EXPECT_EQ(text::trim("\tab "), "\tab");  // only blanks count
+  EXPECT_EQ(text::upper("abz\xe4{"), "ABZ\xe4{");
+  EXPECT_EQ(text::lower("ABZ@["), "abz@[");
+}
+
+TEST(TextTest, NumericPrefix) {
+  struct Case {
+    const char* in;
+    double want;
+  } cases[] = {
+      {"12.5 regions", 12.5}, {"   42", 42},  {"abc", 0},     {"", 0},
+      {"-7x", -7},            {"+.5", 0.5},   {"1E3", 1000},  {"2D2", 200},
+      {"1e", 1},              {"3.", 3},      {".", 0},       {"- 5", 0},
+      {"1,234", 1},           {"inf", 0},     {"0x10", 0},    {"1e999", 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(text::numericPrefix(c.in), c.want) << c.in;
+  EXPECT_DOUBLE_EQ(text::numericPrefixIgnoringBlanks(" 1 2.5 "), 12.5);
+  EXPECT_DOUBLE_EQ(text::numericPrefixIgnoringBlanks("- 5"), -5);
+  // Blanks anywhere, even inside the sign, digits and exponent, are as if they were not there.
+  for (const Case& c : cases) {
+    std::string spread = " ";
+    for (const char* p = c.in; *p; ++p) spread += std::string(1, *p) + "  ";
+    std::string packed;
+    for (const char* p = c.in; *p; ++p)
+      if (*p != ' ') packed += *p;
+    EXPECT_DOUBLE_EQ(text::numericPrefixIgnoringBlanks(spread), text::numericPrefix(packed))
+        << spread;
+  }
+}
+
+TEST(TextTest, PadField) {
+  struct Case {
+    const char* in;
+    int width, mode;
+    const char* want;
+  } cases[] = {
+      {"abc", 5, 1, "  abc"}, {"abc", 5, 2, "abc  "}, {"abc", 5, 3, "abc"},
+      {"abcde", 5, 1, "abcde"}, {"abcde", 5, 2, "abcde"}, {"abcdefg", 5, 1, "abcde"},
+      {"abcdefg", 5, 2, "abcde"}, {"abc", 0, 1, ""},    {"abc", 0, 2, ""},
+      {"abc", -2, 2, ""},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.in;
+    EXPECT_EQ(text::PadField(s, 32, c.width, c.mode), c.want) << c.in << " " << c.mode;
+    EXPECT_EQ(s, c.want);  // stored back into the argument
+  }
+  std::string dots = "7";
+  EXPECT_EQ(text::PadField(dots, '.', 3, 1), "..7");
+}
+
+TEST(TextTest, RoundToInt32HalvesToEven) {
+  struct Case {
+    double in;
+    int32_t want;
+  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2},
+               {2147483647.4, 2147483647}, {-2147483648.4, -2147483647 - 1}};
+  for (const Case& c : cases) EXPECT_EQ(text::roundToInt32(c.in), c.want) << c.in;
+  EXPECT_FALSE(text::roundToInt32(2147483647.6));
+  EXPECT_FALSE(text::roundToInt32(-2147483648.6));
+  EXPECT_FALSE(text::roundToInt32(0.0 / 0.0));
+  EXPECT_FALSE(text::roundToInt32(1e300));
+}
+
+TEST(TextTest, NumberTextWhole) {
+  EXPECT_EQ(text::numberText(0), " 0");
+  EXPECT_EQ(text::numberText(1234567), " 1234567");
+  EXPECT_EQ(text::numberText(-3), "-3");
+  EXPECT_EQ(text::numberText(int64_t{-9223372036854775807LL - 1}), "-9223372036854775808");
+}
+
+TEST(TextTest, NumberTextFractions) {
+  struct Case {
+    double in;
+    const char* want;
+  } cases[] = {
+      {0.5, " .5"},        {-0.5, "-.5"},          {1.25, " 1.25"},     {100.0, " 100"},
+      {0.0, " 0"},         {-0.0, " 0"},           {0.1, " .1"},        {2.0 / 3, " .6666666666666666"},
+      {123456789012.5, " 123456789012.5"},         {1e16, " 1E+16"},    {-2.5e20, "-2.5E+20"},
+      {1e-7, " 1E-07"},    {0.000001, " .000001"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text::numberText(c.in), c.want) << c.in;
+  // Single precision keeps its own shortest digits.
+  EXPECT_EQ(text::numberText(0.1f), " .1");
+  EXPECT_EQ(text::numberText(12.5f), " 12.5");
+  EXPECT_EQ(text::numberText(16777216.0f), " 16777216");
+}
+
+TEST(TextTest, Currency) {
+  struct Case {
+    double in;
+    int64_t units;
+    const char* text;
+  } cases[] = {
+      {1.25, 12500, " 1.25"},   {0.00016, 2, " .0002"},
+      // Halves of a ten-thousandth that the double holds exactly go to even.
+      {0.03125, 312, " .0312"}, {0.09375, 938, " .0938"},       {-0.03125, -312, "-.0312"},
+      // The double nearest 0.00005 (or .12345) lies just above the half, the one nearest
+      // 0.00015 just below it: each goes to its nearer neighbour.
+      {0.00005, 1, " .0001"},   {0.12345, 1235, " .1235"},      {0.00015, 1, " .0001"},
+      {-0.00015, -1, "-.0001"}, {1.0 / 20000, 1, " .0001"},
+      {-0.0001, -1, "-.0001"},  {9999, 99990000, " 9999"},    {2.71828, 27183, " 2.7183"},
+      {-3.5, -35000, "-3.5"},
+  };
+  for (const Case& c : cases) {
+    auto v = text::toCurrency(c.in);
+    ASSERT_TRUE(v) << c.in;
+    EXPECT_EQ(v->units, c.units) << c.in;
+    EXPECT_EQ(text::numberText(*v), c.text) << c.in;
+  }
+  EXPECT_FALSE(text::toCurrency(1e300));
+  EXPECT_FALSE(text::toCurrency(0.0 / 0.0));
+}
+
+TEST(TextTest, CurrencyProductRoundsHalvesToEven) {
+  using text::Currency;
+  // 0.0001 * 0.5 = 0.00005: a half of the last place goes to the even neighbour 0.
+  EXPECT_EQ(text::multiply(Currency{1}, Currency{5000}).units, 0);
+  // 0.0003 * 0.5 = 0.00015 goes to 0.0002.
+  EXPECT_EQ(text::multiply(Currency{3}, Currency{5000}).units, 2);
+  EXPECT_EQ(text::multiply(Currency{-3}, Currency{5000}).units, -2);
+  EXPECT_EQ(text::multiply(Currency{12500}, Currency{20000}).units, 25000);  // 1.25 * 2
+  EXPECT_EQ(text::add(Currency{1}, text::currencyOf(3)).units, 30001);
+}
+
+}  // namespace

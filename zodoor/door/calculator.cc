@@ -1,0 +1,184 @@
+// The pocket calculator: a keypad picture with a display field, numbers and operations typed
+// on row 14, chained left to right.
+#include "zodoor/door/calculator.h"
+
+#include "zodoor/base/text.h"
+#include "zodoor/console/console.h"
+#include "zodoor/door/prompts.h"
+
+namespace calc {
+
+namespace {
+
+// Forgets everything, as the C key does.
+void clearAll(Machine& m, std::vector<Effect>& out) {
+  out.push_back({Effect::ClearDisplay});
+  out.push_back({Effect::ClearPrompt});
+  m.first = m.second = m.result = 0;
+}
+
+// The pending operation applied to first and second; unknown keys add.
+double compute(const std::string& op, double first, double second) {
+  if (op == "-") return first - second;
+  if (op == "/") return first / second;
+  if (op == "*") return first * second;
+  return first + second;
+}
+
+// The answer to a first-number prompt.
+void firstNumber(Machine& m, const std::string& key, std::string_view typed,
+                 std::vector<Effect>& out) {
+  if (key == "C") {
+    clearAll(m, out);
+    return;
+  }
+  if (key == "X") {
+    out.push_back({Effect::Leave});
+    return;
+  }
+  m.first = text::numericPrefix(typed);
+  out.push_back({Effect::Show, m.first});
+  out.push_back({Effect::ClearPrompt});
+  m.ask = Ask::Operation;
+}
+
+// The answer to an operation prompt; a result other than 0 is shown first.
+void operation(Machine& m, const std::string& key, std::vector<Effect>& out) {
+  if (m.result != 0) out.push_back({Effect::Show, m.result});
+  if (key == "=") {
+    out.push_back({Effect::ClearDisplay});
+    out.push_back({Effect::ClearPrompt});
+    out.push_back({Effect::Show, m.result});
+    m.first = m.result;
+  } else if (key == "C") {
+    clearAll(m, out);
+    m.ask = Ask::FirstNumber;
+  } else if (key == "X") {
+    out.push_back({Effect::Leave});
+  } else {
+    m.pending = key;
+    out.push_back({Effect::ClearPrompt});
+    m.ask = Ask::SecondNumber;
+  }
+}
+
+// The answer to the number prompt after an operation; 0 is refused for every operation.
+void secondNumber(Machine& m, const std::string& key, std::string_view typed,
+                  std::vector<Effect>& out) {
+  if (key == "C") {
+    clearAll(m, out);
+    m.ask = Ask::FirstNumber;
+    return;
+  }
+  if (key == "X") {
+    out.push_back({Effect::Leave});
+    return;
+  }
+  double number = text::numericPrefix(typed);
+  if (number == 0) {
+    out.push_back({Effect::ShowError});
+    out.push_back({Effect::ClearDisplay});
+    out.push_back({Effect::ClearPrompt});
+    m.ask = Ask::FirstNumber;
+    return;
+  }
+  out.push_back({Effect::ClearDisplay});
+  m.second = number;
+  out.push_back({Effect::Show, m.second});
+  m.result = compute(m.pending, m.first, m.second);
+  m.first = m.result;
+  m.ask = Ask::Operation;
+}
+
+}  // namespace
+
+std::vector<Effect> answer(Machine& m, std::string_view typed) {
+  std::vector<Effect> out;
+  const std::string key = text::upper(text::trim(typed));
+  switch (m.ask) {
+    case Ask::FirstNumber: firstNumber(m, key, typed, out); break;
+    case Ask::Operation: operation(m, key, out); break;
+    case Ask::SecondNumber: secondNumber(m, key, typed, out); break;
+  }
+  return out;
+}
+
+}  // namespace calc
+
+namespace menus {
+
+namespace {
+
+constexpr int kDisplayRow = 6;
+constexpr int kDisplayCol = 33;
+constexpr int kPromptRow = 14;
+
+// Colours of the picture.
+constexpr int kBlack = 0, kCyan = 3, kGrey = 7, kWhite = 15;
+
+// The keypad picture, drawn once on entry.
+void drawPicture() {
+  door::DrawBox(5, 32, 13, 47, 1, kWhite, kCyan, kWhite, kCyan, ' ', -1, "", kWhite, kCyan);
+  door::DrawBox(kDisplayRow, 33, kDisplayRow, 46, 0, kWhite, kGrey, kWhite, kGrey, ' ', -1, "",
+                kWhite, kGrey);
+  door::DisplayText("0", kBlack, kGrey, 0, 0, kDisplayRow, 34, 0, 0, 0, 1);
+  door::DisplayText("({C{)lear All", kWhite, kCyan, 0, 0, 7, 34, 0, 0, 0, 1);
+  static constexpr const char* kKeyRows[] = {"7   8   9   +", "4   5   6   -", "1   2   3   *",
+                                             "0   .   =   /"};
+  int row = 8;
+  for (const char* keys : kKeyRows) {
+    door::DisplayText(keys, kBlack, kCyan, 0, 0, row++, 33, 0, 0, 0, 1);
+  }
+  door::DisplayText("E({x{)it", kWhite, kCyan, 0, 0, 12, 37, 0, 0, 0, 1);
+}
+
+// A long number runs past the display field over the box's right edge; this puts it back.
+void redrawRightEdge() { door::DrawLine(kDisplayRow, 47, 1, "V", 0, 1, 0, 0, kWhite, kCyan); }
+
+// A text in the display field, black on grey, from its first column.
+void showInDisplay(std::string_view text) {
+  door::DisplayText(text, kBlack, kGrey, 0, 0, kDisplayRow, kDisplayCol, 0, 0, 0, 1);
+}
+
+// Asks what the machine waits for; the answer is left in LastInput.
+void ask(calc::Ask what) {
+  if (what == calc::Ask::Operation) {
+    prompts::menuKey("Enter Operation (+,-,/,*,=): ", kPromptRow, 27);
+  } else {
+    prompts::typed(9, "Enter Number: ", kPromptRow, 33);
+  }
+}
+
+// Carries one effect out on the screen; false when the caller leaves.
+bool apply(const calc::Effect& effect) {
+  switch (effect.kind) {
+    case calc::Effect::Show: showInDisplay(text::numberText(effect.value)); break;
+    case calc::Effect::ShowError:
+      showInDisplay("   -Error-");
+      door::Delay(2);
+      break;
+    case calc::Effect::ClearDisplay: door::ClearField(kDisplayRow, kDisplayCol, 14, kGrey); break;
+    case calc::Effect::ClearPrompt: door::ClearField(kPromptRow, 2, 70, kBlack); break;
+    case calc::Effect::Leave: return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Calculator() {
+  drawPicture();
+  calc::Machine machine;
+  for (;;) {
+    redrawRightEdge();
+    ask(machine.ask);
+    for (const calc::Effect& effect : calc::answer(machine, door::state().LastInput)) {
+      if (!apply(effect)) {
+        door::ClearWorkArea();
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace menus

@@ -1,0 +1,113 @@
+// The View drop-down menu: standings pictures, the spy database bulletin, the league stats
+// bulletin and the help screen.
+#include "zodoor/door/menu_view.h"
+
+#include <string>
+
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
+#include "zodoor/bulletins/league_bulletin.h"
+#include "zodoor/console/console.h"
+#include "zodoor/door/bulletin_progress.h"
+#include "zodoor/door/prompts.h"
+#include "zodoor/door/screen_frame.h"
+#include "zodoor/door/screen_standings.h"
+
+namespace menus {
+
+namespace {
+
+// A screen file shown on a cleared screen with the Enter pause, then a clear screen.
+void showScreenFile(const char* name) {
+  door::ShowFile(name, 1, 1);
+  door::ClearScreen(0);
+}
+
+// H, P and B: the help screen and the game's standings pictures.
+void help(std::string&) { frame::ShowHelp(); }
+void players(std::string&) { standings::PlayerTopListMenu(); }
+void planets(std::string&) { standings::PlanetTopListMenu(); }
+// C and R hand over to the main menu; keys typed ahead go with them.
+void calculations(std::string& nextChoice) {
+  door::ClearUpperArea();
+  nextChoice = "C";
+}
+void reports(std::string& nextChoice) {
+  door::ClearUpperArea();
+  nextChoice = "R";
+}
+// The Stats menu starts afresh: keys typed ahead are dropped.
+void stats(std::string& nextChoice) {
+  door::ClearUpperArea();
+  door::FlushInput(0);
+  nextChoice = "S";
+}
+
+// D: the spy database bulletin, or a note that the sysop has not written it yet.
+void spyDatabase(std::string&) {
+  if (dos::exists(dos::resolve("SPYDATA.ANS"))) {
+    showScreenFile("SPYDATA.ANS");
+    return;
+  }
+  door::ClearWorkArea();
+  door::DisplayText("No }Spy Report} to View.  Run ZODOOR /SPYDATA.", 14, 0, 0, 0, 21, 0, 0, 1,
+                    0, 1);
+  door::PressEnter();
+}
+
+// The league stats bulletin, brought up to date first when the caller wants it.
+void leagueStats(std::string&) {
+  door::DisplayText("Could Take Some Time!", 15, 0, 0, 0, 11, 5, 0, 0, 0, 1);
+  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "Update Bulletin? (Y/n)", 14, 0, 10, 4, 0);
+  const std::string answer = text::upper(door::state().LastInput);
+  if (answer == "Y" || answer.empty()) {
+    door::ClearScreen(0);
+    door::DisplayText("Updating Zor Stats Bulletin, Please Wait...", 7, 0, 0, 0, 0, 0, 1, 0, 0,
+                      1);
+    bulletins::writeLeagueBulletins(bulletins::doorProgress());
+  }
+  showScreenFile("ZODOOR.ANS");
+}
+
+// X: the menu closes and the main menu asks.
+void leave(std::string&) { door::ClearUpperArea(); }
+
+struct MenuKey {
+  const char* key;
+  void (*run)(std::string& nextChoice);
+};
+
+// Every key here closes the menu; keys not in the table ask again.
+constexpr MenuKey kKeys[] = {
+    {"H", help},    {"P", players},     {"B", planets},     {"C", calculations}, {"R", reports},
+    {"S", stats},   {"D", spyDatabase}, {"L", leagueStats}, {"X", leave},
+};
+
+}  // namespace
+
+void ViewMenuBox() {
+  frame::DropDownBox(3, 5, 8, 22,
+                     {" }P}layers        ", " Planets(}B}BS)   ", " Spy (}D})atabase ",
+                      " (}L})eague Stats "},
+                     6);
+}
+
+void ViewMenu(std::string& nextChoice) {
+  nextChoice.assign(1, 'A');
+  ViewMenuBox();
+  for (;;) {
+    door::ClearField(21, 2, 70, 0);
+    prompts::menuKey("({P{)layers, Planets({B{)bs, Spy ({D{)atabase, ({L{)eague Stats, E({x{)it ",
+                     21, 3);
+    // Capitals only, no trimming: a blank is no key.
+    const std::string key = text::upper(door::state().LastInput);
+    for (const MenuKey& entry : kKeys) {
+      if (key == entry.key) {
+        entry.run(nextChoice);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace menus

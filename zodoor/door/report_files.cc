@@ -1,0 +1,142 @@
+// Report file names and the layouts of the planet, player and military blocks.
+#include "zodoor/door/report_files.h"
+
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
+#include "zodoor/console/door_state.h"
+
+namespace report {
+
+namespace {
+
+constexpr std::string_view kReset = "\x1b[0m";
+
+// The base name before ".ANS" of each kind.
+std::string_view baseName(Kind kind) {
+  switch (kind) {
+    case Kind::Military: return "MILREP";
+    case Kind::Planet: return "PLANREP";
+    case Kind::Player: return "PLAYREP";
+  }
+  return "";
+}
+
+std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view part : parts) out += part;
+  return out;
+}
+
+// A labelled figure line: the label in its colour, blanks up to the figure column (width
+// characters before it), then the figure in the same colour.
+std::string figureLine(std::string_view colour, std::string_view label, size_t width,
+                       std::string_view figure) {
+  return cat({colour, label, kReset, std::string(width - label.size(), ' '), colour, figure,
+              kReset});
+}
+
+}  // namespace
+
+std::string fileName(Kind kind, int node) {
+  std::string name(baseName(kind));
+  if (node > 1) name += std::to_string(node);
+  return name + ".ANS";
+}
+
+std::string fileName(Kind kind) { return fileName(kind, door::state().node); }
+
+int64_t appendPosition(std::string_view tail, int64_t fileSize) {
+  size_t mark = tail.find('\x1a');
+  if (mark == std::string_view::npos) return fileSize;
+  return fileSize - static_cast<int64_t>(tail.size()) + static_cast<int64_t>(mark);
+}
+
+bool appendReportLine(std::string_view file, std::string_view text) {
+  return appendLines(file, {std::string(text)});
+}
+
+bool appendReportBlank(std::string_view file) { return appendLines(file, {std::string()}); }
+
+std::vector<std::string> planetBlock(std::string_view name, const PlanetFigures& f) {
+  const std::string separator =
+      cat({"\x1b[1m\x1b[37m>>", std::string(40, '-'), "<<", kReset});
+  return {
+      separator,
+      cat({"\x1b[1m\x1b[32mPlanetary Stats of:", kReset, " \x1b[1m\x1b[33m", name, kReset}),
+      "",
+      figureLine("\x1b[32m", "Total Regions:", 24, f.totalRegions),
+      figureLine("\x1b[36m", "Total Net Worth:", 24, f.totalNetWorth),
+      figureLine("\x1b[35m", "Total Score:", 24, f.totalScore),
+      figureLine("\x1b[37m", "Net Worth Per Player:", 24, f.netWorthPerPlayer),
+      figureLine("\x1b[31m", "Score Per Player:", 24, f.scorePerPlayer),
+      figureLine("\x1b[1m\x1b[35m", "Regions Per Player:", 24, f.regionsPerPlayer),
+      separator,
+      "",
+  };
+}
+
+std::vector<std::string> playerBlock(std::string_view name, std::string_view planet,
+                                     const PlayerFigures& f) {
+  const std::string separator =
+      cat({"\x1b[1m\x1b[36m>>", std::string(40, '-'), "<<", kReset});
+  return {
+      separator,
+      cat({"\x1b[1m\x1b[32mPlayer Stats of:", kReset, " \x1b[1m\x1b[33m", name, kReset,
+           "\x1b[1m\x1b[32m on: ", kReset, "\x1b[1m\x1b[33m", planet, kReset}),
+      "",
+      figureLine("\x1b[32m", "Regions Owned:", 25, f.regionsOwned),
+      figureLine("\x1b[36m", "Net Worth Per Region:", 25, f.netWorthPerRegion),
+      figureLine("\x1b[35m", "Score Per Region:", 25, f.scorePerRegion),
+      figureLine("\x1b[37m", "Net Worth:", 25, f.netWorth),
+      figureLine("\x1b[31m", "Score:", 25, f.score),
+      separator,
+      "",
+  };
+}
+
+std::vector<std::string> militaryBlock(const MilitaryFigures& f) {
+  const MilitarySide& y = f.yours;
+  const MilitarySide& t = f.theirs;
+  constexpr std::string_view kTheirs = "\x1b[1m\x1b[31m";
+  return {
+      cat({"\x1b[1m\x1b[32m                    (Your Stats)", kReset,
+           "                          \x1b[31m(Their Stats)", kReset}),
+      cat({"\x1b[32m      Your Troopers: ", kReset, y.troopers, "          ", kTheirs,
+           "Their Troopers:", kReset, " ", t.troopers}),
+      cat({"\x1b[32m          Your Jets: ", kReset, y.jets, "              ", kTheirs,
+           "Their Jets:", kReset, " ", t.jets}),
+      cat({"\x1b[32m      Your M. Bases: ", kReset, y.missileBases, "          ", kTheirs,
+           "Their M. Bases:", kReset, " ", t.missileBases}),
+      cat({"\x1b[32m         Your Tanks: ", kReset, y.tanks, "             ", kTheirs,
+           "Their Tanks:", kReset, " ", t.tanks}),
+      "",
+      cat({"\x1b[1m\x1b[36m   Your Attack Strength:", kReset, " ", y.attackStrength,
+           "   \x1b[36mTheir Attack Strength:", kReset, " ", t.attackStrength}),
+      cat({"\x1b[1m\x1b[36m  Your Defense Strength:", kReset, " ", y.defenseStrength,
+           "   \x1b[36mTheir DefenseStrength:", kReset, " ", t.defenseStrength}),
+      cat({"\x1b[34m      Carriers Required:", kReset, " ", f.carriersRequired}),
+      cat({"\x1b[34m    Commanders Required:", kReset, " ", f.commandersRequired}),
+      "",
+  };
+}
+
+bool appendPlanetBlock(std::string_view name, const PlanetFigures& figures) {
+  return appendLines(fileName(Kind::Planet), planetBlock(name, figures));
+}
+
+bool appendPlayerBlock(std::string_view name, std::string_view planet,
+                       const PlayerFigures& figures) {
+  return appendLines(fileName(Kind::Player), playerBlock(name, planet, figures));
+}
+
+bool appendMilitaryBlock(const MilitaryFigures& figures) {
+  return appendLines(fileName(Kind::Military), militaryBlock(figures));
+}
+
+void deleteVisitReports() {
+  for (Kind kind : {Kind::Player, Kind::Planet, Kind::Military}) {
+    dos::removeIfExists(fileName(kind));
+  }
+}
+
+}  // namespace report

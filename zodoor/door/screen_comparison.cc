@@ -1,0 +1,154 @@
+// The planet and player comparison screens: labels, leader panel, look-ups, report view and kill.
+#include "zodoor/door/screen_comparison.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "zodoor/console/console.h"
+#include "zodoor/door/prompts.h"
+#include "zodoor/door/report_view.h"
+#include "zodoor/door/screen_frame.h"
+#include "zodoor/door/screen_standings.h"
+#include "zodoor/door/stats_lookup.h"
+
+namespace screens {
+
+namespace {
+
+struct Label {
+  int row, column, colour;
+  std::string_view text;
+};
+
+// What differs between the planet screen and the player screen.
+struct Comparison {
+  std::string_view sectionTitle;
+  std::initializer_list<Label> labels;
+  void (*showLeaders)();
+  std::string_view menuPrompt;
+  report::Kind report;
+  std::string_view leftPrompt, rightPrompt;
+  void (*fullList)();
+  void (*lookUp)(std::string_view name, stats::Side side);
+};
+
+const Comparison kPlanets{
+    "            Planets(BBS) Statistics            ",
+    {
+        {3, 10, 10, "(Your Planet)"},
+        {3, 59, 4, "(Their Planet)"},
+        {4, 36, 14, "Planet Name"},
+        {5, 35, 2, "Total Regions"},
+        {6, 34, 3, "Total Net Worth"},
+        {7, 36, 5, "Total Score"},
+        {8, 32, 7, "Net Worth Per Player"},
+        {9, 34, 4, "Score Per Player"},
+        {10, 33, 13, "Regions Per Player"},
+        {12, 36, 15, "Top Planets"},
+        {14, 12, 2, "Total Regions........."},
+        {15, 12, 3, "Total Net Worth......."},
+        {16, 12, 5, "Total Score..........."},
+        {17, 12, 7, "Net Worth Per Player.."},
+        {18, 12, 4, "Score Per Player......"},
+        {19, 12, 13, "Regions Per Player...."},
+    },
+    standings::ShowTopPlanets,
+    "({L{)ist Planets, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
+    report::Kind::Planet,
+    "Enter Your Planet(BBS) Name: ",
+    "Enter Their Planet(BBS) Name: ",
+    standings::ListPlanetNames,
+    stats::PlanetStats,
+};
+
+const Comparison kPlayers{
+    "           Player Statistics            ",
+    {
+        {3, 8, 10, "(Your Standings)"},
+        {3, 57, 4, "(Their Standings)"},
+        {4, 36, 14, "Empire Name"},
+        {5, 35, 2, "Regions Owned"},
+        {6, 32, 3, "Net Worth Per Region"},
+        {7, 34, 5, "Score Per Region"},
+        {8, 37, 7, "Net Worth"},
+        {9, 39, 4, "Score"},
+        {10, 36, 13, "Planet(BBS)"},
+        {12, 36, 15, "Top Players"},
+        {14, 12, 2, "Regions Owned........."},
+        {15, 12, 3, "Net Worth Per Region.."},
+        {16, 12, 5, "Score Per Region......"},
+        {17, 12, 7, "Net Worth............."},
+        {18, 12, 4, "Score................."},
+    },
+    standings::ShowTopPlayers,
+    "({L{)ist Players, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
+    report::Kind::Player,
+    "Enter Your Empire Name: ",
+    "Enter Their Empire Name: ",
+    standings::ListEmpireNames,
+    stats::PlayerStats,
+};
+
+// Width of rows 20 and 21 erased before the kill prompt.
+constexpr int kKillWidth = 70;
+
+void FullDraw(const Comparison& screen) {
+  frame::ScreenTitle();
+  frame::SectionBar(screen.sectionTitle);
+  for (const Label& label : screen.labels) {
+    door::DisplayText(label.text, label.colour, 0, 0, 0, label.row, label.column, 0, 0, 0, 0);
+  }
+  screen.showLeaders();
+}
+
+// One side's look-up: the name asked on row 21, the column erased, then the look-up.
+void LookUpSide(const Comparison& screen, stats::Side side) {
+  door::ClearField(20, 3, 70, 0);
+  door::ClearField(21, 3, 70, 0);
+  bool left = side == stats::Side::Left;
+  std::string name = prompts::typed(30, left ? screen.leftPrompt : screen.rightPrompt, 21, 3);
+  for (int row = 4; row <= 10; ++row) door::ClearField(row, left ? 2 : 52, 27, 0);
+  door::FlushInput(0);
+  screen.lookUp(name, side);
+}
+
+void RunComparison(const Comparison& screen) {
+  for (;;) {
+    FullDraw(screen);
+    for (bool redraw = false; !redraw;) {
+      door::DisplayText("({Y{)our Stats, ({T{)heir Stats", 15, 0, 0, 0, 20, 3, 0, 0, 0, 1);
+      door::ClearField(21, 3, 75, 0);
+      std::string key = prompts::menuKey(screen.menuPrompt, 21, 3);
+      if (key == "Y") {
+        LookUpSide(screen, stats::Side::Left);
+      } else if (key == "T") {
+        LookUpSide(screen, stats::Side::Right);
+      } else if (key == "V") {
+        report::ViewReport(screen.report);
+        frame::RepairFrame();
+        redraw = true;
+      } else if (key == "K") {
+        report::KillReport(screen.report, kKillWidth);
+        redraw = true;
+      } else if (key == "L") {
+        door::ClearScreen(0);
+        screen.fullList();
+        frame::TitleRow();
+        frame::SectionRow();
+        frame::FrameLines();
+        redraw = true;
+      } else if (key == "X") {
+        door::ClearWorkArea();
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void PlanetScreen() { RunComparison(kPlanets); }
+
+void PlayerScreen() { RunComparison(kPlayers); }
+
+}  // namespace screens

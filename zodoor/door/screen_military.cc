@@ -1,0 +1,53 @@
+// The military comparison screen: its header, the military calculator and the military report.
+#include "zodoor/door/screen_military.h"
+
+#include <string>
+
+#include "zodoor/console/console.h"
+#include "zodoor/door/military_calculator.h"
+#include "zodoor/door/prompts.h"
+#include "zodoor/door/report_view.h"
+#include "zodoor/door/screen_frame.h"
+
+namespace screens {
+
+namespace {
+
+// Width of rows 20 and 21 erased before the kill prompt.
+constexpr int kKillWidth = 75;
+
+void Header() {
+  frame::ScreenTitle();
+  frame::SectionBar("            Military Statistics            ");
+  door::DisplayText("(Your Stats)", 10, 0, 0, 0, 3, 28, 0, 0, 0, 0);
+  door::DisplayText("(Their Stats)", 4, 0, 0, 0, 3, 63, 0, 0, 0, 0);
+}
+
+}  // namespace
+
+void MilitaryScreen() {
+  for (;;) {
+    Header();
+    military::MilitaryCalculator();
+    for (bool again = false; !again;) {
+      door::ClearField(21, 3, 75, 0);
+      std::string key = prompts::menuKey(
+          "({C{)alculate again, ({V{)iew Report, ({K{)ill Report, E({x{)it ", 21, 3);
+      if (key == "C") {
+        door::ClearWorkArea();
+        again = true;
+      } else if (key == "V") {
+        report::ViewReport(report::Kind::Military);
+        frame::RepairFrame();
+        Header();
+      } else if (key == "K") {
+        if (report::KillReport(report::Kind::Military, kKillWidth)) Header();
+      } else if (key == "X") {
+        door::ClearWorkArea();
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace screens
