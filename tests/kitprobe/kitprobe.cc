@@ -2,9 +2,11 @@
 // the start question, the ANSI probe, what the kit read, and typed lines until "q".
 #include <string>
 
-#include "zodoor/console/console.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/base/fatal.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/door_kit.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/input.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // Positioned text with colour markup, new lines, and the clearing of the screen and of fields.
+#include "zodoor/console/display.h"
+
 #include <algorithm>
 #include <string>
 
 #include "zodoor/base/text.h"
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/colour.h"
-#include "zodoor/console/console.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/markup.h"
 #include "zodoor/console/output.h"

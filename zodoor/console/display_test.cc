@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "zodoor/console/colour.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/console/screen_model.h"
+#include "zodoor/console/work_area.h"
 
 namespace door {
 namespace {

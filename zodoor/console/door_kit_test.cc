@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "zodoor/console/console.h"
+#include "zodoor/console/door_kit.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/fake_caller_test.h"
+#include "zodoor/console/input.h"
+#include "zodoor/console/key_decoder.h"
 #include "zodoor/console/status_line.h"
+#include "zodoor/console/visit_end.h"
 
 namespace door {
 namespace {

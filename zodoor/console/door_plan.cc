@@ -1,9 +1,10 @@
 // Working out a visit from the command tail, the door setup file and the BBS drop file.
+#include "zodoor/console/door_plan.h"
+
 #include <cerrno>
 #include <cstring>
 
 #include "zodoor/base/dosfile.h"
-#include "zodoor/console/door_kit.h"
 #include "zodoor/console/door_tail.h"
 
 namespace door::kit {
@@ -71,9 +72,7 @@ Plan planVisit(std::string_view tail) {
 
   dropPath = hostPath(dropfile::fileToRead(dropPath));
   if (!dropfile::isDropFileName(dropPath)) {
-    plan.error = "Unknown drop file " + dropPath +
-                 " (DOOR.SYS, DOOR32.SYS, DORINFOx.DEF, CHAIN.TXT, CALLINFO.BBS, SFDOORS.DAT,"
-                 " TRIBBS.SYS, USERINFO.DAT, GTUSER.BBS or PCBOARD.SYS)";
+    plan.error = "Unknown drop file " + dropPath + " (" + dropfile::kindList() + ")";
     return plan;
   }
   std::optional<std::string> dropBytes = readNamed("drop file", dropPath, plan);

@@ -6,7 +6,8 @@
 #include <stdlib.h>
 #include <string>
 
-#include "zodoor/console/door_kit.h"
+#include "zodoor/console/door_plan.h"
+
 
 namespace door::kit {
 namespace {
@@ -94,7 +95,9 @@ TEST_F(DoorPlan, ErrorsNameTheFile) {
       {"-N 3 -MAXTIME 5", "No Configuration file has been specified!"},
       {dir + "/MISSING.DEF", "Cannot read the configuration file " + dir + "/MISSING.DEF: "},
       {empty, "The configuration file " + empty + " names no drop file"},
-      {odd, "Unknown drop file " + dir + "/NOTES.TXT"},
+      {odd, "Unknown drop file " + dir +
+                "/NOTES.TXT (DOOR.SYS, DOOR32.SYS, DORINFOx.DEF, CHAIN.TXT, CALLINFO.BBS,"
+                " SFDOORS.DAT, TRIBBS.SYS, USERINFO.DAT, GTUSER.BBS or PCBOARD.SYS)"},
       {lost, "Cannot read the drop file " + dir + "/node9/DOOR.SYS: "},
       {"-D " + dir + "/DOOR.SYS", "Cannot read the drop file " + dir + "/DOOR.SYS: "},
   };

@@ -1,4 +1,6 @@
 // Framed boxes in five border styles, with a centred title, a fill and a drop shadow.
+#include "zodoor/console/draw_box.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -6,7 +8,6 @@
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/box_chars.h"
 #include "zodoor/console/colour.h"
-#include "zodoor/console/console.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"

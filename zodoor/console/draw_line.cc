@@ -1,4 +1,6 @@
 // Horizontal and vertical lines in single or double style, crossing the lines already drawn.
+#include "zodoor/console/draw_line.h"
+
 #include <algorithm>
 #include <string>
 
@@ -6,7 +8,7 @@
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/box_chars.h"
 #include "zodoor/console/colour.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "zodoor/console/colour.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/draw_box.h"
+#include "zodoor/console/draw_line.h"
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/console/screen_model.h"
 

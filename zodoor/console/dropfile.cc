@@ -193,18 +193,28 @@ void readPcboardSys(const Source& file, Info& info) {
   if (graphics.starts_with('N') || graphics.starts_with('0')) info.graphics = Graphics::Plain;
 }
 
+// Every kind of drop file the door reads. A new kind is one entry here and its reader above.
 struct Kind {
   const char* pattern;  // capitals; "?" stands for one digit or letter
   void (*read)(const Source& file, Info& info);
+  // How the list of kinds in messages names it; nullptr: it is named by the pattern, and a kind
+  // that shares the list entry of another leaves it out with unlisted.
+  const char* listedAs = nullptr;
+  bool unlisted = false;
 };
 
 const Kind kKinds[] = {
-    {"DOOR.SYS", readDoorSys},         {"DOOR32.SYS", readDoor32Sys},
-    {"DORINFO?.DEF", readDorinfo},     {"DORINFO.DEF", readDorinfo},
-    {"CHAIN.TXT", readChainTxt},       {"CALLINFO.BBS", readCallinfoBbs},
-    {"SFDOORS.DAT", readSfdoorsDat},   {"TRIBBS.SYS", readTribbsSys},
-    {"USERINFO.DAT", readUserinfoDat}, {"GTUSER.BBS", readGtuserBbs},
-    {"PCBOARD.SYS", readPcboardSys},
+    {.pattern = "DOOR.SYS", .read = readDoorSys},
+    {.pattern = "DOOR32.SYS", .read = readDoor32Sys},
+    {.pattern = "DORINFO?.DEF", .read = readDorinfo, .listedAs = "DORINFOx.DEF"},
+    {.pattern = "DORINFO.DEF", .read = readDorinfo, .unlisted = true},
+    {.pattern = "CHAIN.TXT", .read = readChainTxt},
+    {.pattern = "CALLINFO.BBS", .read = readCallinfoBbs},
+    {.pattern = "SFDOORS.DAT", .read = readSfdoorsDat},
+    {.pattern = "TRIBBS.SYS", .read = readTribbsSys},
+    {.pattern = "USERINFO.DAT", .read = readUserinfoDat},
+    {.pattern = "GTUSER.BBS", .read = readGtuserBbs},
+    {.pattern = "PCBOARD.SYS", .read = readPcboardSys},
 };
 
 // Whether a capitalised file name fits a pattern of the table.
@@ -234,6 +244,18 @@ bool isUsersSys(std::string_view path) { return text::upper(baseName(path)) == "
 }  // namespace
 
 bool isDropFileName(std::string_view path) { return kindOf(path) || isUsersSys(path); }
+
+std::string kindList() {
+  std::vector<const char*> names;
+  for (const Kind& kind : kKinds)
+    if (!kind.unlisted) names.push_back(kind.listedAs ? kind.listedAs : kind.pattern);
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+    list += names[i];
+  }
+  return list;
+}
 
 std::string fileToRead(std::string_view path) {
   if (!isUsersSys(path)) return std::string(path);

@@ -26,6 +26,10 @@ struct Info {
 // Whether the last part of path is the name of a drop file the door reads, in any letter case.
 bool isDropFileName(std::string_view path);
 
+// The names of the kinds read, for messages: "DOOR.SYS, DOOR32.SYS, DORINFOx.DEF, ... or
+// PCBOARD.SYS".
+std::string kindList();
+
 // The file to read for a drop file named path: USERS.SYS stands beside PCBOARD.SYS, which holds
 // what the door needs; any other name is itself.
 std::string fileToRead(std::string_view path);

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "zodoor/console/console.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/output.h"
 #include "zodoor/console/port.h"

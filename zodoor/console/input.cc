@@ -8,7 +8,7 @@
 
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/colour.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/key_decoder.h"
 #include "zodoor/console/output.h"
@@ -23,8 +23,6 @@ constexpr int kEnter = 13;
 constexpr int kShortestIdleSeconds = 60;
 constexpr int kDefaultIdleSeconds = 300;
 constexpr int kLastRow = 23;
-
-VisitEndHandler visitEndHandler = nullptr;
 
 // The inactivity limit; values below a minute mean five minutes.
 int64_t idleLimitMs() {
@@ -50,16 +48,6 @@ void eraseRow23() {
 }
 
 }  // namespace
-
-// The test's handler when one is set, else the door kit's end of visit.
-void endVisitFromPrompt(VisitEnd why) {
-  flushOutput();
-  if (visitEndHandler) visitEndHandler(why);
-  EndVisit(why);
-}
-
-// Replaces the end of visit (tests).
-void setVisitEndHandler(VisitEndHandler handler) { visitEndHandler = handler; }
 
 // Keys into LastInput until Enter, a hot-key end or the prompt's time-out ("-1").
 void readAnswer(const AnswerRules& rules) {

@@ -1,8 +1,17 @@
-// The answer loop of GetInput, shared with the pauses that read a key without a prompt of
-// their own.
+// Typed answers and key waits: GetInput, PressEnter, FlushInput, Delay, and the answer loop they
+// share with the pauses that read a key without a prompt of their own.
 #pragma once
 
+#include <string_view>
+
 namespace door {
+
+void GetInput(int maxLength, long timeoutSeconds, int echoForeground, int echoBackground,
+              int hotKey, std::string_view prompt, int promptForeground, int promptBackground,
+              int row, int column, int echo);
+void PressEnter();
+void FlushInput(int which);
+void Delay(int seconds);
 
 struct AnswerRules {
   int maxLength = 0;        // 0: no limit

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "zodoor/console/colour.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
 #include "zodoor/console/fake_caller_test.h"
+#include "zodoor/console/input.h"
+#include "zodoor/console/key_decoder.h"
+#include "zodoor/console/visit_end.h"
 
 namespace door {
 namespace {

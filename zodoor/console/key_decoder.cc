@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "zodoor/console/console.h"
 #include "zodoor/console/output.h"
 #include "zodoor/console/port.h"
 

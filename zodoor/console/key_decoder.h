@@ -1,10 +1,15 @@
 // Keys from the caller's bytes: Enter and Backspace in their terminal forms, escape sequences
-// consumed whole. ReadKey (console.h) reads through it.
+// consumed whole.
 #pragma once
 
 #include <cstdint>
 
 namespace door {
+
+// One key from the caller for GetInput and the menus: 13 for Enter (CR, CR LF, CR NUL or LF,
+// once), 8 for Backspace (8 or 127), printable bytes 32..126 as they are; escape sequences and
+// other bytes are consumed and skipped. kReadTimeout / kReadHangup as Port::readByte.
+int ReadKey(int timeoutMs);
 
 // Forgets a byte read ahead and a pending CR.
 void resetKeyDecoder();

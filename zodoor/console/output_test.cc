@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "zodoor/console/colour.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
 #include "zodoor/console/fake_caller_test.h"
+#include "zodoor/console/key_decoder.h"
 #include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"
 

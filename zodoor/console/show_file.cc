@@ -1,4 +1,6 @@
 // Screen files: cursor-moving screens sent whole, plain files paged, then the Enter pause.
+#include "zodoor/console/show_file.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -7,7 +9,7 @@
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 #include "zodoor/console/ansi.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/output.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "zodoor/console/colour.h"
-#include "zodoor/console/console.h"
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/console/screen_model.h"
+#include "zodoor/console/show_file.h"
 
 namespace door {
 namespace {

@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "zodoor/base/cp437.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/draw_box.h"
+#include "zodoor/console/draw_line.h"
 #include "zodoor/console/fake_caller_test.h"
+#include "zodoor/console/input.h"
 #include "zodoor/console/screen_model.h"
+#include "zodoor/console/show_file.h"
 
 namespace door {
 namespace {

@@ -1,9 +1,10 @@
 // How a prompt ends the visit: through the door kit's EndVisit, or a test's handler in its place.
 #pragma once
 
-#include "zodoor/console/console.h"
-
 namespace door {
+
+// Why the door kit ends a visit from inside a prompt.
+enum class VisitEnd { IdleTimeout, TimeExpired, CarrierLost };
 
 // Sends what is gathered, then ends the visit for why.
 [[noreturn]] void endVisitFromPrompt(VisitEnd why);

@@ -1,5 +1,7 @@
 // Blanking the door screen's body between the title rows and the frame line.
-#include "zodoor/console/console.h"
+#include "zodoor/console/work_area.h"
+
+#include "zodoor/console/display.h"
 #include "zodoor/console/output.h"
 
 namespace door {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "zodoor/base/text.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
 
 namespace bulletins {
 

@@ -3,7 +3,12 @@
 #include "zodoor/door/calculator.h"
 
 #include "zodoor/base/text.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/draw_box.h"
+#include "zodoor/console/draw_line.h"
+#include "zodoor/console/input.h"
+#include "zodoor/console/work_area.h"
 #include "zodoor/door/prompts.h"
 
 namespace calc {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "zodoor/base/text.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/work_area.h"
 #include "zodoor/door/calculator.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_frame.h"

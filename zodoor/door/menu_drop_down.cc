@@ -1,7 +1,7 @@
 // The keys that the Stats and Reports drop-down menus answer alike.
 #include "zodoor/door/menu_drop_down.h"
 
-#include "zodoor/console/console.h"
+#include "zodoor/console/work_area.h"
 #include "zodoor/door/screen_frame.h"
 
 namespace menus {

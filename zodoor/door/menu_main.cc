@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/door_kit.h"
 #include "zodoor/door/menu_calculations.h"
 #include "zodoor/door/menu_reports.h"
 #include "zodoor/door/menu_stats.h"

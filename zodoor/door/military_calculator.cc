@@ -8,7 +8,9 @@
 
 #include "zodoor/base/fatal.h"
 #include "zodoor/base/text.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/input.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_files.h"
 

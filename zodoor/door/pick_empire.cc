@@ -5,7 +5,7 @@
 
 #include "zodoor/base/config.h"
 #include "zodoor/base/text.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_spy.h"
 #include "zodoor/door/visit_settings.h"

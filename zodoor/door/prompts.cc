@@ -2,7 +2,8 @@
 #include "zodoor/door/prompts.h"
 
 #include "zodoor/base/text.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/input.h"
 
 namespace prompts {
 

@@ -4,7 +4,11 @@
 #include <string>
 
 #include "zodoor/base/dosfile.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/input.h"
+#include "zodoor/console/show_file.h"
+#include "zodoor/console/work_area.h"
 #include "zodoor/door/prompts.h"
 
 namespace report {

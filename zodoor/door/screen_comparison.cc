@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/input.h"
+#include "zodoor/console/work_area.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_view.h"
 #include "zodoor/door/screen_frame.h"

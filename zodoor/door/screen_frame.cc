@@ -1,7 +1,10 @@
 // The door screen frame: title bar, menu bar, frame lines, drop-down boxes and the help screen.
 #include "zodoor/door/screen_frame.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/draw_box.h"
+#include "zodoor/console/draw_line.h"
+#include "zodoor/console/show_file.h"
 
-#include "zodoor/console/console.h"
 
 namespace frame {
 

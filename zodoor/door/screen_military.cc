@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/work_area.h"
 #include "zodoor/door/military_calculator.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_view.h"

@@ -7,7 +7,11 @@
 
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/game_text.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/draw_box.h"
+#include "zodoor/console/input.h"
+#include "zodoor/console/show_file.h"
 #include "zodoor/door/menu_view.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/visit_settings.h"

@@ -2,7 +2,10 @@
 #include "zodoor/door/visit.h"
 
 #include "zodoor/base/config.h"
-#include "zodoor/console/console.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/door_kit.h"
+#include "zodoor/console/door_state.h"
+#include "zodoor/console/input.h"
 #include "zodoor/door/menu_main.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/visit_settings.h"
