@@ -1,10 +1,6 @@
 // The letter to the network coordinator: its file name, its 31 lines and the nodelist entry.
 #include "hxnetapp/letter.h"
 
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -37,24 +33,6 @@ std::string blanksToUnderscores(std::string_view text) {
 // A Y/N choice as its words.
 std::string choiceText(char choice, const char* yes, const char* no) {
   return choice == 'Y' ? yes : choice == 'N' ? no : "";
-}
-
-// The name under which a DOS-style directory already holds this file: the exact name, else a
-// case-insensitive match, else the name itself for a new file.
-std::string existingSpelling(const std::string& name) {
-  struct stat exact {};
-  if (stat(name.c_str(), &exact) == 0) return name;
-  DIR* directory = opendir(".");
-  if (directory == nullptr) return name;
-  std::string found = name;
-  while (dirent* entry = readdir(directory)) {
-    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-      found = entry->d_name;
-      break;
-    }
-  }
-  closedir(directory);
-  return found;
 }
 
 }  // namespace

@@ -33,4 +33,9 @@ struct WrittenLetter {
 // Creates the letter in the current directory, replacing one of the same name in any case.
 WrittenLetter writeApplicationFile(const NodeApplication& application, int year, bool utf8Names);
 
+// The name under which the current directory already holds this file: the exact name, else a
+// match ignoring letter case (a directory copied from DOS), else the name itself for a new file
+// (letter-posix.cc).
+std::string existingSpelling(const std::string& name);
+
 }  // namespace hx

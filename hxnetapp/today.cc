@@ -2,7 +2,6 @@
 #include "hxnetapp/today.h"
 
 #include <cstdlib>
-#include <ctime>
 
 namespace hx {
 
@@ -24,10 +23,7 @@ int yearOfDateText(const char* text) {
 // The current year; HXNETAPP_TODAY=YYYY-MM-DD in the environment stands in for the clock.
 int currentYear() {
   if (int year = yearOfDateText(std::getenv("HXNETAPP_TODAY")); year != 0) return year;
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_year + 1900;
+  return systemYear();
 }
 
 }  // namespace hx

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace clock_seam {
 
@@ -14,11 +13,7 @@ LocalTime now() {
                     &t.second) == 6)
       return t;
   }
-  std::time_t seconds = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&seconds, &parts);
-  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-          parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+  return systemNow();
 }
 
 }  // namespace clock_seam

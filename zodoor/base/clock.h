@@ -10,4 +10,7 @@ struct LocalTime {
 
 LocalTime now();
 
+// The system's local time, ZODOOR_NOW aside (clock-posix.cc).
+LocalTime systemNow();
+
 }  // namespace clock_seam

@@ -2,11 +2,6 @@
 #include "zodoor/base/dosfile.h"
 
 #include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "zodoor/base/fatal.h"
 
@@ -14,53 +9,12 @@ namespace dos {
 
 namespace {
 
-// The entry of dir whose name equals name ignoring letter case, if any.
-std::optional<std::string> caseInsensitiveEntry(const std::string& dir, const std::string& name) {
-  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return std::nullopt;
-  std::optional<std::string> found;
-  while (dirent* entry = readdir(d)) {
-    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-      found = entry->d_name;
-      break;
-    }
-  }
-  closedir(d);
-  return found;
-}
-
-// Writes all of bytes to fd; false with errno set on failure.
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-void writeWithFlags(std::string_view path, std::string_view bytes, int flags,
-                    std::source_location where) {
-  std::string target = resolve(path);
-  int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
-  if (fd < 0) fatal::failErrno(errno, where);
-  if (!writeAll(fd, bytes)) {
-    int saved = errno;
-    ::close(fd);
-    fatal::failErrno(saved, where);
-  }
-  if (::close(fd) != 0) fatal::failErrno(errno, where);
+void writeOrFailAs(std::string_view path, std::string_view bytes, host::WriteMode mode,
+                   std::source_location where) {
+  if (!host::writeWhole(resolve(path), bytes, mode)) fatal::failErrno(errno, where);
 }
 
 }  // namespace
-
-bool exists(std::string_view path) {
-  struct stat st;
-  return ::stat(std::string(path).c_str(), &st) == 0;
-}
 
 std::string resolve(std::string_view path) {
   std::string p(path);
@@ -71,7 +25,7 @@ std::string resolve(std::string_view path) {
   if (name.empty()) return p;
   // A directory copied from DOS may be in any case too.
   if (!dir.empty() && !exists(dir)) dir = resolve(dir);
-  std::optional<std::string> match = caseInsensitiveEntry(dir, name);
+  std::optional<std::string> match = host::entryIgnoringCase(dir, name);
   if (!match) return p;
   return slash == std::string::npos ? *match : dir + "/" + *match;
 }
@@ -108,32 +62,7 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 }
 
 std::optional<std::string> readFile(std::string_view path) {
-  std::string target = resolve(path);
-  int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string data;
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    errno = EISDIR;
-    return std::nullopt;
-  }
-  if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      errno = saved;
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    data.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return data;
+  return host::readWhole(resolve(path));
 }
 
 std::string readFileOrFail(std::string_view path, std::source_location where) {
@@ -143,16 +72,15 @@ std::string readFileOrFail(std::string_view path, std::source_location where) {
 }
 
 void appendOrFail(std::string_view path, std::string_view bytes, std::source_location where) {
-  writeWithFlags(path, bytes, O_APPEND, where);
+  writeOrFailAs(path, bytes, host::WriteMode::Append, where);
 }
 
 void writeOrFail(std::string_view path, std::string_view bytes, std::source_location where) {
-  writeWithFlags(path, bytes, O_TRUNC, where);
+  writeOrFailAs(path, bytes, host::WriteMode::Replace, where);
 }
 
 void removeIfExists(std::string_view path, std::source_location where) {
-  std::string target = resolve(path);
-  if (::unlink(target.c_str()) != 0 && errno != ENOENT) fatal::failErrno(errno, where);
+  if (!host::removeFile(resolve(path))) fatal::failErrno(errno, where);
 }
 
 }  // namespace dos

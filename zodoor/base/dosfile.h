@@ -38,4 +38,20 @@ void writeOrFail(std::string_view path, std::string_view bytes,
 void removeIfExists(std::string_view path,
                     std::source_location where = std::source_location::current());
 
+// The host's file calls (dosfile-posix.cc), on paths already resolved; each failure leaves
+// errno set.
+namespace host {
+
+// The entry of dir ("" for the current directory) whose name equals name ignoring letter case.
+std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::string& name);
+// The whole file; nullopt when it cannot be opened or read, or is a directory.
+std::optional<std::string> readWhole(const std::string& path);
+enum class WriteMode { Append, Replace };
+// Writes all of bytes to the file, creating it; false when any part fails.
+bool writeWhole(const std::string& path, std::string_view bytes, WriteMode mode);
+// True when the file is gone, also when it was never there.
+bool removeFile(const std::string& path);
+
+}  // namespace host
+
 }  // namespace dos

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "zodoor/base/cp437.h"
 
@@ -12,7 +11,7 @@ namespace localcon {
 namespace {
 
 struct Console {
-  bool terminal = isatty(STDOUT_FILENO) == 1;
+  bool terminal = outputIsTerminal();
   bool utf8 = terminal && cp437::localeIsUtf8();
   int column = 1;  // in a log: where the next character goes on the current line
 };

@@ -15,4 +15,8 @@ void printLine(std::string_view cp437Text = {});
 void bell();
 void flush();
 
+// The host's part (local_console-posix.cc): whether standard output is a terminal that takes the
+// ANSI sequences.
+bool outputIsTerminal();
+
 }  // namespace localcon

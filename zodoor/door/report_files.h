@@ -24,7 +24,8 @@ int64_t appendPosition(std::string_view tail, int64_t fileSize);
 // Appends each line, blanks removed at both ends and ended by CR LF, at the append position of
 // the moment; the file is created when missing and held under an exclusive lock for the whole
 // call, so blocks of two callers never interleave. False (errno set) when the file cannot be
-// opened, locked or written; the file is then put back as it was before the call.
+// opened, locked or written; the file is then put back as it was before the call. The host's
+// part (report_files-posix.cc).
 bool appendLines(std::string_view file, const std::vector<std::string>& lines);
 // One line, or one empty line.
 bool appendReportLine(std::string_view file, std::string_view text);

@@ -1,32 +1,10 @@
 // Layout version, paths and zero-filled byte reads of the game's byte files.
 #include "zodoor/gamefiles/gamedata.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 
 namespace gamedata {
-
-namespace {
-
-// Fills out from the file at offset; what the file does not have stays zero. Returns the count
-// of bytes the file had.
-size_t preadInto(int fd, int64_t offset, std::string& out) {
-  size_t done = 0;
-  while (done < out.size()) {
-    ssize_t n =
-        ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return done;
-}
-
-}  // namespace
 
 std::optional<GameVersion> parseGameVersion(std::string_view text) {
   if (text == "950") return GameVersion::k950;
@@ -60,36 +38,17 @@ ByteRange bytesAt(std::string_view file, std::optional<int64_t> offset, size_t c
   return out;
 }
 
-std::string readHead(const std::string& path, size_t limit) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
-  std::string out(limit, '\0');
-  size_t done = 0;
-  while (done < limit) {
-    ssize_t n = ::read(fd, out.data() + done, limit - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  out.resize(done);
-  return out;
-}
-
 ByteRange readBytesAt(const std::string& path, std::optional<int64_t> offset, size_t count) {
   ByteRange out{std::string(count, '\0'), false};
   if (!offset) return out;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return out;
   // Bytes before the start of the file stay zero; read only the part at offset 0 or later.
   uint64_t skip = *offset < 0 ? static_cast<uint64_t>(-*offset) : 0;
-  if (skip < count) {
-    std::string tail(count - static_cast<size_t>(skip), '\0');
-    size_t found = preadInto(fd, *offset + static_cast<int64_t>(skip), tail);
-    out.bytes.replace(static_cast<size_t>(skip), tail.size(), tail);
-    out.complete = skip == 0 && found == count;
-  }
-  ::close(fd);
+  if (skip >= count) return out;
+  std::optional<std::string> found =
+      readRange(path, *offset + static_cast<int64_t>(skip), count - static_cast<size_t>(skip));
+  if (!found) return out;
+  out.bytes.replace(static_cast<size_t>(skip), found->size(), *found);
+  out.complete = skip == 0 && found->size() == count;
   return out;
 }
 

@@ -1,4 +1,6 @@
-// Appending report lines on POSIX: one open file under an exclusive fcntl lock per call.
+// The report files on POSIX: each append is one open file under an exclusive fcntl lock.
+#include "zodoor/door/report_files.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +8,6 @@
 
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
-#include "zodoor/door/report_files.h"
 
 namespace report {
 
