@@ -1,49 +1,103 @@
 #!/usr/bin/env bash
-# Times every batch mode on the benchmark leagues (32, 64, 128 and 255 planets of 25 empires,
-# every spy report present, the full route list) and prints, per mode and size, the best wall
-# time of a few runs, the peak memory and the bytes written. Not a test: nothing here fails on
-# a figure. Usage: scripts/bench.sh [build-dir] [runs]   (defaults: build, 5)
+# Times every batch mode on the benchmark leagues of 128 and 255 planets (25 empires each, every
+# spy report present, the full route list) side by side with cat writing the same output bytes
+# to the same disk, runs interleaved, and prints per mode and size: the median wall times, their
+# ratio, the instructions per output byte under callgrind (when valgrind is installed), the peak
+# memory, and the growth from 128 to 255 planets. Not a test: nothing here fails on a figure.
+# Usage: scripts/bench.sh [build-dir] [runs]   (defaults: build, 9)
+# ZODOOR_PROGRAM=path times that program instead of the build's (an older build, say).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${2:-5}
+runs=${2:-9}
 cmake -S . -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zodoor >/dev/null
 scripts/mkbench.sh "$build" >/dev/null
-zodoor="$(pwd)/$build/zodoor"
+zodoor=$(realpath "${ZODOOR_PROGRAM:-$build/zodoor}")
+sizes=(128 255)
 
 # Mode word, then the files it writes.
 modes=(
   "BULL ZODOOR.ASC ZODOOR.ANS"
-  "ROUTEINFO ROUTES.ASC ROUTES.ANS"
   "SPYDATA SPYDATA.ASC SPYDATA.ANS SPYDATA.DAT"
+  "ROUTEINFO ROUTES.ASC ROUTES.ANS"
 )
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-printf '%-10s %7s %10s %12s %14s %10s\n' mode planets wall_ms peak_kb output_bytes ns_per_byte
+# Microseconds since the epoch, without starting a process.
+now_us() { local t=${EPOCHREALTIME/[.,]/}; echo "$t"; }
+# The median of the numbers given.
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ms() { awk -v us="$1" 'BEGIN { printf "%.2f", us / 1000 }'; }
+
+# A fresh copy of the league of size $1 in $scratch/run, the files kept in the page cache.
+fresh_league() {
+  rm -rf "$scratch/run"
+  cp -r "$build/bench/planets-$1" "$scratch/run"
+}
+
+printf '%-10s %7s %12s %9s %9s %7s %11s %9s\n' \
+  mode planets output_bytes time_ms cat_ms ratio instr/byte peak_kb
+declare -A time_of bytes_of
 for row in "${modes[@]}"; do
   read -r mode outputs <<<"$row"
-  for planets in 32 64 128 255; do
-    best_ns=
-    peak_kb=0
+  for planets in "${sizes[@]}"; do
+    # The reference run gives the bytes that cat writes.
+    fresh_league "$planets"
+    (cd "$scratch/run" && "$zodoor" "$mode" >/dev/null)
+    rm -rf "$scratch/reference"
+    mkdir "$scratch/reference"
+    sources=()
     bytes=0
-    for ((run = 1; run <= runs; run++)); do
-      rm -rf "$scratch/league"
-      cp -r "$build/bench/planets-$planets" "$scratch/league"
-      start=$(date +%s%N)
-      (cd "$scratch/league" && /usr/bin/time -f '%M' -o "$scratch/peak" "$zodoor" "$mode" >/dev/null)
-      ns=$(($(date +%s%N) - start))
-      [ -z "$best_ns" ] || [ "$ns" -lt "$best_ns" ] && best_ns=$ns
-      kb=$(tail -n 1 "$scratch/peak")
-      [ "$kb" -gt "$peak_kb" ] && peak_kb=$kb
-    done
     for name in $outputs; do
-      [ -f "$scratch/league/$name" ] && bytes=$((bytes + $(stat -c %s "$scratch/league/$name")))
+      [ -f "$scratch/run/$name" ] || continue
+      cp "$scratch/run/$name" "$scratch/reference/$name"
+      sources+=("$scratch/reference/$name")
+      bytes=$((bytes + $(stat -c %s "$scratch/run/$name")))
     done
-    per_byte=$([ "$bytes" -gt 0 ] && echo $((best_ns / bytes)) || echo -)
-    printf '%-10s %7d %10.1f %12d %14d %10s\n' "$mode" "$planets" \
-      "$(awk -v ns="$best_ns" 'BEGIN { print ns / 1e6 }')" "$peak_kb" "$bytes" "$per_byte"
+
+    zodoor_us=()
+    cat_us=()
+    for ((run = 1; run <= runs; run++)); do
+      fresh_league "$planets"
+      start=$(now_us)
+      (cd "$scratch/run" && exec "$zodoor" "$mode" >/dev/null)
+      zodoor_us+=($(($(now_us) - start)))
+      start=$(now_us)
+      cat "${sources[@]}" >"$scratch/run/cat.out"
+      cat_us+=($(($(now_us) - start)))
+    done
+    z=$(median "${zodoor_us[@]}")
+    c=$(median "${cat_us[@]}")
+
+    fresh_league "$planets"
+    (cd "$scratch/run" && /usr/bin/time -f '%M' -o "$scratch/peak" "$zodoor" "$mode" >/dev/null)
+    peak_kb=$(tail -n 1 "$scratch/peak")
+
+    per_byte=-
+    if command -v valgrind >/dev/null && [ "$bytes" -gt 0 ]; then
+      fresh_league "$planets"
+      instructions=$(cd "$scratch/run" &&
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$zodoor" "$mode" 2>&1 >/dev/null |
+        awk '/Collected :/ { print $NF }')
+      per_byte=$(awk -v i="$instructions" -v b="$bytes" 'BEGIN { printf "%.1f", i / b }')
+    fi
+
+    time_of[$mode.$planets]=$z
+    bytes_of[$mode.$planets]=$bytes
+    printf '%-10s %7d %12d %9s %9s %7s %11s %9d\n' "$mode" "$planets" "$bytes" "$(ms "$z")" \
+      "$(ms "$c")" "$(awk -v z="$z" -v c="$c" 'BEGIN { printf "%.2f", z / c }')" "$per_byte" \
+      "$peak_kb"
   done
+done
+
+echo
+echo "Growth from ${sizes[0]} to ${sizes[1]} planets (time in proportion to output: the two agree):"
+for row in "${modes[@]}"; do
+  read -r mode _ <<<"$row"
+  awk -v m="$mode" -v b0="${bytes_of[$mode.${sizes[0]}]}" -v b1="${bytes_of[$mode.${sizes[1]}]}" \
+    -v t0="${time_of[$mode.${sizes[0]}]}" -v t1="${time_of[$mode.${sizes[1]}]}" \
+    'BEGIN { printf "%-10s output x%.2f  time x%.2f\n", m, b1 / b0, t1 / t0 }'
 done
