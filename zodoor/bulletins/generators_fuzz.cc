@@ -11,7 +11,6 @@
 #include "zodoor/bulletins/league_bulletin.h"
 #include "zodoor/bulletins/progress.h"
 #include "zodoor/bulletins/route_bulletin.h"
-#include "zodoor/bulletins/scan_console.h"
 #include "zodoor/bulletins/spy_generator.h"
 
 namespace {
@@ -58,12 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dos::writeOrFail("ZODOOR.CFG", std::string("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n.\r\nG\r\nG\r\n"
                                              "40\r\n150\r\n300\r\n12.5\r\n25\r\n8\r\n2\r\n100\r\n") +
                                      (v950 ? "950\r\n" : "960\r\n"));
-  bulletins::Progress progress{[](std::string_view) {}, [](std::string_view) {},
-                               [](std::string_view) {}, [] {}};
-  bulletins::ScanConsole console{[] {}, [](int) {}, [](int, int) {}, [](std::string_view) {},
-                                 [](std::string_view) {}};
+  const auto ignore = [](std::string_view) {};
+  const bulletins::Progress progress{.clear = [] {},
+                                     .color = [](int) {},
+                                     .moveTo = [](int, int) {},
+                                     .print = ignore,
+                                     .printLine = ignore,
+                                     .starting = ignore,
+                                     .updating = ignore};
   fuzz::allowingFatal([&] { bulletins::writeLeagueBulletins(progress); });
-  fuzz::allowingFatal([&] { bulletins::writeRouteBulletin(console); });
-  fuzz::allowingFatal([&] { bulletins::writeSpyDatabase(console); });
+  fuzz::allowingFatal([&] { bulletins::writeRouteBulletin(progress); });
+  fuzz::allowingFatal([&] { bulletins::writeSpyDatabase(progress); });
   return 0;
 }

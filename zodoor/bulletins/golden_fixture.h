@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "zodoor/bulletins/scan_console.h"
+#include "zodoor/bulletins/progress.h"
 
 namespace goldens {
 
@@ -96,8 +96,8 @@ struct RecordingConsole {
   int row = 1;
   std::string pending;
   std::vector<std::pair<int, std::string>> lines;
-  bulletins::ScanConsole console() {
-    bulletins::ScanConsole c;
+  bulletins::Progress console() {
+    bulletins::Progress c;
     c.clear = [this] {
       transcript += "{clear}";
       row = 1;
@@ -118,6 +118,8 @@ struct RecordingConsole {
       pending.clear();
       ++row;
     };
+    c.starting = [this](std::string_view t) { transcript += "{starting}" + std::string(t) + "\n"; };
+    c.updating = [this](std::string_view t) { transcript += "{updating}" + std::string(t) + "\n"; };
     return c;
   }
 };

@@ -9,6 +9,7 @@
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 #include "zodoor/bulletins/generators.h"
+#include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/gamefiles/nodelist.h"
 
@@ -19,9 +20,7 @@ namespace {
 using scorelist::StandingsLine;
 
 constexpr std::string_view kEndOfLine = "\r\n";
-// Blocks are gathered and appended once this much is pending: an append per block cost four
-// times the whole run's time on a league of 255 planets.
-constexpr size_t kFlushSize = 64 * 1024;
+constexpr int kGrey = 7;
 
 // A line pattern as printed: "ESC" stands for the escape character and box-drawing characters
 // for their code page 437 bytes.
@@ -193,24 +192,8 @@ const Layout kAnsi = {
     },
 };
 
-// Gathers blocks and appends them to the bulletin in large parts, each ending with a whole
-// block, so that an interrupted run leaves a shortened but readable file.
-struct BlockWriter {
-  std::string_view path;
-  std::string pending;
-
-  void blockDone() {
-    if (pending.size() >= kFlushSize) flush();
-  }
-  void flush() {
-    if (pending.empty()) return;
-    dos::appendOrFail(path, pending);
-    pending.clear();
-  }
-};
-
 // Every complete combination of the empire's lines in the other four lists, in file order.
-void addEmpireBlocks(BlockWriter& out, const Layout& layout, const PlayerLists& lists,
+void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& lists,
                      std::string_view planet, const StandingsLine& scoreLine) {
   std::string_view empire = scoreLine.name;
   EmpireRow row{empire, scoreLine.value, {}, {}, {}, {}};
@@ -225,7 +208,7 @@ void addEmpireBlocks(BlockWriter& out, const Layout& layout, const PlayerLists& 
              scorelist::findPlayer(lists.worthPerRegion, planet, empire)) {
           row.worthPerRegion = worthPer->value;
           layout.empire(out.pending, row);
-          out.blockDone();
+          blockDone(out);
         }
       }
     }
@@ -235,13 +218,13 @@ void addEmpireBlocks(BlockWriter& out, const Layout& layout, const PlayerLists& 
 // One bulletin: the title, a block per node record, the closing; nothing without a node list.
 void writeBulletin(const Layout& layout, const Progress& progress, const LeagueFiles& files) {
   if (!files.nodeList) return;
-  BlockWriter out{layout.path, {}};
+  OutputFile out{std::string(layout.path), {}};
   layout.title(out.pending);
-  out.flush();
+  finish(out);
   nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
     progress.updating(nameLine);
     layout.planetHeading(out.pending, nameLine);
-    out.blockDone();
+    blockDone(out);
     if (files.players) {
       const std::string planet = text::trim(nameLine);
       for (const StandingsLine* scoreLine :
@@ -251,7 +234,7 @@ void writeBulletin(const Layout& layout, const Progress& progress, const LeagueF
     return true;
   });
   layout.closing(out.pending);
-  out.flush();
+  finish(out);
 }
 
 }  // namespace
@@ -292,13 +275,13 @@ void writeLeagueBulletins(const Progress& progress) {
     dos::removeIfExists(kAsciiBulletin);
     writeAsciiBulletin(progress, files);
   } else {
-    progress.notice(std::string(nodelist::kFileName) + " does not exist!");
+    progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
   }
-  progress.finished();
+  progress.color(kGrey);
 
   progress.starting("Creating ANSI Zor Stats Bulletin...");
   writeAnsiBulletin(progress, files);
-  progress.finished();
+  progress.color(kGrey);
 }
 
 void runLeagueBulletins() { writeLeagueBulletins(localProgress()); }

@@ -9,12 +9,16 @@ namespace {
 
 constexpr int kLightMagenta = 13;
 constexpr int kLightGreen = 10;
-constexpr int kGrey = 7;
 
 }  // namespace
 
 Progress localProgress() {
   Progress progress;
+  progress.clear = [] { localcon::clear(); };
+  progress.color = [](int foreground) { localcon::color(foreground, 0); };
+  progress.moveTo = [](int row, int column) { localcon::moveTo(row, column); };
+  progress.print = [](std::string_view text) { localcon::print(text); };
+  progress.printLine = [](std::string_view text) { localcon::printLine(text); };
   progress.starting = [](std::string_view message) {
     localcon::printLine(" ");
     localcon::printLine(message);
@@ -25,8 +29,6 @@ Progress localProgress() {
     localcon::color(kLightGreen);
     localcon::printLine(planet);
   };
-  progress.notice = [](std::string_view message) { localcon::printLine(message); };
-  progress.finished = [] { localcon::color(kGrey); };
   return progress;
 }
 

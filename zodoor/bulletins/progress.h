@@ -1,5 +1,5 @@
 // Where a bulletin generator reports its steps: the sysop's console in batch mode, the caller's
-// screen through the door console in door mode.
+// screen through the door console in door mode. Every generator takes this one interface.
 #pragma once
 
 #include <functional>
@@ -7,19 +7,24 @@
 
 namespace bulletins {
 
+// Texts are CP437. Each face shows what it is given in its own way: the local console plainly,
+// the door console with its colour codes and cursor moves.
 struct Progress {
-  // A generator begins: "Creating ASC Zor Stats Bulletin..." and the like.
+  std::function<void()> clear;
+  std::function<void(int foreground)> color;  // on black
+  std::function<void(int row, int column)> moveTo;
+  std::function<void(std::string_view text)> print;      // no line end
+  std::function<void(std::string_view text)> printLine;  // then a line end
+  // A generator of the league bulletin begins ("Creating ASC Zor Stats Bulletin..."), set off
+  // from what came before by a line of its own.
   std::function<void(std::string_view message)> starting;
-  // The block of one planet is being written; the name as the node list has it.
+  // The league bulletin's block of one planet is under way: "Updating: " and the name as the
+  // node list has it.
   std::function<void(std::string_view planet)> updating;
-  // A missing input, e.g. "ZONODES.DAT does not exist!".
-  std::function<void(std::string_view message)> notice;
-  // The generator is done (also after an early end).
-  std::function<void()> finished;
 };
 
-// Batch mode: plain lines on the local console, "Updating: " in light magenta and the planet in
-// light green, grey again at the end.
+// Batch mode: the local console. The starting message follows a line holding one blank;
+// "Updating: " is light magenta and the planet light green.
 Progress localProgress();
 
 }  // namespace bulletins

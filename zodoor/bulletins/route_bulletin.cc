@@ -93,25 +93,25 @@ void writeTrailer(RouteBulletin& b) {
 }  // namespace
 
 // Checks, deletes the old pair, then converts the route list line by line.
-void writeRouteBulletin(const ScanConsole& console) {
+void writeRouteBulletin(const Progress& progress) {
   const RebuildLock lock;
   config::readLines(9);
   if (!routelist::routeListExists()) {
-    console.printLine("ROUTES.LST does not exist!");
-    console.printLine("ROUTES.LST can only be created by BBS #1.");
+    progress.printLine("ROUTES.LST does not exist!");
+    progress.printLine("ROUTES.LST can only be created by BBS #1.");
     return;
   }
   if (!nodelist::nodeListExists()) {
-    console.printLine("ZONODES.DAT does not exist!");
+    progress.printLine("ZONODES.DAT does not exist!");
     return;
   }
   dos::removeIfExists(kRouteAsciiBulletin);
   dos::removeIfExists(kRouteAnsiBulletin);
-  console.printLine("Creating ZOR Route bulletin.");
-  console.printLine("Loading");
+  progress.printLine("Creating ZOR Route bulletin.");
+  progress.printLine("Loading");
   const nodelist::NodeNames names = nodelist::loadNodeNames(nodelist::readNodeList().value_or(""));
-  console.printLine("Almost Done");
-  console.print("Converting");
+  progress.printLine("Almost Done");
+  progress.print("Converting");
 
   RouteBulletin b{
       names, {std::string(kRouteAsciiBulletin), {}}, {std::string(kRouteAnsiBulletin), {}}};
@@ -133,15 +133,17 @@ void writeRouteBulletin(const ScanConsole& console) {
                                   case routelist::RouteLineKind::kOther:
                                     break;
                                 }
+                                blockDone(b.ascii);
+                                blockDone(b.ansi);
                               });
   append(b.ansi, "\x1b[0m");
-  console.printLine("Done");
+  progress.printLine("Done");
   writeTrailer(b);
   finish(b.ascii);
   finish(b.ansi);
 }
 
 // The batch mode: on the local console.
-void runRouteBulletin() { writeRouteBulletin(localScanConsole()); }
+void runRouteBulletin() { writeRouteBulletin(localProgress()); }
 
 }  // namespace bulletins

@@ -3,15 +3,15 @@
 
 #include <string_view>
 
-#include "zodoor/bulletins/scan_console.h"
+#include "zodoor/bulletins/progress.h"
 
 namespace bulletins {
 
 inline constexpr std::string_view kRouteAsciiBulletin = "ROUTES.ASC";
 inline constexpr std::string_view kRouteAnsiBulletin = "ROUTES.ANS";
 
-// Rebuilds both files from ROUTES.LST and ZONODES.DAT of the current directory, printing its
-// progress on console; a missing input is reported and leaves the old files alone.
-void writeRouteBulletin(const ScanConsole& console);
+// Rebuilds both files from ROUTES.LST and ZONODES.DAT of the current directory, reporting its
+// steps to progress; a missing input is reported and leaves the old files alone.
+void writeRouteBulletin(const Progress& progress);
 
 }  // namespace bulletins

@@ -188,11 +188,11 @@ std::string databaseRecord(const SpyEntry& e) {
 }
 
 // A cleared console with the banner on row 1.
-void drawBanner(const ScanConsole& console) {
-  console.clear();
-  console.color(kLightMagenta);
-  console.moveTo(1, 1);
-  console.printLine(kBanner);
+void drawBanner(const Progress& progress) {
+  progress.clear();
+  progress.color(kLightMagenta);
+  progress.moveTo(1, 1);
+  progress.printLine(kBanner);
 }
 
 // The checks before the scan, each a configuration error with the number of its line; a unit
@@ -222,26 +222,26 @@ void indexBbsNames(std::string_view nodeList, SpyInputs& in) {
 }
 
 // "Updating Spy Info for EMPIRE on BBS." with the names in yellow.
-void printProgress(const ScanConsole& console, const SpyEntry& e) {
-  console.color(kGrey);
-  console.print("Updating Spy Info for ");
-  console.color(kYellow);
-  console.print(e.empireName);
-  console.color(kGrey);
-  console.print(" on ");
-  console.color(kYellow);
-  console.print(e.bbsName);
-  console.color(kGrey);
-  console.printLine(".");
+void printProgress(const Progress& progress, const SpyEntry& e) {
+  progress.color(kGrey);
+  progress.print("Updating Spy Info for ");
+  progress.color(kYellow);
+  progress.print(e.empireName);
+  progress.color(kGrey);
+  progress.print(" on ");
+  progress.color(kYellow);
+  progress.print(e.bbsName);
+  progress.color(kGrey);
+  progress.printLine(".");
 }
 
 // The console note for a report whose estimate is left out.
-void reportOutOfRange(const ScanConsole& console, int planet, int slot) {
-  console.color(kLightRed);
-  console.printLine("Spy figures of planet" + text::numberText(planet) + ", slot" +
+void reportOutOfRange(const Progress& progress, int planet, int slot) {
+  progress.color(kLightRed);
+  progress.printLine("Spy figures of planet" + text::numberText(planet) + ", slot" +
                     text::numberText(slot) + " (" + planetfile::empireLetter(slot) +
                     ") are out of range; entry left out.");
-  console.color(kGrey);
+  progress.color(kGrey);
 }
 
 // The entry of one present report, or nullopt when its figures leave the 32-bit range.
@@ -269,22 +269,22 @@ std::optional<SpyEntry> makeEntry(const SpyInputs& in, const spyfile::SpyRecord&
 }  // namespace
 
 // Start, checks, then the scan of planets 1 to 255 and slots 1 to 25 in order.
-SpyScanResult writeSpyDatabase(const ScanConsole& console) {
+SpyScanResult writeSpyDatabase(const Progress& progress) {
   const RebuildLock lock;
   const config::Config cfg = config::readAll();
   if (!nodelist::nodeListExists()) {
-    console.printLine(std::string(nodelist::kFileName) + " does not exist!");
+    progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
     return SpyScanResult::kNoNodeList;
   }
   OutputFile ansi{std::string(kSpyAnsiBulletin), {}};
   OutputFile ascii{std::string(kSpyAsciiBulletin), {}};
   OutputFile database{std::string(kSpyDatabase), {}};
   for (const OutputFile* f : {&ansi, &ascii, &database}) dos::removeIfExists(f->path);
-  drawBanner(console);
+  drawBanner(progress);
 
   SpyInputs in;
   if (std::optional<int> line = configurationErrorLine(cfg, in.data)) {
-    console.printLine("Configuration file error in line #" + std::to_string(*line) + ".");
+    progress.printLine("Configuration file error in line #" + std::to_string(*line) + ".");
     return SpyScanResult::kConfigurationError;
   }
   in.units = cfg.units;
@@ -300,9 +300,9 @@ SpyScanResult writeSpyDatabase(const ScanConsole& console) {
 
   int entriesOnPage = 0;
   for (int planet = 1; planet <= kPlanets; ++planet) {
-    console.color(kDarkGrey);
-    console.moveTo(2, 1);
-    console.printLine(text::numberText(planet));
+    progress.color(kDarkGrey);
+    progress.moveTo(2, 1);
+    progress.printLine(text::numberText(planet));
     std::optional<planetfile::EmpireNames> names;
     for (int slot = 1; slot <= planetfile::kEmpireSlots; ++slot) {
       spyfile::SpyRecord report = spyfile::spyRecordIn(in.spyFile, in.data.version, planet, slot);
@@ -310,22 +310,21 @@ SpyScanResult writeSpyDatabase(const ScanConsole& console) {
       if (!names) names = planetfile::empireNamesIn(in.planetFile, in.data.version, planet);
       std::optional<SpyEntry> e = makeEntry(in, report, planet, slot, *names);
       if (!e) {
-        reportOutOfRange(console, planet, slot);
+        reportOutOfRange(progress, planet, slot);
         continue;
       }
-      printProgress(console, *e);
+      printProgress(progress, *e);
       const EntryTexts texts = entryTexts(*e);
       appendBulletinEntry(ansi.pending, *e, texts, kAnsiColours);
       appendBulletinEntry(ascii.pending, *e, texts, kPlainColours);
-      writeWhenFull(ansi);
-      writeWhenFull(ascii);
       append(database, databaseRecord(*e));
+      for (OutputFile* f : {&ansi, &ascii, &database}) blockDone(*f);
       if (++entriesOnPage == kEntriesPerPage) {
-        drawBanner(console);
+        drawBanner(progress);
         entriesOnPage = 0;
-        console.moveTo(2, 1);
-        console.printLine("");
-        console.color(kGrey);
+        progress.moveTo(2, 1);
+        progress.printLine("");
+        progress.color(kGrey);
       }
     }
   }
@@ -337,7 +336,7 @@ SpyScanResult writeSpyDatabase(const ScanConsole& console) {
 
 // The batch mode: on the local console; a configuration error ends the program.
 void runSpyGenerator() {
-  if (writeSpyDatabase(localScanConsole()) == SpyScanResult::kConfigurationError) {
+  if (writeSpyDatabase(localProgress()) == SpyScanResult::kConfigurationError) {
     // A configuration error ends the program here, without the closing lines.
     localcon::color(kGrey, 0);
     localcon::flush();

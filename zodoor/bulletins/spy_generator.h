@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "zodoor/bulletins/scan_console.h"
+#include "zodoor/bulletins/progress.h"
 
 namespace bulletins {
 
@@ -18,7 +18,7 @@ enum class SpyScanResult {
   kConfigurationError,  // reported; the old files are already deleted
 };
 
-// Scans every planet and slot and rebuilds the three files, printing its progress on console.
-SpyScanResult writeSpyDatabase(const ScanConsole& console);
+// Scans every planet and slot and rebuilds the three files, reporting its steps to progress.
+SpyScanResult writeSpyDatabase(const Progress& progress);
 
 }  // namespace bulletins

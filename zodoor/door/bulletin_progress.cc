@@ -1,6 +1,7 @@
 // The door-mode form of a bulletin generator's progress: lines on the caller's screen.
 #include "zodoor/door/bulletin_progress.h"
 
+#include <memory>
 #include <string>
 
 #include "zodoor/base/text.h"
@@ -13,25 +14,50 @@ namespace {
 constexpr int kWhite = 15;
 constexpr int kLightGreen = 10;
 
-// A line at the cursor, with markup, ended by a new line.
-void line(std::string_view text, int colour) {
-  door::DisplayText(text, colour, 0, 0, 0, 0, 0, 1, 0, 0, 1);
+// Where the next text goes: the colour last asked for, and a position when one was asked for
+// (0 keeps the door console's cursor).
+struct Pen {
+  int colour = kWhite;
+  int row = 0;
+  int column = 0;
+};
+
+// text at the pen's place in colour, ended by a new line when newLine; markup only where the
+// text is the door's own.
+void show(Pen& pen, std::string_view text, int colour, bool newLine, bool markup) {
+  door::DisplayText(text, colour, 0, 0, 0, pen.row, pen.column, newLine ? 1 : 0, 0, 0,
+                    markup ? 1 : 0);
+  pen.row = pen.column = 0;
 }
 
 }  // namespace
 
 Progress doorProgress() {
+  auto pen = std::make_shared<Pen>();
   Progress progress;
-  progress.starting = [](std::string_view message) {
+  progress.clear = [pen] {
+    door::ClearScreen(0);
+    pen->row = pen->column = 0;
+  };
+  progress.color = [pen](int foreground) { pen->colour = foreground; };
+  progress.moveTo = [pen](int row, int column) {
+    pen->row = row;
+    pen->column = column;
+  };
+  progress.print = [pen](std::string_view text) {
+    show(*pen, text::shownGameText(text), pen->colour, false, false);
+  };
+  progress.printLine = [pen](std::string_view text) {
+    show(*pen, text::shownGameText(text), pen->colour, true, false);
+  };
+  progress.starting = [pen](std::string_view message) {
     door::NewLines(1);
-    line(message, kWhite);
+    show(*pen, message, kWhite, true, true);
   };
   // The bars colour "Updating: " in light magenta; the name comes from the node list.
-  progress.updating = [](std::string_view planet) {
-    line("|Updating: |" + text::shownGameText(planet), kLightGreen);
+  progress.updating = [pen](std::string_view planet) {
+    show(*pen, "|Updating: |" + text::shownGameText(planet), kLightGreen, true, true);
   };
-  progress.notice = [](std::string_view message) { line(message, kWhite); };
-  progress.finished = [] {};
   return progress;
 }
 

@@ -5,8 +5,9 @@
 
 namespace bulletins {
 
-// Door mode: an empty line and the creating message in white, then "Updating: " in light
-// magenta and each planet in light green, one line each, through the door console.
+// Door mode, through the door console: texts in white until a colour is asked for; a
+// generator's starting message after an empty line, in white; "Updating: " in light magenta and
+// each planet in light green. Texts from the game's files show their control bytes as "?".
 Progress doorProgress();
 
 }  // namespace bulletins
