@@ -6,9 +6,14 @@
 
 namespace gametext {
 
-// The text with every control byte (0 to 31 and 127) shown as "?": the standings and the node
-// list are filled by players of the whole league, and an escape sequence in a name must not
-// reach a caller's or the sysop's terminal as a command.
-std::string shown(std::string_view text);
+// The standings, the node list and the game's byte files are filled by players of the whole
+// league: both rules show every control byte from 1 to 31 and 127 as "?", so an escape sequence
+// in a name never reaches a caller's or the sysop's terminal as a command. They differ in NUL.
+
+// NUL as "?" too: the standings, the node list and the stats look-ups.
+std::string shownNulAsQuestionMark(std::string_view text);
+// NUL as a blank, as a PC screen shows it: the planet file's empire names, which NUL pads to
+// their width, and what the door shows of a bulletin rebuild's progress.
+std::string shownNulAsBlank(std::string_view text);
 
 }  // namespace gametext

@@ -21,16 +21,6 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-std::string shownGameText(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if (b == 0) c = ' ';
-    else if (b < 0x20 || b == 0x7F) c = '?';
-  }
-  return out;
-}
-
 std::string lower(std::string_view s) {
   std::string out(s);
   for (char& c : out)

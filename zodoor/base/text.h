@@ -15,11 +15,6 @@ std::string upper(std::string_view s);
 // A..Z turned into a..z, nothing else changed.
 std::string lower(std::string_view s);
 
-// A text from the game's files as it may be shown to a caller: NUL as a blank (as a PC screen
-// shows it), every other control byte (1..31, 127) as "?", so a name cannot send commands to
-// the caller's terminal.
-std::string shownGameText(std::string_view s);
-
 // The number at the start of s after leading blanks: sign, digits, decimal point, exponent
 // (E or D). 0 when there is none.
 double numericPrefix(std::string_view s);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "zodoor/base/text.h"
+#include "zodoor/base/game_text.h"
 #include "zodoor/console/display.h"
 
 namespace bulletins {
@@ -45,10 +45,10 @@ Progress doorProgress() {
     pen->column = column;
   };
   progress.print = [pen](std::string_view text) {
-    show(*pen, text::shownGameText(text), pen->colour, false, false);
+    show(*pen, gametext::shownNulAsBlank(text), pen->colour, false, false);
   };
   progress.printLine = [pen](std::string_view text) {
-    show(*pen, text::shownGameText(text), pen->colour, true, false);
+    show(*pen, gametext::shownNulAsBlank(text), pen->colour, true, false);
   };
   progress.starting = [pen](std::string_view message) {
     door::NewLines(1);
@@ -56,7 +56,7 @@ Progress doorProgress() {
   };
   // The bars colour "Updating: " in light magenta; the name comes from the node list.
   progress.updating = [pen](std::string_view planet) {
-    show(*pen, "|Updating: |" + text::shownGameText(planet), kLightGreen, true, true);
+    show(*pen, "|Updating: |" + gametext::shownNulAsBlank(planet), kLightGreen, true, true);
   };
   return progress;
 }

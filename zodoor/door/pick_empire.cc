@@ -4,7 +4,7 @@
 #include <string>
 
 #include "zodoor/base/config.h"
-#include "zodoor/base/text.h"
+#include "zodoor/base/game_text.h"
 #include "zodoor/console/display.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_spy.h"
@@ -28,7 +28,7 @@ void listEmpires(const std::string& versionLine, double planet) {
     const int row = left ? 4 + slot : 4 + slot - 13;
     std::string line = "*~(~}";
     line += planetfile::empireLetter(slot);
-    line += "}*~)~ " + text::shownGameText(names[slot - 1]);
+    line += "}*~)~ " + gametext::shownNulAsBlank(names[slot - 1]);
     door::DisplayText(line, 9, 0, 0, 0, row, left ? 4 : 41, 0, 0, 0, 1);
   }
 }

@@ -51,7 +51,7 @@ void PageNames(std::string_view file, std::string_view prompt) {
   size_t next = 0;
   while (next < names.size()) {
     for (int shown = 0; shown < 21 && next < names.size(); ++shown, ++next) {
-      door::DisplayText(gametext::shown(names[next]), 15, 0, 0, 0, 0, 0, 1, 1, 0, 0);
+      door::DisplayText(gametext::shownNulAsQuestionMark(names[next]), 15, 0, 0, 0, 0, 0, 1, 1, 0, 0);
     }
     door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, prompt, 14, 0, 22, 33, 0);
     door::ClearScreen(0);
@@ -97,8 +97,8 @@ void ShowLeaders(const std::array<LeaderRow, N>& rows) {
     std::optional<scorelist::Leader> leader =
         scorelist::findLeader(scorelist::parseScoreList(*bytes));
     if (!leader) continue;
-    door::DisplayText(gametext::shown(leader->value), row.colour, 0, 0, 0, row.row, 36, 0, 0, 0, 0);
-    door::DisplayText(gametext::shown(leader->name), row.colour, 0, 0, 0, row.row, 48, 0, 0, 0, 0);
+    door::DisplayText(gametext::shownNulAsQuestionMark(leader->value), row.colour, 0, 0, 0, row.row, 36, 0, 0, 0, 0);
+    door::DisplayText(gametext::shownNulAsQuestionMark(leader->name), row.colour, 0, 0, 0, row.row, 48, 0, 0, 0, 0);
   }
 }
 
@@ -167,9 +167,9 @@ void ListNodes() {
   int side = 0;
   nodelist::forEachNode(*nodes, [&](std::string_view number, std::string_view name) {
     int row = ++rows[side];
-    door::DisplayText("*~(~}" + gametext::shown(number) + "}*~)~ ", 9, 0, 0, 0, row,
+    door::DisplayText("*~(~}" + gametext::shownNulAsQuestionMark(number) + "}*~)~ ", 9, 0, 0, 0, row,
                       kNumberColumn[side], 0, 0, 0, 1);
-    door::DisplayText(gametext::shown(name), 9, 0, 0, 0, row, kNameColumn[side], 1, 0, 0, 1);
+    door::DisplayText(gametext::shownNulAsQuestionMark(name), 9, 0, 0, 0, row, kNameColumn[side], 1, 0, 0, 1);
     side = 1 - side;
     if (++entries < 34) return true;
     door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "Continue (Y/n)", 14, 0, 21, 3, 0);

@@ -105,15 +105,15 @@ Found LookUp(std::string_view name, const std::array<ListRow, N>& lists, const C
       continue;
     }
     // The screen and the report get the same text.
-    found.figures.push_back(gametext::shown(line->value));
+    found.figures.push_back(gametext::shownNulAsQuestionMark(line->value));
     WriteCentred(found.figures.back(), list.row, list.colour, column);
     found.anywhere = true;
     if (!nameShown) {
       if (empire) {
-        found.planet = gametext::shown(line->planet);
+        found.planet = gametext::shownNulAsQuestionMark(line->planet);
         WriteCentred(found.planet, 10, 13, column);
       }
-      WriteCentred(gametext::shown(line->name), 4, 14, column);
+      WriteCentred(gametext::shownNulAsQuestionMark(line->name), 4, 14, column);
       nameShown = true;
     }
   }
