@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "zodoor/gamefiles/forces.h"
+
 namespace bulletins {
 
 namespace {
@@ -71,8 +73,9 @@ std::optional<SpyEstimate> spyEstimate(const SpyFigures& f, const config::UnitVa
 
   e.possibleAgents = s.round(actual / u.agent);
   e.remainderAgents = s.round(remainder / u.agent);
-  e.defensePoints =
-      s.whole(int64_t{f.troopers} + 2 * int64_t{f.missileBases} + 4 * int64_t{f.tanks});
+  // Whole counts of 32 bits each: the sum is exact in a double and at most 7 x 2^31.
+  e.defensePoints = s.whole(static_cast<int64_t>(
+      forces::defenseStrength({.troopers = T, .jets = J, .missileBases = M, .tanks = K})));
   e.maxAttackPoints = s.whole(int64_t{e.defensePoints} + 4 * int64_t{s.round(actual / u.tank)});
   e.reducedRemainder = s.round(remainder - static_cast<double>(e.remainderAgents) * u.agent);
   e.minAttackPoints =

@@ -36,7 +36,7 @@ struct SpyEstimate {
   int32_t possibleAgents = 0;
   int32_t remainderAgents = 0;
   int32_t reducedRemainder = 0;
-  int32_t defensePoints = 0;  // T + 2M + 4K
+  int32_t defensePoints = 0;  // the defense strength of T, M and K
   int32_t maxAttackPoints = 0;
   int32_t minAttackPoints = 0;
   text::Currency recommendedAttackPoints;

@@ -19,6 +19,7 @@
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/bulletins/spy_estimate.h"
+#include "zodoor/gamefiles/forces.h"
 #include "zodoor/gamefiles/gamedata.h"
 #include "zodoor/gamefiles/nodelist.h"
 #include "zodoor/gamefiles/planetfile.h"
@@ -259,8 +260,9 @@ std::optional<SpyEntry> makeEntry(const SpyInputs& in, const spyfile::SpyRecord&
   if (!estimate) return std::nullopt;
   e.estimate = *estimate;
   const double T = r.troopers, J = r.jets, M = r.missileBases, K = r.tanks;
-  e.defenseStrength = T + 2 * M + 4 * K;
-  e.attackStrength = T + 2 * J + 4 * K;
+  const forces::Forces counts{.troopers = T, .jets = J, .missileBases = M, .tanks = K};
+  e.defenseStrength = forces::defenseStrength(counts);
+  e.attackStrength = forces::attackStrength(counts);
   e.commandersRequired = T / 50;
   e.carriersRequired = J / 100;
   return e;

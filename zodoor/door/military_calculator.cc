@@ -13,6 +13,7 @@
 #include "zodoor/console/input.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_files.h"
+#include "zodoor/gamefiles/forces.h"
 
 namespace military {
 
@@ -65,11 +66,11 @@ struct Strengths {
 };
 
 Strengths StrengthsOf(const report::MilitarySide& side) {
-  double troopers = text::numericPrefix(side.troopers);
-  double jets = text::numericPrefix(side.jets);
-  double bases = text::numericPrefix(side.missileBases);
-  double tanks = text::numericPrefix(side.tanks);
-  return {WholeText(troopers + 2 * jets + 4 * tanks), WholeText(troopers + 2 * bases + 4 * tanks)};
+  const forces::Forces counts{.troopers = text::numericPrefix(side.troopers),
+                              .jets = text::numericPrefix(side.jets),
+                              .missileBases = text::numericPrefix(side.missileBases),
+                              .tanks = text::numericPrefix(side.tanks)};
+  return {WholeText(forces::attackStrength(counts)), WholeText(forces::defenseStrength(counts))};
 }
 
 // The side's count that each row of kUnits asks for.
