@@ -2,6 +2,7 @@
 // the start question, the ANSI probe, what the kit read, and typed lines until "q".
 #include <string>
 
+#include "zodoor/base/door_identity.h"
 #include "zodoor/base/fatal.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_kit.h"
@@ -12,13 +13,13 @@ namespace {
 
 void visit(const std::string& tail) {
   door::State& s = door::state();
-  s.ProgramTitle = "Zor Stats (The Door)";
-  s.ProgramVersion = " v1.21";
+  s.ProgramTitle = identity::kTitle;
+  s.ProgramVersion = " " + std::string(identity::kVersion);
   s.DoorName = "ZODOOR";
   s.IdleTimeout = 240;
   door::InitDoor(tail);
   door::ClearScreen(0);
-  door::GetInput(1, 240, 15, 0, 1, "Run Zor Stats (The Door)? (Y/n)", 7, 0, 0, 0, 0);
+  door::GetInput(1, 240, 15, 0, 1, "Run " + std::string(identity::kTitle) + "? (Y/n)", 7, 0, 0, 0, 0);
   if (s.LastInput == "n" || s.LastInput == "N") {
     door::ClearScreen(0);
     door::ExitDoor("Y");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "zodoor/base/config.h"
+#include "zodoor/base/door_identity.h"
 #include "zodoor/base/cp437.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
@@ -103,7 +104,7 @@ const std::string kAsciiTitleIndent(27, ' ');
 const Layout kAscii = {
     kAsciiBulletin,
     [](std::string& out) {
-      appendLine(out, {{kAsciiTitleIndent}, {"Zor Stats (The Door) v1.21"}});
+      appendLine(out, {{kAsciiTitleIndent}, {identity::kTitleAndVersion}});
       appendLine(out, {{std::string(29, ' ')}, {"League Stats Bulletin"}});
     },
     [](std::string& out, std::string_view planet) {
@@ -136,8 +137,8 @@ std::string ansiBorder(std::string_view leftEnd, std::string_view line, std::str
 
 // The fixed pieces of the coloured bulletin in code page 437.
 struct AnsiPieces {
-  std::string title1 = cp437Line("ESC[1;35m" + std::string(26, ' ') +
-                                 "Zor Stats (The Door) ESC[37mv1.21");
+  std::string title1 = cp437Line("ESC[1;35m" + std::string(26, ' ') + std::string(identity::kTitle) +
+                                 " ESC[37m" + std::string(identity::kVersion));
   std::string title2 = cp437Line("ESC[1;32m" + std::string(28, ' ') + "League Stats Bulletin");
   std::string top = cp437Line("ESC[0;34m") + ansiBorder("╒", "═", "╤", "╕");
   std::string middle = ansiBorder("├", "─", "┼", "┤");

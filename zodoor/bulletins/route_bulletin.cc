@@ -4,6 +4,7 @@
 #include <string>
 
 #include "zodoor/base/config.h"
+#include "zodoor/base/door_identity.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/bulletins/generators.h"
 #include "zodoor/bulletins/output_file.h"
@@ -84,9 +85,9 @@ void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
 // The two closing lines of each file, ended CR LF.
 void writeTrailer(RouteBulletin& b) {
   const std::string indent(26, ' ');
-  append(b.ascii, "\r\n" + indent + "Zor Stats (The Door) v1.21\r\n" + indent +
-                      "League Routing Structures\r\n");
-  append(b.ansi, "\r\n\x1b[1;35m" + indent + "Zor Stats (The Door) v1.21\r\n\x1b[1;32m" + indent +
+  const std::string title(identity::kTitleAndVersion);
+  append(b.ascii, "\r\n" + indent + title + "\r\n" + indent + "League Routing Structures\r\n");
+  append(b.ansi, "\r\n\x1b[1;35m" + indent + title + "\r\n\x1b[1;32m" + indent +
                      "League Routing Structures\x1b[0;37m\r\n");
 }
 

@@ -1,5 +1,7 @@
 // The door screen frame: title bar, menu bar, frame lines, drop-down boxes and the help screen.
 #include "zodoor/door/screen_frame.h"
+
+#include "zodoor/base/door_identity.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/draw_box.h"
 #include "zodoor/console/draw_line.h"
@@ -9,7 +11,6 @@
 namespace frame {
 
 namespace {
-constexpr std::string_view kTitle = "Zor Stats (The Door) v1.21";
 
 // A one-row bar of blanks in white on the background, from column left to 80.
 void Bar(int row, int left, int background) {
@@ -18,7 +19,7 @@ void Bar(int row, int left, int background) {
 }
 }  // namespace
 
-void ScreenTitle() { door::DisplayText(kTitle, 15, 1, 0, 0, 1, 0, 0, 1, 0, 0); }
+void ScreenTitle() { door::DisplayText(identity::kTitleAndVersion, 15, 1, 0, 0, 1, 0, 0, 1, 0, 0); }
 
 void TitleRow() { Bar(1, 1, 1); }
 

@@ -1,7 +1,10 @@
 // The door visit: the door identity, the start question, the ANSI checks and the configuration.
 #include "zodoor/door/visit.h"
 
+#include <string>
+
 #include "zodoor/base/config.h"
+#include "zodoor/base/door_identity.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_kit.h"
 #include "zodoor/console/door_state.h"
@@ -25,14 +28,14 @@ namespace {
 
 int runDoorVisit(std::string_view commandTail) {
   door::State& state = door::state();
-  state.ProgramTitle = "Zor Stats (The Door)";
-  state.ProgramVersion = " v1.21";
+  state.ProgramTitle = identity::kTitle;
+  state.ProgramVersion = " " + std::string(identity::kVersion);
   state.DoorName = "ZODOOR";
   state.IdleTimeout = 240;
   door::InitDoor(commandTail);
 
   door::ClearScreen(0);
-  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "Run Zor Stats (The Door)? (Y/n)", 7, 0,
+  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "Run " + std::string(identity::kTitle) + "? (Y/n)", 7, 0,
                  0, 0, 0);
   if (prompts::folded(state.LastInput) == "N") {
     door::ClearScreen(0);
