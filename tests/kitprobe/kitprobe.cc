@@ -11,6 +11,8 @@
 
 namespace {
 
+using door::Colour;
+
 void visit(const std::string& tail) {
   door::State& s = door::state();
   s.ProgramTitle = identity::kTitle;
@@ -18,27 +20,46 @@ void visit(const std::string& tail) {
   s.DoorName = "ZODOOR";
   s.IdleTimeout = 240;
   door::InitDoor(tail);
-  door::ClearScreen(0);
-  door::GetInput(1, 240, 15, 0, 1, "Run " + std::string(identity::kTitle) + "? (Y/n)", 7, 0, 0, 0, 0);
+  door::ClearScreen();
+  door::GetInput({.text = "Run " + std::string(identity::kTitle) + "? (Y/n)",
+                  .foreground = Colour::LightGrey,
+                  .maxLength = 1,
+                  .timeoutSeconds = 240,
+                  .hotKey = true});
   if (s.LastInput == "n" || s.LastInput == "N") {
-    door::ClearScreen(0);
-    door::ExitDoor("Y");
+    door::ClearScreen();
+    door::ExitDoor();
   }
   door::DetectAnsi();
-  door::ClearScreen(0);
+  door::ClearScreen();
   std::string facts = std::string("ANSI ") + (s.AnsiMode ? "yes" : "no") + ", colour " +
                       (s.ColorMode ? "yes" : "no") + ", UTF-8 " + (s.utf8 ? "yes" : "no");
-  door::DisplayText(facts, 15, 0, 0, 0, 3, 3, 0, 0, 0, 0);
-  door::DisplayText("Caller [" + s.callerName + "] node " + std::to_string(s.node) + " BBS [" +
-                        s.bbsName + "] limit " + (s.timeLimitAtMs < 0 ? "none" : "set"),
-                    15, 0, 0, 0, 4, 3, 0, 0, 0, 0);
-  door::DisplayText("Box \xb0\xb1\xb2\xdb\xff end", 14, 0, 0, 0, 5, 3, 0, 0, 0, 0);
+  door::DisplayText({.text = facts, .row = 3, .column = 3, .foreground = Colour::White});
+  door::DisplayText({.text = "Caller [" + s.callerName + "] node " + std::to_string(s.node) +
+                             " BBS [" + s.bbsName + "] limit " +
+                             (s.timeLimitAtMs < 0 ? "none" : "set"),
+                     .row = 4,
+                     .column = 3,
+                     .foreground = Colour::White});
+  door::DisplayText({.text = "Box \xb0\xb1\xb2\xdb\xff end",
+                     .row = 5,
+                     .column = 3,
+                     .foreground = Colour::Yellow});
   for (int row = 7;; row = row < 20 ? row + 1 : 7) {
-    door::ClearField(row, 3, 70, 0);
-    door::GetInput(30, 240, 15, 0, 0, "Type: ", 10, 0, row, 3, 1);
-    if (s.LastInput == "q") door::ExitDoor("Y");
+    door::ClearField({.row = row, .column = 3, .width = 70});
+    door::GetInput({.text = "Type: ",
+                    .row = row,
+                    .column = 3,
+                    .foreground = Colour::LightGreen,
+                    .maxLength = 30,
+                    .timeoutSeconds = 240,
+                    .echo = true});
+    if (s.LastInput == "q") door::ExitDoor();
     if (s.LastInput == "!") fatal::fail(fatal::kFileNotFound);
-    door::DisplayText("You typed [" + s.LastInput + "]", 11, 0, 0, 0, 22, 3, 0, 0, 0, 0);
+    door::DisplayText({.text = "You typed [" + s.LastInput + "]",
+                       .row = 22,
+                       .column = 3,
+                       .foreground = Colour::LightCyan});
   }
 }
 

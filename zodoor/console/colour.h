@@ -1,9 +1,32 @@
-// Colour codes of the sixteen PC text colours and their blinking forms.
+// The sixteen PC text colours, and their codes in plain and blinking forms.
 #pragma once
 
 #include <string>
 
 namespace door {
+
+// By their PC numbers 0..15; backgrounds take the first eight.
+enum class Colour : int {
+  Black,
+  Blue,
+  Green,
+  Cyan,
+  Red,
+  Magenta,
+  Brown,
+  LightGrey,
+  DarkGrey,
+  LightBlue,
+  LightGreen,
+  LightCyan,
+  LightRed,
+  LightMagenta,
+  Yellow,
+  White,
+};
+
+// The PC number of a colour.
+constexpr int number(Colour c) { return static_cast<int>(c); }
 
 // The 10-character code for foreground fg on background bg; white on black when colour is off.
 std::string colourCode(int fg, int bg);

@@ -20,22 +20,21 @@ constexpr int kColumns = 80;
 }  // namespace
 
 // Text at a position (0 keeps the tracked row or column), marked up, centred, cased as asked.
-void DisplayText(std::string_view text, int foreground, int background, int blink, int beep,
-                 int row, int column, int newLine, int centre, int caseMode, int markup) {
+void DisplayText(const Text& t) {
   OutputBatch batch;
   State& s = state();
-  if (row != 0) s.CursorRow = row;
-  if (column != 0) s.CursorCol = column;
+  if (t.row != 0) s.CursorRow = t.row;
+  if (t.column != 0) s.CursorCol = t.column;
 
-  std::string cased = caseMode == 1    ? text::upper(text)
-                      : caseMode == -1 ? text::lower(text)
-                                       : std::string(text);
-  MarkedText marked = markUp(cased, foreground, background, blink != 0, markup != 0);
+  std::string cased = t.letterCase == LetterCase::Upper   ? text::upper(t.text)
+                      : t.letterCase == LetterCase::Lower ? text::lower(t.text)
+                                                          : std::string(t.text);
+  MarkedText marked = markUp(cased, number(t.foreground), number(t.background), t.blink, t.markup);
   const int visibleLength = static_cast<int>(marked.visible.size());
 
   s.CursorRow = std::clamp(s.CursorRow, 1, kRows);
   s.CursorCol = std::clamp(s.CursorCol, 1, kColumns);
-  if (centre != 0 && visibleLength <= kColumns) {
+  if (t.centre && visibleLength <= kColumns) {
     int spare = kColumns - visibleLength;
     s.CursorCol = spare <= 1 ? 1 : spare / 2;
   }
@@ -48,11 +47,11 @@ void DisplayText(std::string_view text, int foreground, int background, int blin
   } else {
     out = marked.visible;
   }
-  if (beep != 0) out += ansi::kBell;
+  if (t.beep) out += ansi::kBell;
   emit(out);
 
   s.CursorCol = std::min(kColumns, s.CursorCol + visibleLength);
-  if (newLine != 0) NewLines(1);
+  if (t.newLine) NewLines(1);
 }
 
 // count times CR LF; the tracked row stops at 23.
@@ -68,27 +67,29 @@ void NewLines(int count) {
 }
 
 // The whole screen in the background (8..31 reduced to 0..7), cursor home.
-void ClearScreen(int background) {
+void ClearScreen(Colour colour) {
   OutputBatch batch;
+  int background = number(colour);
   if (background >= 8 && background <= 31) background %= 8;
   if (background >= 32) background = 0;
   // ECMA-48 terminals leave the cursor where it was on an erase; the home move makes the
   // terminal's cursor agree with the tracked 1, 1.
-  emit(colourCode(15, background) + std::string(ansi::kClearScreen) +
+  emit(colourCode(number(Colour::White), background) + std::string(ansi::kClearScreen) +
        std::string(ansi::kCursorHome));
   state().CursorRow = 1;
   state().CursorCol = 1;
 }
 
 // width blanks from row, column; nothing unless the field lies inside the 23 by 80 screen.
-void ClearField(int row, int column, int width, int background) {
+void ClearField(const Field& field) {
+  const int row = field.row, column = field.column, width = field.width;
   if (row < 1 || row > kRows || column < 1 || column > kColumns || column + width > kColumns) {
     return;
   }
   OutputBatch batch;
   std::string out = ansi::cursorTo(row, column);
   if (width > 0) {
-    out += colourCode(15, background);
+    out += colourCode(number(Colour::White), number(field.background));
     out += std::string(width, ' ');
     out += ansi::kReset;
     out += ansi::cursorTo(row, column);

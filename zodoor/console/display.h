@@ -4,12 +4,41 @@
 
 #include <string_view>
 
+#include "zodoor/console/colour.h"
+
 namespace door {
 
-void ClearScreen(int background);
-void DisplayText(std::string_view text, int foreground, int background, int blink, int beep,
-                 int row, int column, int newLine, int centre, int caseMode, int markup);
+enum class LetterCase { AsTyped, Upper, Lower };
+
+// DisplayText: a text at a position, in its colours, with the colour markup when asked.
+struct Text {
+  std::string_view text = {};
+  int row = 0;     // 0 keeps the tracked row
+  int column = 0;  // 0 keeps the tracked column
+  Colour foreground = Colour::White;
+  Colour background = Colour::Black;
+  bool centre = false;   // on the row, by the length the caller sees
+  bool newLine = false;  // NewLines(1) after it
+  bool markup = false;   // delimiter pairs colour parts of the text
+  bool blink = false;
+  bool beep = false;  // the bell after the text
+  LetterCase letterCase = LetterCase::AsTyped;
+};
+void DisplayText(const Text& text);
+
+// ClearScreen: the whole screen in the background, cursor home.
+void ClearScreen(Colour background = Colour::Black);
+
+// NewLines: count times CR LF.
 void NewLines(int count);
-void ClearField(int row, int column, int width, int background);
+
+// ClearField: width blanks from row, column in the background; the cursor stays at its start.
+struct Field {
+  int row = 0;
+  int column = 0;
+  int width = 0;
+  Colour background = Colour::Black;
+};
+void ClearField(const Field& field);
 
 }  // namespace door

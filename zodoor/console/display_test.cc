@@ -15,7 +15,8 @@ std::string c(int fg, int bg = 0) { return colourCode(fg, bg); }
 
 TEST(DisplayText, ViewMenuKeyAtRow21Column3) {
   testing::FakeCaller caller;
-  DisplayText("({V{)iew", 15, 0, 0, 0, 21, 3, 0, 0, 0, 1);
+  DisplayText(
+      {.text = "({V{)iew", .row = 21, .column = 3, .foreground = Colour::White, .markup = true});
   ASSERT_EQ(caller.writes.size(), 1u);
   EXPECT_EQ(caller.writes[0],
             "\x1b[21;3f" + c(15) + "(" + R + c(14) + "V" + R + c(15) + ")iew" + R);
@@ -25,7 +26,8 @@ TEST(DisplayText, ViewMenuKeyAtRow21Column3) {
 
 TEST(DisplayText, PlainTextKeepsItsMarkupCharacters) {
   testing::FakeCaller caller;
-  DisplayText("50% @home", 12, 0, 0, 0, 4, 2, 0, 0, 0, 1);
+  DisplayText(
+      {.text = "50% @home", .row = 4, .column = 2, .foreground = Colour::LightRed, .markup = true});
   EXPECT_EQ(caller.sent(), "\x1b[4;2f" + c(12) + "50% @home" + R);
 }
 
@@ -38,7 +40,12 @@ TEST(DisplayText, CentresByVisibleLength) {
     testing::FakeCaller caller;
     // Markup adds bytes but no visible characters.
     std::string text = "{" + std::string(cs.length, 'x') + "{";
-    DisplayText(text, 15, 0, 0, 0, 5, 7, 0, 1, 0, 1);
+    DisplayText({.text = text,
+                 .row = 5,
+                 .column = 7,
+                 .foreground = Colour::White,
+                 .centre = true,
+                 .markup = true});
     EXPECT_EQ(caller.sent().substr(0, 8).find("\x1b[5;" + std::to_string(cs.column) + "f"), 0u)
         << cs.length;
   }
@@ -48,9 +55,9 @@ TEST(DisplayText, PositionZeroKeepsTheTrackedCursorAndClamps) {
   testing::FakeCaller caller;
   state().CursorRow = 7;
   state().CursorCol = 12;
-  DisplayText("a", 7, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  DisplayText("b", 7, 0, 0, 0, 40, 0, 0, 0, 0, 0);
-  DisplayText("c", 7, 0, 0, 0, -3, 99, 0, 0, 0, 0);
+  DisplayText({.text = "a", .foreground = Colour::LightGrey});
+  DisplayText({.text = "b", .row = 40, .foreground = Colour::LightGrey});
+  DisplayText({.text = "c", .row = -3, .column = 99, .foreground = Colour::LightGrey});
   EXPECT_EQ(caller.sent(), "\x1b[7;12f" + c(7) + "a" + R + "\x1b[23;13f" + c(7) + "b" + R +
                                "\x1b[1;80f" + c(7) + "c" + R);
   EXPECT_EQ(state().CursorCol, 80);  // grows by the text, at most 80
@@ -58,27 +65,44 @@ TEST(DisplayText, PositionZeroKeepsTheTrackedCursorAndClamps) {
 
 TEST(DisplayText, CaseBeepAndBlink) {
   testing::FakeCaller caller;
-  DisplayText("Ab{c{", 7, 0, 0, 1, 1, 1, 0, 0, 1, 1);
+  DisplayText({.text = "Ab{c{",
+               .row = 1,
+               .column = 1,
+               .foreground = Colour::LightGrey,
+               .markup = true,
+               .beep = true,
+               .letterCase = LetterCase::Upper});
   EXPECT_EQ(caller.sent(), "\x1b[1;1f" + c(7) + "AB" + R + c(14) + "C" + R + c(7) + R + "\a");
   caller.clearSent();
-  DisplayText("Ab", 4, 0, 1, 0, 1, 1, 0, 0, -1, 0);
+  DisplayText({.text = "Ab",
+               .row = 1,
+               .column = 1,
+               .foreground = Colour::Red,
+               .blink = true,
+               .letterCase = LetterCase::Lower});
   EXPECT_EQ(caller.sent(), "\x1b[1;1f\x1b[5;31;40mab" + R);
 }
 
 TEST(DisplayText, WithoutColourOrAnsi) {
   testing::FakeCaller caller;
   state().ColorMode = false;
-  DisplayText("({V{)iew", 15, 0, 0, 1, 5, 10, 0, 0, 0, 1);
+  DisplayText({.text = "({V{)iew",
+               .row = 5,
+               .column = 10,
+               .foreground = Colour::White,
+               .markup = true,
+               .beep = true});
   EXPECT_EQ(caller.sent(), "\x1b[5;10f(V)iew" + R + "\a");
   caller.clearSent();
   state().AnsiMode = false;
-  DisplayText("({V{)iew", 15, 0, 0, 0, 5, 10, 0, 0, 0, 1);
+  DisplayText(
+      {.text = "({V{)iew", .row = 5, .column = 10, .foreground = Colour::White, .markup = true});
   EXPECT_EQ(caller.sent(), "(V)iew");
 }
 
 TEST(DisplayText, NewLineGoesInTheSameWrite) {
   testing::FakeCaller caller;
-  DisplayText("Hi", 15, 0, 0, 0, 23, 5, 1, 0, 0, 0);
+  DisplayText({.text = "Hi", .row = 23, .column = 5, .foreground = Colour::White, .newLine = true});
   ASSERT_EQ(caller.writes.size(), 1u);
   EXPECT_EQ(caller.writes[0], "\x1b[23;5f" + c(15) + "Hi" + R + "\r\n");
   EXPECT_EQ(state().CursorRow, 23);
@@ -106,7 +130,7 @@ TEST(ClearScreen, BackgroundReducedAndCursorHome) {
   for (const Case& cs : cases) {
     testing::FakeCaller caller;
     state().CursorRow = 9;
-    ClearScreen(cs.background);
+    ClearScreen(static_cast<Colour>(cs.background));
     EXPECT_EQ(caller.sent(), std::string("\x1b[1;37;") + cs.part + "\x1b[2J\x1b[H")
         << cs.background;
     EXPECT_EQ(state().CursorRow, 1);
@@ -119,11 +143,11 @@ TEST(ClearField, BlanksWithinBoundsOnly) {
   state().CursorRow = 5;
   state().CursorCol = 5;
   const int outOfBounds[][3] = {{21, 3, 78}, {0, 3, 5}, {24, 3, 5}, {21, 0, 5}, {21, 81, -5}};
-  for (const auto& f : outOfBounds) ClearField(f[0], f[1], f[2], 0);
+  for (const auto& f : outOfBounds) ClearField({.row = f[0], .column = f[1], .width = f[2]});
   EXPECT_TRUE(caller.writes.empty());
   EXPECT_EQ(state().CursorRow, 5);
 
-  ClearField(21, 3, 75, 2);
+  ClearField({.row = 21, .column = 3, .width = 75, .background = Colour::Green});
   EXPECT_EQ(caller.sent(), "\x1b[21;3f" + c(15, 2) + std::string(75, ' ') + R + "\x1b[21;3f");
   EXPECT_EQ(state().CursorRow, 21);
   EXPECT_EQ(state().CursorCol, 3);
@@ -131,8 +155,9 @@ TEST(ClearField, BlanksWithinBoundsOnly) {
 
 TEST(ClearField, ReadBackFromTheScreen) {
   testing::FakeCaller caller;
-  DisplayText(std::string(80, 'x'), 7, 0, 0, 0, 21, 1, 0, 0, 0, 0);
-  ClearField(21, 3, 75, 0);
+  DisplayText(
+      {.text = std::string(80, 'x'), .row = 21, .column = 1, .foreground = Colour::LightGrey});
+  ClearField({.row = 21, .column = 3, .width = 75});
   const ScreenModel& s = screenModel();
   EXPECT_EQ(cellAt(s, 21, 2).ch, 'x');
   EXPECT_EQ(cellAt(s, 21, 3).ch, ' ');
@@ -143,7 +168,8 @@ TEST(ClearField, ReadBackFromTheScreen) {
 TEST(ClearWorkArea, BodyOnlyInOneWrite) {
   testing::FakeCaller caller;
   for (int row = 1; row <= 23; ++row)
-    DisplayText(std::string(80, '#'), 7, 0, 0, 0, row, 1, 0, 0, 0, 0);
+    DisplayText(
+        {.text = std::string(80, '#'), .row = row, .column = 1, .foreground = Colour::LightGrey});
   caller.clearSent();
   ClearWorkArea();
   EXPECT_EQ(caller.writes.size(), 1u);

@@ -57,12 +57,18 @@ void tellLocal(std::string_view message) {
 void drawReportForCaller(int, std::string_view message) {
   // The report ends the program itself, after its pause and its DFRAME.ERR line.
   terminal::holdWatchdog();
-  ClearScreen(0);
-  DisplayText("", 15, 0, 0, 1, 0, 0, 0, 0, 0, 0);
+  ClearScreen();
+  DisplayText({.text = "", .foreground = Colour::White, .beep = true});
   for (int r = 0; r < 8; ++r)
-    DisplayText(fatal::bigRow("ERROR!", r), 15, 4, 1, 0, 8 + r, 20, 0, 0, 0, 0);
-  DisplayText(message, 12, 0, 1, 0, 20, 20, 0, 0, 0, 0);
-  DisplayText("  Aborting.......", 15, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+    DisplayText({.text = fatal::bigRow("ERROR!", r),
+                 .row = 8 + r,
+                 .column = 20,
+                 .foreground = Colour::White,
+                 .background = Colour::Red,
+                 .blink = true});
+  DisplayText(
+      {.text = message, .row = 20, .column = 20, .foreground = Colour::LightRed, .blink = true});
+  DisplayText({.text = "  Aborting.......", .foreground = Colour::White, .newLine = true});
 }
 
 }  // namespace
@@ -137,15 +143,27 @@ void DetectAnsi() {
   }
 }
 
-void ExitDoor(std::string_view) {
+void ExitDoor() {
   const State& s = state();
   NewLines(1);
-  DisplayText("Thank you for using ^" + s.ProgramTitle + "^", 14, 0, 0, 0, 0, 0, 1, 1, 0, 1);
+  DisplayText({.text = "Thank you for using ^" + s.ProgramTitle + "^",
+               .foreground = Colour::Yellow,
+               .centre = true,
+               .newLine = true,
+               .markup = true});
   NewLines(1);
   if (s.local) {
-    DisplayText("Returning you to DOS", 11, 0, 0, 0, 0, 0, 1, 1, 0, 1);
+    DisplayText({.text = "Returning you to DOS",
+                 .foreground = Colour::LightCyan,
+                 .centre = true,
+                 .newLine = true,
+                 .markup = true});
   } else {
-    DisplayText("Please wait while |" + s.bbsName + "| reloads.", 11, 0, 0, 0, 0, 0, 1, 1, 0, 1);
+    DisplayText({.text = "Please wait while |" + s.bbsName + "| reloads.",
+                 .foreground = Colour::LightCyan,
+                 .centre = true,
+                 .newLine = true,
+                 .markup = true});
   }
   NewLines(1);
   finish(0);
@@ -158,8 +176,9 @@ void EndVisit(VisitEnd why) {
       std::string message = why == VisitEnd::IdleTimeout ? kit::idleMessage(state().IdleTimeout)
                                                          : "Sorry, but your time has expired!";
       NewLines(1);
-      DisplayText(message, 12, 0, 0, 0, 0, 0, 1, 1, 0, 0);
-      ExitDoor("Y");
+      DisplayText(
+          {.text = message, .foreground = Colour::LightRed, .centre = true, .newLine = true});
+      ExitDoor();
     }
     case VisitEnd::CarrierLost:
       tellLocal("Carrier lost ...");

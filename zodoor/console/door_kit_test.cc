@@ -92,7 +92,7 @@ TEST(DoorKitDeathTest, GoodbyeLinesThenExitCodeZero) {
   EXPECT_EXIT(
       {
         CallerOnStderr caller;
-        ExitDoor("Y");
+        ExitDoor();
       },
       ::testing::ExitedWithCode(0),
       "Thank you for using .*Zor Stats \\(The Door\\).*Please wait while .*Planet X.* reloads\\.");
@@ -100,7 +100,7 @@ TEST(DoorKitDeathTest, GoodbyeLinesThenExitCodeZero) {
       {
         CallerOnStderr caller;
         state().local = true;
-        ExitDoor("Y");
+        ExitDoor();
       },
       ::testing::ExitedWithCode(0), "Thank you for using .*Returning you to DOS");
 }
@@ -111,7 +111,11 @@ TEST(DoorKitDeathTest, PromptsEndTheVisitOnTheFakeClock) {
       {
         CallerOnStderr caller;
         state().IdleTimeout = 240;
-        GetInput(1, 240, 15, 0, 1, "Run? ", 7, 0, 0, 0, 0);
+        GetInput({.text = "Run? ",
+                  .foreground = Colour::LightGrey,
+                  .maxLength = 1,
+                  .timeoutSeconds = 240,
+                  .hotKey = true});
       },
       ::testing::ExitedWithCode(0),
       "Keyboard timeout after 4\\.0 minutes \\. \\. \\..*Thank you for using");
@@ -120,14 +124,22 @@ TEST(DoorKitDeathTest, PromptsEndTheVisitOnTheFakeClock) {
         CallerOnStderr caller;
         state().timeLimitAtMs = 90000;
         caller.type("a", 60000);
-        GetInput(30, 240, 15, 0, 0, "Name: ", 7, 0, 0, 0, 1);
+        GetInput({.text = "Name: ",
+                  .foreground = Colour::LightGrey,
+                  .maxLength = 30,
+                  .timeoutSeconds = 240,
+                  .echo = true});
       },
       ::testing::ExitedWithCode(0), "Sorry, but your time has expired!.*Thank you for using");
   EXPECT_EXIT(
       {
         CallerOnStderr caller;
         caller.hangUpAtMs = 1000;
-        GetInput(1, 240, 15, 0, 1, "Run? ", 7, 0, 0, 0, 0);
+        GetInput({.text = "Run? ",
+                  .foreground = Colour::LightGrey,
+                  .maxLength = 1,
+                  .timeoutSeconds = 240,
+                  .hotKey = true});
       },
       ::testing::ExitedWithCode(0), "Carrier lost \\.\\.\\.");
 }

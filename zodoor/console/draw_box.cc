@@ -15,20 +15,18 @@
 namespace door {
 namespace {
 
-struct Border {
+struct BorderChars {
   unsigned char topLeft, topRight, bottomLeft, bottomRight, side, across, titleLeft, titleRight;
 };
 
 // Styles 1 to 4; any other style draws its border as blanks.
-constexpr std::array<Border, 5> kBorders = {{
+constexpr std::array<BorderChars, 5> kBorders = {{
     {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
     {0xDA, 0xBF, 0xC0, 0xD9, 0xB3, 0xC4, 0xB4, 0xC3},  // ┌┐└┘ │ ─ ┤├
     {0xC9, 0xBB, 0xC8, 0xBC, 0xBA, 0xCD, 0xB5, 0xC6},  // ╔╗╚╝ ║ ═ ╡╞
     {0xD6, 0xB7, 0xD3, 0xBD, 0xBA, 0xC4, 0xB4, 0xC3},  // ╓╖╙╜ ║ ─ ┤├
     {0xD5, 0xB8, 0xD4, 0xBE, 0xB3, 0xCD, 0xB5, 0xC6},  // ╒╕╘╛ │ ═ ╡╞
 }};
-
-constexpr int kDarkGrey = 8;
 
 // n copies of c (none for n below 1).
 std::string repeated(unsigned char c, int n) {
@@ -44,20 +42,22 @@ std::string at(int row, int column, int fg, int bg) {
 void shadeCell(int row, int column, int shadow) {
   if (row < 1 || row > ScreenModel::kRows || column < 1 || column > ScreenModel::kColumns) return;
   Cell cell = cellAt(screenModel(), row, column);
-  int fg = cell.fg >= 9 ? cell.fg - 8 : kDarkGrey;
+  int fg = cell.fg >= 9 ? cell.fg - 8 : number(Colour::DarkGrey);
   emit(at(row, column, fg, shadow) + std::string(1, static_cast<char>(cell.ch)));
 }
 
 }  // namespace
 
 // A framed box in one of five border styles, with title, fill and shadow as asked.
-void DrawBox(int top, int left, int bottom, int right, int style, int foreground, int background,
-             int fillForeground, int fillBackground, char fillChar, int shadow,
-             std::string_view title, int titleForeground, int titleBackground) {
+void DrawBox(const Box& box) {
+  const int top = box.top, left = box.left, bottom = box.bottom, right = box.right;
+  const std::string_view title = box.title;
+  const int foreground = number(box.foreground), background = number(box.background);
   const int inner = right - left - 1;
   if (inner < 0 || bottom < top) return;
   OutputBatch batch;
-  const Border& b = (style >= 1 && style <= 4) ? kBorders[style] : kBorders[0];
+  const int style = static_cast<int>(box.border);
+  const BorderChars& b = (style >= 1 && style <= 4) ? kBorders[style] : kBorders[0];
 
   std::string topRow = at(top, left, foreground, background);
   topRow += static_cast<char>(b.topLeft);
@@ -69,7 +69,7 @@ void DrawBox(int top, int left, int bottom, int right, int style, int foreground
     int q = spare / 2 - 1;
     topRow += repeated(b.across, q);
     topRow += static_cast<char>(b.titleLeft);
-    topRow += colourCode(titleForeground, titleBackground) + t;
+    topRow += colourCode(number(box.titleForeground), number(box.titleBackground)) + t;
     topRow += colourCode(foreground, background);
     topRow += static_cast<char>(b.titleRight);
     topRow += repeated(b.across, spare % 2 ? q + 1 : q);
@@ -77,12 +77,12 @@ void DrawBox(int top, int left, int bottom, int right, int style, int foreground
   topRow += static_cast<char>(b.topRight);
   emit(topRow);
 
-  const bool filled = fillForeground != 0 || fillBackground != 0;
+  const bool filled = box.fillForeground != Colour::Black || box.fillBackground != Colour::Black;
   for (int row = top + 1; row <= bottom - 1; ++row) {
     std::string line = at(row, left, foreground, background) + static_cast<char>(b.side);
     if (filled) {
-      line += colourCode(fillForeground, fillBackground);
-      line += std::string(inner, fillChar);
+      line += colourCode(number(box.fillForeground), number(box.fillBackground));
+      line += std::string(inner, box.fillChar);
       line += colourCode(foreground, background);
     } else {
       line += ansi::cursorTo(row, right);
@@ -94,7 +94,8 @@ void DrawBox(int top, int left, int bottom, int right, int style, int foreground
   emit(at(bottom, left, foreground, background) + static_cast<char>(b.bottomLeft) +
        repeated(b.across, inner) + static_cast<char>(b.bottomRight));
 
-  if (shadow >= 0 && shadow <= 7) {
+  if (box.shadow && number(*box.shadow) >= 0 && number(*box.shadow) <= 7) {
+    const int shadow = number(*box.shadow);
     for (int row = top + 1; row <= bottom; ++row) {
       shadeCell(row, right + 1, shadow);
       shadeCell(row, right + 2, shadow);

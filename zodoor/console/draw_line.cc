@@ -31,7 +31,7 @@ unsigned char lineCell(bool vertical, bool doubleLine, unsigned char under) {
   return doubleLine ? kDoubleH : kLightH;
 }
 
-// Joints at the two ends: end caps 1 meet a single line across, 2 a double one.
+// Joints at the two ends, for a single or a double line across.
 struct Caps {
   unsigned char first, last;
 };
@@ -48,19 +48,18 @@ Caps capsFor(bool vertical, bool doubleLine, bool doubleAcross) {
 }  // namespace
 
 // A clamped line from row, column; the tracked cursor stays where it was.
-void DrawLine(int row, int column, int length, std::string_view direction, int endCaps,
-              int lineStyle, int /*unused1*/, int /*unused2*/, int foreground, int background) {
-  const std::string dir = text::upper(direction);
+void DrawLine(const Line& line) {
+  const std::string dir = text::upper(line.direction);
   if (dir != "H" && dir != "V") {
-    DisplayText("Invalid Direction! Must be H or V string variable.", 12, 0, 0, 0, 0, 0, 0, 0, 0,
-                0);
+    DisplayText({.text = "Invalid Direction! Must be H or V string variable.",
+                 .foreground = Colour::LightRed});
     return;
   }
   const bool vertical = dir == "V";
-  const bool doubleLine = lineStyle == 2;
-  row = std::clamp(row, 1, 22);
-  column = std::clamp(column, 1, 80);
-  length = std::max(length, 2);
+  const bool doubleLine = line.style == LineStyle::Double;
+  const int row = std::clamp(line.row, 1, 22);
+  const int column = std::clamp(line.column, 1, 80);
+  int length = std::max(line.length, 2);
   length = std::min(length, vertical ? 23 - row : 80 - column);
   if (length <= 0) return;
 
@@ -72,13 +71,14 @@ void DrawLine(int row, int column, int length, std::string_view direction, int e
     int c = vertical ? column : column + i;
     cells += static_cast<char>(lineCell(vertical, doubleLine, cellAt(screen, r, c).ch));
   }
-  if (endCaps == 1 || endCaps == 2) {
-    Caps caps = capsFor(vertical, doubleLine, endCaps == 2);
+  if (line.endCaps == EndCaps::MeetSingle || line.endCaps == EndCaps::MeetDouble) {
+    Caps caps = capsFor(vertical, doubleLine, line.endCaps == EndCaps::MeetDouble);
     cells.front() = static_cast<char>(caps.first);
     cells.back() = static_cast<char>(caps.last);
   }
 
-  std::string out = ansi::cursorTo(row, column) + colourCode(foreground, background);
+  std::string out =
+      ansi::cursorTo(row, column) + colourCode(number(line.foreground), number(line.background));
   for (int i = 0; i < length; ++i) {
     if (vertical && i > 0) out += ansi::cursorTo(row + i, column);
     out += cells[i];

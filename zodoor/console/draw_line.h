@@ -3,9 +3,25 @@
 
 #include <string_view>
 
+#include "zodoor/console/colour.h"
+
 namespace door {
 
-void DrawLine(int row, int column, int length, std::string_view direction, int endCaps,
-              int lineStyle, int unused1, int unused2, int foreground, int background);
+enum class LineStyle : int { Single = 1, Double = 2 };
+// Joints at both ends of a line, for the line across that it meets there.
+enum class EndCaps : int { None = 0, MeetSingle = 1, MeetDouble = 2 };
+
+// DrawLine: a line of length cells from row, column, kept on the screen.
+struct Line {
+  int row = 1;
+  int column = 1;
+  int length = 2;
+  std::string_view direction = {};  // "H" or "V", in either case
+  LineStyle style = LineStyle::Single;
+  EndCaps endCaps = EndCaps::None;
+  Colour foreground = Colour::White;
+  Colour background = Colour::Black;
+};
+void DrawLine(const Line& line);
 
 }  // namespace door

@@ -27,12 +27,22 @@ std::string rowText(int row, int from, int to) {
 
 void fillScreen(char ch) {
   for (int row = 1; row <= 23; ++row)
-    DisplayText(std::string(80, ch), 7, 0, 0, 0, row, 1, 0, 0, 0, 0);
+    DisplayText(
+        {.text = std::string(80, ch), .row = row, .column = 1, .foreground = Colour::LightGrey});
 }
 
 TEST(DrawBox, SmallBoxBytesInOneWrite) {
   FakeCaller caller;
-  DrawBox(1, 1, 3, 4, 1, 15, 1, 7, 1, '.', -1, "", 0, 0);
+  DrawBox({.top = 1,
+           .left = 1,
+           .bottom = 3,
+           .right = 4,
+           .border = Border::Single,
+           .foreground = Colour::White,
+           .background = Colour::Blue,
+           .fillForeground = Colour::LightGrey,
+           .fillBackground = Colour::Blue,
+           .fillChar = '.'});
   ASSERT_EQ(caller.writes.size(), 1u);
   EXPECT_EQ(caller.writes[0], "\x1b[1;1f" + c(15, 1) + "\xDA\xC4\xC4\xBF" + "\x1b[2;1f" + c(15, 1) +
                                   "\xB3" + c(7, 1) + ".." + c(15, 1) + "\xB3" + "\x1b[3;1f" +
@@ -57,7 +67,13 @@ TEST(DrawBox, BorderStyles) {
   for (const Case& cs : cases) {
     FakeCaller caller;
     fillScreen('x');
-    DrawBox(3, 5, 8, 22, cs.style, 0, 3, 0, 0, ' ', -1, "", 0, 0);
+    DrawBox({.top = 3,
+             .left = 5,
+             .bottom = 8,
+             .right = 22,
+             .border = static_cast<Border>(cs.style),
+             .foreground = Colour::Black,
+             .background = Colour::Cyan});
     auto ch = [](char x) { return static_cast<unsigned char>(x); };
     EXPECT_EQ(cell(3, 5).ch, ch(cs.corners[0])) << cs.style;
     EXPECT_EQ(cell(3, 22).ch, ch(cs.corners[1])) << cs.style;
@@ -87,7 +103,16 @@ TEST(DrawBox, TitlePlacement) {
   };
   for (const Case& cs : cases) {
     FakeCaller caller;
-    DrawBox(1, 1, 5, 20, 1, 15, 1, 0, 0, ' ', -1, cs.title, 14, 4);
+    DrawBox({.top = 1,
+             .left = 1,
+             .bottom = 5,
+             .right = 20,
+             .border = Border::Single,
+             .foreground = Colour::White,
+             .background = Colour::Blue,
+             .title = cs.title,
+             .titleForeground = Colour::Yellow,
+             .titleBackground = Colour::Red});
     std::string top;
     for (int col = 1; col <= 20; ++col) {
       unsigned char ch = cell(1, col).ch;
@@ -100,7 +125,16 @@ TEST(DrawBox, TitlePlacement) {
     EXPECT_EQ(top, cs.top) << cs.title;
   }
   FakeCaller caller;
-  DrawBox(1, 1, 5, 20, 2, 15, 1, 0, 0, ' ', -1, "Hi", 14, 4);
+  DrawBox({.top = 1,
+           .left = 1,
+           .bottom = 5,
+           .right = 20,
+           .border = Border::Double,
+           .foreground = Colour::White,
+           .background = Colour::Blue,
+           .title = "Hi",
+           .titleForeground = Colour::Yellow,
+           .titleBackground = Colour::Red});
   EXPECT_EQ(cell(1, 8).ch, 0xB5);   // ╡
   EXPECT_EQ(cell(1, 13).ch, 0xC6);  // ╞
   EXPECT_EQ(cell(1, 10).fg, 14);
@@ -112,8 +146,17 @@ TEST(DrawBox, TitlePlacement) {
 TEST(DrawBox, FillAndShadowRecolourWhatIsThere) {
   FakeCaller caller;
   fillScreen('.');
-  DisplayText("Hi", 14, 0, 0, 0, 9, 10, 0, 0, 0, 0);
-  DrawBox(3, 5, 8, 22, 1, 0, 3, 3, 3, ' ', 7, "", 0, 0);
+  DisplayText({.text = "Hi", .row = 9, .column = 10, .foreground = Colour::Yellow});
+  DrawBox({.top = 3,
+           .left = 5,
+           .bottom = 8,
+           .right = 22,
+           .border = Border::Single,
+           .foreground = Colour::Black,
+           .background = Colour::Cyan,
+           .fillForeground = Colour::Cyan,
+           .fillBackground = Colour::Cyan,
+           .shadow = Colour::LightGrey});
   EXPECT_EQ(cell(4, 6).ch, ' ');
   EXPECT_EQ(cell(4, 6).bg, 3);
   EXPECT_EQ(cell(7, 21).bg, 3);
@@ -137,7 +180,15 @@ TEST(DrawBox, FillAndShadowRecolourWhatIsThere) {
 
 TEST(DrawBox, OneRowBar) {
   FakeCaller caller;
-  DrawBox(1, 1, 1, 80, 0, 15, 1, 15, 1, ' ', -1, "", 0, 0);
+  DrawBox({.top = 1,
+           .left = 1,
+           .bottom = 1,
+           .right = 80,
+           .border = Border::None,
+           .foreground = Colour::White,
+           .background = Colour::Blue,
+           .fillForeground = Colour::White,
+           .fillBackground = Colour::Blue});
   for (int col = 1; col <= 80; ++col) {
     EXPECT_EQ(cell(1, col).ch, ' ');
     EXPECT_EQ(cell(1, col).bg, 1) << col;
@@ -147,9 +198,24 @@ TEST(DrawBox, OneRowBar) {
 
 TEST(DrawLine, FrameLinesAreClamped) {
   FakeCaller caller;
-  DrawLine(3, 1, 21, "V", 0, 1, 0, 0, 0, 7);
-  DrawLine(22, 2, 79, "H", 0, 1, 0, 0, 0, 7);
-  DrawLine(3, 80, 21, "v", 0, 1, 0, 0, 0, 7);
+  DrawLine({.row = 3,
+            .column = 1,
+            .length = 21,
+            .direction = "V",
+            .foreground = Colour::Black,
+            .background = Colour::LightGrey});
+  DrawLine({.row = 22,
+            .column = 2,
+            .length = 79,
+            .direction = "H",
+            .foreground = Colour::Black,
+            .background = Colour::LightGrey});
+  DrawLine({.row = 3,
+            .column = 80,
+            .length = 21,
+            .direction = "v",
+            .foreground = Colour::Black,
+            .background = Colour::LightGrey});
   for (int row = 1; row <= 23; ++row) {
     bool side = row >= 3 && row <= 22;
     EXPECT_EQ(cell(row, 1).ch, side ? 0xB3 : ' ') << row;
@@ -168,8 +234,24 @@ TEST(DrawLine, CrossingsInEitherOrder) {
   for (const Case& cs : cases) {
     for (bool horizontalFirst : {true, false}) {
       FakeCaller caller;
-      auto h = [&] { DrawLine(5, 1, 10, "H", 0, cs.horizontalStyle, 0, 0, 7, 0); };
-      auto v = [&] { DrawLine(1, 5, 10, "V", 0, cs.verticalStyle, 0, 0, 7, 0); };
+      auto h = [&] {
+        DrawLine({.row = 5,
+                  .column = 1,
+                  .length = 10,
+                  .direction = "H",
+                  .style = static_cast<LineStyle>(cs.horizontalStyle),
+                  .foreground = Colour::LightGrey,
+                  .background = Colour::Black});
+      };
+      auto v = [&] {
+        DrawLine({.row = 1,
+                  .column = 5,
+                  .length = 10,
+                  .direction = "V",
+                  .style = static_cast<LineStyle>(cs.verticalStyle),
+                  .foreground = Colour::LightGrey,
+                  .background = Colour::Black});
+      };
       if (horizontalFirst) {
         h();
         v();
@@ -195,7 +277,12 @@ TEST(DrawLine, LengthAndPositionLimits) {
   };
   for (const Case& cs : cases) {
     FakeCaller caller;
-    DrawLine(cs.row, cs.column, cs.length, cs.direction, 0, 1, 0, 0, 7, 0);
+    DrawLine({.row = cs.row,
+              .column = cs.column,
+              .length = cs.length,
+              .direction = cs.direction,
+              .foreground = Colour::LightGrey,
+              .background = Colour::Black});
     int drawn = 0;
     for (int row = 1; row <= 25; ++row) {
       for (int col = 1; col <= 80; ++col) {
@@ -222,7 +309,14 @@ TEST(DrawLine, EndCaps) {
                {"H", 1, 2, 0xC7, 0xB6}};
   for (const Case& cs : cases) {
     FakeCaller caller;
-    DrawLine(2, 2, 4, cs.direction, cs.caps, cs.style, 0, 0, 7, 0);
+    DrawLine({.row = 2,
+              .column = 2,
+              .length = 4,
+              .direction = cs.direction,
+              .style = static_cast<LineStyle>(cs.style),
+              .endCaps = static_cast<EndCaps>(cs.caps),
+              .foreground = Colour::LightGrey,
+              .background = Colour::Black});
     bool v = cs.direction[0] == 'V';
     EXPECT_EQ(cell(2, 2).ch, cs.first);
     EXPECT_EQ(v ? cell(5, 2).ch : cell(2, 5).ch, cs.last);
@@ -233,14 +327,24 @@ TEST(DrawLine, RestoresTheCursorAndRejectsOtherDirections) {
   FakeCaller caller;
   state().CursorRow = 12;
   state().CursorCol = 30;
-  DrawLine(3, 1, 5, "H", 0, 1, 0, 0, 7, 0);
+  DrawLine({.row = 3,
+            .column = 1,
+            .length = 5,
+            .direction = "H",
+            .foreground = Colour::LightGrey,
+            .background = Colour::Black});
   EXPECT_EQ(state().CursorRow, 12);
   EXPECT_EQ(state().CursorCol, 30);
   std::string sent = caller.sent();
   EXPECT_EQ(sent.substr(sent.size() - 8), "\x1b[12;30f");
 
   caller.clearSent();
-  DrawLine(3, 1, 5, "D", 0, 1, 0, 0, 7, 0);
+  DrawLine({.row = 3,
+            .column = 1,
+            .length = 5,
+            .direction = "D",
+            .foreground = Colour::LightGrey,
+            .background = Colour::Black});
   EXPECT_NE(caller.sent().find("Invalid Direction! Must be H or V string variable."),
             std::string::npos);
   EXPECT_EQ(rowText(3, 1, 5), "\xC4\xC4\xC4\xC4\xC4");  // the first line only

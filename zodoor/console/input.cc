@@ -44,7 +44,8 @@ void checkVisitLimits(int64_t now, int64_t lastKeyMs) {
 
 // Row 23, where the pauses ask for Enter, blanked in black.
 void eraseRow23() {
-  emit(ansi::cursorTo(kLastRow, 1) + colourCode(15, 0) + std::string(ansi::kClearToLineEnd));
+  emit(ansi::cursorTo(kLastRow, 1) + colourCode(number(Colour::White), number(Colour::Black)) +
+       std::string(ansi::kClearToLineEnd));
 }
 
 }  // namespace
@@ -98,8 +99,10 @@ void readAnswer(const AnswerRules& rules) {
         emit(ansi::kBell);
       } else {
         if (rules.echo) {
-          DisplayText(std::string(1, static_cast<char>(key)), rules.echoForeground,
-                      rules.echoBackground, 0, 0, 0, 0, 0, 0, 0, 0);
+          const std::string typed(1, static_cast<char>(key));
+          DisplayText({.text = typed,
+                       .foreground = rules.echoForeground,
+                       .background = rules.echoBackground});
         }
         s.LastInput += static_cast<char>(key);
         if (limited && rules.hotKey && static_cast<int>(s.LastInput.size()) >= rules.maxLength) {
@@ -116,20 +119,21 @@ void readAnswer(const AnswerRules& rules) {
 }
 
 // The prompt with markup, then the answer in LastInput.
-void GetInput(int maxLength, long timeoutSeconds, int echoForeground, int echoBackground,
-              int hotKey, std::string_view prompt, int promptForeground, int promptBackground,
-              int row, int column, int echo) {
+void GetInput(const Prompt& prompt) {
   OutputBatch batch;
   state().LastInput.clear();
-  DisplayText(prompt, promptForeground, promptBackground, 0, 0, row, column, 0, 0, 0, 1);
-  AnswerRules rules;
-  rules.maxLength = maxLength;
-  rules.timeoutSeconds = timeoutSeconds;
-  rules.echoForeground = echoForeground;
-  rules.echoBackground = echoBackground;
-  rules.hotKey = hotKey != 0;
-  rules.echo = echo == 1;
-  readAnswer(rules);
+  DisplayText({.text = prompt.text,
+               .row = prompt.row,
+               .column = prompt.column,
+               .foreground = prompt.foreground,
+               .background = prompt.background,
+               .markup = true});
+  readAnswer({.maxLength = prompt.maxLength,
+              .timeoutSeconds = prompt.timeoutSeconds,
+              .echoForeground = prompt.echoForeground,
+              .echoBackground = prompt.echoBackground,
+              .hotKey = prompt.hotKey,
+              .echo = prompt.echo});
 }
 
 // " Press (ENTER) to Continue " on row 23 until Enter; the cursor goes back where it was.
@@ -139,11 +143,12 @@ void PressEnter() {
   const int row = s.CursorRow;
   const int column = s.CursorCol;
   eraseRow23();
-  DisplayText(" Press (%}ENTER}) to Continue ", 12, 0, 0, 0, kLastRow, 0, 0, 1, 0, 1);
-  AnswerRules rules;
-  rules.maxLength = 80;
-  rules.moveToNextLine = false;
-  readAnswer(rules);
+  DisplayText({.text = " Press (%}ENTER}) to Continue ",
+               .row = kLastRow,
+               .foreground = Colour::LightRed,
+               .centre = true,
+               .markup = true});
+  readAnswer({.maxLength = 80, .moveToNextLine = false});
   eraseRow23();
   s.CursorRow = row;
   s.CursorCol = column;
@@ -151,7 +156,7 @@ void PressEnter() {
 }
 
 // Drops keys typed ahead.
-void FlushInput(int /*which*/) {
+void FlushInput() {
   // The line and the local keyboard reach the console as one key source.
   resetKeyDecoder();
   if (port().discardInput) port().discardInput();

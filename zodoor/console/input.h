@@ -4,20 +4,38 @@
 
 #include <string_view>
 
+#include "zodoor/console/colour.h"
+
 namespace door {
 
-void GetInput(int maxLength, long timeoutSeconds, int echoForeground, int echoBackground,
-              int hotKey, std::string_view prompt, int promptForeground, int promptBackground,
-              int row, int column, int echo);
+// GetInput: a prompt with colour markup at a position, then the caller's answer in LastInput.
+struct Prompt {
+  std::string_view text = {};
+  int row = 0;     // 0 keeps the tracked row
+  int column = 0;  // 0 keeps the tracked column
+  Colour foreground = Colour::White;
+  Colour background = Colour::Black;
+  int maxLength = 0;        // 0: no limit
+  long timeoutSeconds = 0;  // 0: none; otherwise LastInput becomes "-1" after it
+  bool hotKey = false;      // the answer ends by itself at maxLength, without Enter
+  bool echo = false;        // the keys typed are shown, in the echo colours
+  Colour echoForeground = Colour::White;
+  Colour echoBackground = Colour::Black;
+};
+void GetInput(const Prompt& prompt);
+
+// PressEnter: " Press (ENTER) to Continue " on row 23 until Enter.
 void PressEnter();
-void FlushInput(int which);
+// FlushInput: drops the keys typed ahead, from the line and the local keyboard alike.
+void FlushInput();
+// Delay: waits whole units of 18 timer ticks (about a second each).
 void Delay(int seconds);
 
 struct AnswerRules {
   int maxLength = 0;        // 0: no limit
   long timeoutSeconds = 0;  // 0: none; otherwise LastInput becomes "-1" after it
-  int echoForeground = 15;
-  int echoBackground = 0;
+  Colour echoForeground = Colour::White;
+  Colour echoBackground = Colour::Black;
   bool hotKey = false;  // the answer ends by itself at maxLength
   bool echo = false;
   bool moveToNextLine = true;  // after Enter or a hot-key end

@@ -18,10 +18,24 @@ const std::string R = "\x1b[0m";
 std::string c(int fg, int bg = 0) { return colourCode(fg, bg); }
 
 // The menu form: one key, no echo, no Enter.
-void menuKey() { GetInput(1, 240, 15, 0, 1, "Choice: ", 15, 0, 21, 3, 0); }
+void menuKey() {
+  GetInput({.text = "Choice: ",
+            .row = 21,
+            .column = 3,
+            .foreground = Colour::White,
+            .maxLength = 1,
+            .timeoutSeconds = 240,
+            .hotKey = true});
+}
 // The typed form: up to maxLength characters, echoed, ended by Enter.
 void typedEntry(int maxLength = 30) {
-  GetInput(maxLength, 240, 15, 0, 0, "Name: ", 15, 0, 21, 3, 1);
+  GetInput({.text = "Name: ",
+            .row = 21,
+            .column = 3,
+            .foreground = Colour::White,
+            .maxLength = maxLength,
+            .timeoutSeconds = 240,
+            .echo = true});
 }
 
 TEST(GetInput, MenuKeyReturnsAtOnceAsTyped) {
@@ -80,7 +94,7 @@ TEST(GetInput, BellAtTheMaximumLength) {
 TEST(GetInput, HiddenAnswerIsNotEchoed) {
   FakeCaller caller;
   caller.type("pw\r");
-  GetInput(10, 0, 15, 0, 0, "", 15, 0, 1, 1, 0);
+  GetInput({.text = "", .row = 1, .column = 1, .foreground = Colour::White, .maxLength = 10});
   EXPECT_EQ(state().LastInput, "pw");
   EXPECT_EQ(caller.sent().find("pw"), std::string::npos);
 }
@@ -156,14 +170,20 @@ TEST(GetInput, KeysKeepTheCallerActive) {
   // A key every 200 seconds: never idle; no prompt time-out; Enter at the end.
   for (int i = 1; i <= 5; ++i) caller.type("a", i * 200000);
   caller.type("\r", 1100000);
-  GetInput(0, 0, 15, 0, 0, "", 15, 0, 1, 1, 1);
+  GetInput({.text = "", .row = 1, .column = 1, .foreground = Colour::White, .echo = true});
   EXPECT_EQ(state().LastInput, "aaaaa");
 }
 
 TEST(GetInput, ShortIdleLimitMeansFiveMinutes) {
   FakeCaller caller;
   state().IdleTimeout = 30;
-  EXPECT_THROW(GetInput(1, 0, 15, 0, 1, "", 15, 0, 1, 1, 0), VisitEnded);
+  EXPECT_THROW(GetInput({.text = "",
+                         .row = 1,
+                         .column = 1,
+                         .foreground = Colour::White,
+                         .maxLength = 1,
+                         .hotKey = true}),
+               VisitEnded);
   EXPECT_EQ(caller.now, 301000);
 }
 
@@ -189,7 +209,7 @@ TEST(GetInput, HangUpEndsTheVisit) {
     caller.type("abc");
     caller.hangUpAtMs = 2000;
     try {
-      GetInput(0, 0, 15, 0, 0, "", 15, 0, 1, 1, 1);
+      GetInput({.text = "", .row = 1, .column = 1, .foreground = Colour::White, .echo = true});
       FAIL();
     } catch (const VisitEnded& e) {
       EXPECT_EQ(e.why, VisitEnd::CarrierLost);
@@ -228,14 +248,14 @@ TEST(PressEnter, Row23AndThePositionRestored) {
 TEST(FlushInput, DiscardsTypedAheadKeys) {
   FakeCaller caller;
   caller.type("abc");
-  FlushInput(0);
+  FlushInput();
   EXPECT_EQ(caller.discards, 1);
   EXPECT_EQ(ReadKey(0), kReadTimeout);
 }
 
 TEST(Delay, WholeUnitsOf18Ticks) {
   FakeCaller caller;
-  DisplayText("wait", 7, 0, 0, 0, 1, 1, 0, 0, 0, 0);
+  DisplayText({.text = "wait", .row = 1, .column = 1, .foreground = Colour::LightGrey});
   caller.clearSent();
   Delay(0);
   Delay(-1);

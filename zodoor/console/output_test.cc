@@ -17,7 +17,7 @@ using testing::FakeCaller;
 TEST(Output, Utf8TerminalGetsUtf8AtTheSamePositions) {
   FakeCaller caller;
   state().utf8 = true;
-  DisplayText("\xC4\xB3 \xFE", 7, 0, 0, 0, 2, 3, 0, 0, 0, 0);
+  DisplayText({.text = "\xC4\xB3 \xFE", .row = 2, .column = 3, .foreground = Colour::LightGrey});
   EXPECT_EQ(caller.sent(), "\x1b[2;3f" + colourCode(7, 0) + "\u2500\u2502 \u25A0\x1b[0m");
   EXPECT_EQ(cellAt(screenModel(), 2, 3).ch, 0xC4);
   EXPECT_EQ(cellAt(screenModel(), 2, 6).ch, 0xFE);
@@ -39,8 +39,9 @@ TEST(Output, NestedOperationsShareOneWrite) {
   FakeCaller caller;
   {
     OutputBatch batch;
-    ClearScreen(0);
-    DisplayText("a", 7, 0, 0, 0, 1, 1, 1, 0, 0, 0);
+    ClearScreen();
+    DisplayText(
+        {.text = "a", .row = 1, .column = 1, .foreground = Colour::LightGrey, .newLine = true});
     EXPECT_TRUE(caller.writes.empty());
   }
   EXPECT_EQ(caller.writes.size(), 1u);
@@ -49,10 +50,10 @@ TEST(Output, NestedOperationsShareOneWrite) {
 TEST(Output, LostLineDropsOutput) {
   FakeCaller caller;
   caller.sendFails = true;
-  DisplayText("a", 7, 0, 0, 0, 1, 1, 0, 0, 0, 0);
+  DisplayText({.text = "a", .row = 1, .column = 1, .foreground = Colour::LightGrey});
   EXPECT_TRUE(lineLost());
   caller.sendFails = false;
-  DisplayText("b", 7, 0, 0, 0, 1, 1, 0, 0, 0, 0);
+  DisplayText({.text = "b", .row = 1, .column = 1, .foreground = Colour::LightGrey});
   EXPECT_TRUE(caller.writes.empty());
   EXPECT_EQ(ReadKey(10), kReadHangup);
 }

@@ -38,13 +38,12 @@ bool movesTheCursor(const std::vector<std::string>& lines) {
 
 // The page prompt; true when the caller asks to stop.
 bool pagePromptSaysExit() {
-  DisplayText(" Press (%}ENTER}) to Continue or (%}E}) to Exit ", 12, 0, 0, 0, kLastRow, 0, 0, 1, 0,
-              1);
-  AnswerRules rules;
-  rules.maxLength = 1;
-  rules.hotKey = true;
-  rules.moveToNextLine = false;
-  readAnswer(rules);
+  DisplayText({.text = " Press (%}ENTER}) to Continue or (%}E}) to Exit ",
+               .row = kLastRow,
+               .foreground = Colour::LightRed,
+               .centre = true,
+               .markup = true});
+  readAnswer({.maxLength = 1, .hotKey = true, .moveToNextLine = false});
   return text::upper(text::trim(state().LastInput)) == "E";
 }
 
@@ -58,7 +57,7 @@ void sendPlainLines(const std::vector<std::string>& lines) {
     s.CursorCol = 1;
     if (++onPage == kLinesPerPage) {
       if (pagePromptSaysExit()) return;
-      ClearScreen(0);
+      ClearScreen();
       onPage = 0;
     }
   }
@@ -67,19 +66,23 @@ void sendPlainLines(const std::vector<std::string>& lines) {
 }  // namespace
 
 // The screen file, cleared screen first and the Enter pause after; "File not found!" otherwise.
-void ShowFile(std::string_view fileName, int /*pause*/, int /*mode*/) {
+void ShowFile(std::string_view fileName) {
   OutputBatch batch;
   const std::string name = text::trim(fileName);
   std::optional<std::string> contents;
   if (!name.empty()) contents = dos::readFile(name);
   if (!contents) {
     NewLines(1);
-    DisplayText("File not found!", 12, 0, 0, 1, 0, 0, 1, 1, 0, 0);
+    DisplayText({.text = "File not found!",
+                 .foreground = Colour::LightRed,
+                 .centre = true,
+                 .newLine = true,
+                 .beep = true});
     Delay(2);
     return;
   }
 
-  ClearScreen(0);
+  ClearScreen();
   const std::vector<std::string> lines = dos::splitLines(*contents);
   if (movesTheCursor(lines)) {
     std::string screen;

@@ -5,6 +5,8 @@
 
 namespace door {
 
-void ShowFile(std::string_view fileName, int pause, int mode);
+// ShowFile: the screen file on a cleared screen, then the Enter pause; "File not found!" and a
+// short wait when there is none.
+void ShowFile(std::string_view fileName);
 
 }  // namespace door

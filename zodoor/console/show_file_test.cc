@@ -52,7 +52,7 @@ size_t count(const std::string& haystack, const std::string& needle) {
 
 TEST_F(ShowFileTest, MissingFileTellsAndWaitsTwoSeconds) {
   FakeCaller caller;
-  ShowFile("  " + (dir_ / "NOPE.ANS").string() + "  ", 1, 1);
+  ShowFile("  " + (dir_ / "NOPE.ANS").string() + "  ");
   EXPECT_EQ(caller.sent(), "\r\n\x1b[2;32f" + colourCode(12, 0) + "File not found!" + R + "\a\r\n");
   EXPECT_EQ(caller.slept, 1977);
   EXPECT_EQ(state().CursorRow, 3);
@@ -62,7 +62,7 @@ TEST_F(ShowFileTest, NameIsTrimmedAndFoundInAnyCase) {
   FakeCaller caller;
   write("help.ans", "Help\r\n");
   caller.type("\r");
-  ShowFile(" " + (dir_ / "HELP.ANS").string() + " ", 1, 1);
+  ShowFile(" " + (dir_ / "HELP.ANS").string() + " ");
   EXPECT_NE(caller.sent().find(std::string("Help\0\r\n", 7)), std::string::npos);
 }
 
@@ -70,7 +70,7 @@ TEST_F(ShowFileTest, CursorMovingScreenIsSentWhole) {
   FakeCaller caller;
   std::string file = write("PIC.ANS", "\x1b[2;5fA\r\nB\x1b[a\r\n\x1b[0mC");
   caller.type("\r");
-  ShowFile(file, 1, 1);
+  ShowFile(file);
   const std::string clear = colourCode(15, 0) + "\x1b[2J\x1b[H";
   ASSERT_GE(caller.writes.size(), 1u);
   const std::string screen = clear + "\x1b[2;5fAB\x1b[a\x1b[0mC" + std::string(1, '\0');
@@ -95,7 +95,7 @@ TEST_F(ShowFileTest, PlainFilePagesEvery21Lines) {
     FakeCaller caller;
     std::string file = plainFile(cs.lines);
     caller.type(cs.keys);
-    ShowFile(file, 1, 1);
+    ShowFile(file);
     std::string sent = caller.sent();
     EXPECT_EQ(count(sent, kPagePrompt), cs.pagePrompts) << cs.lines << " " << cs.keys;
     std::string last = "line " + std::to_string(cs.lastLineShown) + std::string("\0\r\n", 3);
@@ -112,7 +112,7 @@ TEST_F(ShowFileTest, PageOnTheScreen) {
   FakeCaller caller;
   std::string file = plainFile(30);
   caller.type("x\r");
-  ShowFile(file, 1, 1);
+  ShowFile(file);
   // The second page: lines 22..30 from the top of a cleared screen.
   auto rowStarts = [](int row, const std::string& text) {
     std::string s;

@@ -42,22 +42,111 @@ std::string modelJson(const ScreenModel& s, bool utf8) {
 }
 
 void drawFrame() {
-  ClearScreen(0);
-  DrawBox(1, 1, 1, 80, 0, 15, 1, 15, 1, ' ', -1, "", 0, 0);
-  DisplayText("Zor Stats (The Door) v1.21", 15, 1, 0, 0, 1, 0, 0, 1, 0, 0);
-  DrawBox(2, 2, 2, 80, 0, 15, 3, 15, 3, ' ', -1, "", 0, 0);
-  DisplayText(" }C}alculations  }S}tats  }R}eports  }V}iew", 0, 3, 0, 0, 2, 3, 0, 0, 0, 1);
-  DrawLine(3, 1, 21, "V", 0, 1, 0, 0, 0, 7);
-  DrawLine(22, 2, 79, "H", 0, 1, 0, 0, 0, 7);
-  DrawLine(3, 80, 21, "V", 0, 1, 0, 0, 0, 7);
-  DisplayText("Some body text under the box", 14, 0, 0, 0, 8, 12, 0, 0, 0, 0);
-  DrawBox(3, 5, 8, 22, 1, 0, 3, 3, 3, ' ', 7, "", 0, 0);
-  DisplayText(" }P}layers        ", 0, 3, 0, 0, 4, 6, 0, 0, 0, 1);
-  DisplayText(" Planets(}B}BS)   ", 0, 3, 0, 0, 5, 6, 0, 0, 0, 1);
-  DrawBox(10, 30, 16, 60, 2, 11, 1, 7, 1, '\xB0', 4, "Titled", 14, 4);
-  DrawLine(13, 25, 40, "H", 0, 2, 0, 0, 12, 0);
-  DisplayText("%{Kill Report?{ (Y/n) ", 15, 0, 0, 0, 20, 3, 0, 0, 0, 1);
-  DisplayText("({V{)iew *@dark@ %*|both| @a{b{c@d", 15, 0, 0, 0, 21, 3, 0, 0, 0, 1);
+  ClearScreen();
+  DrawBox({.top = 1,
+           .left = 1,
+           .bottom = 1,
+           .right = 80,
+           .border = Border::None,
+           .foreground = Colour::White,
+           .background = Colour::Blue,
+           .fillForeground = Colour::White,
+           .fillBackground = Colour::Blue});
+  DisplayText({.text = "Zor Stats (The Door) v1.21",
+               .row = 1,
+               .foreground = Colour::White,
+               .background = Colour::Blue,
+               .centre = true});
+  DrawBox({.top = 2,
+           .left = 2,
+           .bottom = 2,
+           .right = 80,
+           .border = Border::None,
+           .foreground = Colour::White,
+           .background = Colour::Cyan,
+           .fillForeground = Colour::White,
+           .fillBackground = Colour::Cyan});
+  DisplayText({.text = " }C}alculations  }S}tats  }R}eports  }V}iew",
+               .row = 2,
+               .column = 3,
+               .foreground = Colour::Black,
+               .background = Colour::Cyan,
+               .markup = true});
+  DrawLine({.row = 3,
+            .column = 1,
+            .length = 21,
+            .direction = "V",
+            .foreground = Colour::Black,
+            .background = Colour::LightGrey});
+  DrawLine({.row = 22,
+            .column = 2,
+            .length = 79,
+            .direction = "H",
+            .foreground = Colour::Black,
+            .background = Colour::LightGrey});
+  DrawLine({.row = 3,
+            .column = 80,
+            .length = 21,
+            .direction = "V",
+            .foreground = Colour::Black,
+            .background = Colour::LightGrey});
+  DisplayText({.text = "Some body text under the box",
+               .row = 8,
+               .column = 12,
+               .foreground = Colour::Yellow});
+  DrawBox({.top = 3,
+           .left = 5,
+           .bottom = 8,
+           .right = 22,
+           .border = Border::Single,
+           .foreground = Colour::Black,
+           .background = Colour::Cyan,
+           .fillForeground = Colour::Cyan,
+           .fillBackground = Colour::Cyan,
+           .shadow = Colour::LightGrey});
+  DisplayText({.text = " }P}layers        ",
+               .row = 4,
+               .column = 6,
+               .foreground = Colour::Black,
+               .background = Colour::Cyan,
+               .markup = true});
+  DisplayText({.text = " Planets(}B}BS)   ",
+               .row = 5,
+               .column = 6,
+               .foreground = Colour::Black,
+               .background = Colour::Cyan,
+               .markup = true});
+  DrawBox({.top = 10,
+           .left = 30,
+           .bottom = 16,
+           .right = 60,
+           .border = Border::Double,
+           .foreground = Colour::LightCyan,
+           .background = Colour::Blue,
+           .fillForeground = Colour::LightGrey,
+           .fillBackground = Colour::Blue,
+           .fillChar = '\xB0',
+           .shadow = Colour::Red,
+           .title = "Titled",
+           .titleForeground = Colour::Yellow,
+           .titleBackground = Colour::Red});
+  DrawLine({.row = 13,
+            .column = 25,
+            .length = 40,
+            .direction = "H",
+            .style = LineStyle::Double,
+            .foreground = Colour::LightRed,
+            .background = Colour::Black});
+  DisplayText({.text = "%{Kill Report?{ (Y/n) ",
+               .row = 20,
+               .column = 3,
+               .foreground = Colour::White,
+               .markup = true});
+  DisplayText({.text = "({V{)iew *@dark@ %*|both| @a{b{c@d",
+               .row = 21,
+               .column = 3,
+               .foreground = Colour::White,
+               .markup = true});
 }
 
 struct Screen {
@@ -81,19 +170,28 @@ TEST(TerminalScreens, WriteForTheEmulator) {
        [](testing::FakeCaller& caller) {
          drawFrame();
          caller.type("Bobx\x7f\x1b[A\r");
-         GetInput(30, 240, 15, 0, 0, "Enter @Opponents Name@: ", 15, 0, 21, 3, 1);
-         ClearField(20, 3, 40, 0);
+         GetInput({.text = "Enter @Opponents Name@: ",
+                   .row = 21,
+                   .column = 3,
+                   .foreground = Colour::White,
+                   .maxLength = 30,
+                   .timeoutSeconds = 240,
+                   .echo = true});
+         ClearField({.row = 20, .column = 3, .width = 40});
        }},
       {"show_file", false,
        [&](testing::FakeCaller& caller) {
          caller.type("x");
          caller.type("\r", 1000);
-         ShowFile(plainFile.string(), 1, 1);
+         ShowFile(plainFile.string());
        }},
       {"bottom_row", false,
        [](testing::FakeCaller&) {
-         ClearScreen(0);
-         DisplayText(std::string(80, '='), 10, 0, 0, 0, 1, 1, 0, 0, 0, 0);
+         ClearScreen();
+         DisplayText({.text = std::string(80, '='),
+                      .row = 1,
+                      .column = 1,
+                      .foreground = Colour::LightGreen});
          emit("\x1b[25;1f" + std::string(80, '#'));
          emit("\x1b[24;1f" + std::string(80, '-'));
        }},

@@ -10,7 +10,7 @@ namespace {
 // Rows from..to, columns 2..79: the frame lines in columns 1 and 80 stay.
 void clearRows(int from, int to) {
   OutputBatch batch;
-  for (int row = from; row <= to; ++row) ClearField(row, 2, 78, 0);
+  for (int row = from; row <= to; ++row) ClearField({.row = row, .column = 2, .width = 78});
 }
 
 }  // namespace

@@ -11,22 +11,25 @@ namespace bulletins {
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kLightGreen = 10;
+using door::Colour;
 
 // Where the next text goes: the colour last asked for, and a position when one was asked for
 // (0 keeps the door console's cursor).
 struct Pen {
-  int colour = kWhite;
+  Colour colour = Colour::White;
   int row = 0;
   int column = 0;
 };
 
 // text at the pen's place in colour, ended by a new line when newLine; markup only where the
 // text is the door's own.
-void show(Pen& pen, std::string_view text, int colour, bool newLine, bool markup) {
-  door::DisplayText(text, colour, 0, 0, 0, pen.row, pen.column, newLine ? 1 : 0, 0, 0,
-                    markup ? 1 : 0);
+void show(Pen& pen, std::string_view text, Colour colour, bool newLine, bool markup) {
+  door::DisplayText({.text = text,
+                     .row = pen.row,
+                     .column = pen.column,
+                     .foreground = colour,
+                     .newLine = newLine,
+                     .markup = markup});
   pen.row = pen.column = 0;
 }
 
@@ -36,10 +39,11 @@ Progress doorProgress() {
   auto pen = std::make_shared<Pen>();
   Progress progress;
   progress.clear = [pen] {
-    door::ClearScreen(0);
+    door::ClearScreen();
     pen->row = pen->column = 0;
   };
-  progress.color = [pen](int foreground) { pen->colour = foreground; };
+  // The generators name colours by their PC numbers.
+  progress.color = [pen](int foreground) { pen->colour = static_cast<Colour>(foreground); };
   progress.moveTo = [pen](int row, int column) {
     pen->row = row;
     pen->column = column;
@@ -52,11 +56,11 @@ Progress doorProgress() {
   };
   progress.starting = [pen](std::string_view message) {
     door::NewLines(1);
-    show(*pen, message, kWhite, true, true);
+    show(*pen, message, Colour::White, true, true);
   };
   // The bars colour "Updating: " in light magenta; the name comes from the node list.
   progress.updating = [pen](std::string_view planet) {
-    show(*pen, "|Updating: |" + gametext::shownNulAsBlank(planet), kLightGreen, true, true);
+    show(*pen, "|Updating: |" + gametext::shownNulAsBlank(planet), Colour::LightGreen, true, true);
   };
   return progress;
 }

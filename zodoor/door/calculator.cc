@@ -112,37 +112,84 @@ std::vector<Effect> answer(Machine& m, std::string_view typed) {
 
 namespace menus {
 
+using door::Border;
+using door::Colour;
+
 namespace {
 
 constexpr int kDisplayRow = 6;
 constexpr int kDisplayCol = 33;
 constexpr int kPromptRow = 14;
 
-// Colours of the picture.
-constexpr int kBlack = 0, kCyan = 3, kGrey = 7, kWhite = 15;
-
 // The keypad picture, drawn once on entry.
 void drawPicture() {
-  door::DrawBox(5, 32, 13, 47, 1, kWhite, kCyan, kWhite, kCyan, ' ', -1, "", kWhite, kCyan);
-  door::DrawBox(kDisplayRow, 33, kDisplayRow, 46, 0, kWhite, kGrey, kWhite, kGrey, ' ', -1, "",
-                kWhite, kGrey);
-  door::DisplayText("0", kBlack, kGrey, 0, 0, kDisplayRow, 34, 0, 0, 0, 1);
-  door::DisplayText("({C{)lear All", kWhite, kCyan, 0, 0, 7, 34, 0, 0, 0, 1);
+  door::DrawBox({.top = 5,
+                 .left = 32,
+                 .bottom = 13,
+                 .right = 47,
+                 .border = Border::Single,
+                 .foreground = Colour::White,
+                 .background = Colour::Cyan,
+                 .fillForeground = Colour::White,
+                 .fillBackground = Colour::Cyan});
+  door::DrawBox({.top = kDisplayRow,
+                 .left = 33,
+                 .bottom = kDisplayRow,
+                 .right = 46,
+                 .border = Border::None,
+                 .foreground = Colour::White,
+                 .background = Colour::LightGrey,
+                 .fillForeground = Colour::White,
+                 .fillBackground = Colour::LightGrey});
+  door::DisplayText({.text = "0",
+                     .row = kDisplayRow,
+                     .column = 34,
+                     .foreground = Colour::Black,
+                     .background = Colour::LightGrey,
+                     .markup = true});
+  door::DisplayText({.text = "({C{)lear All",
+                     .row = 7,
+                     .column = 34,
+                     .foreground = Colour::White,
+                     .background = Colour::Cyan,
+                     .markup = true});
   static constexpr const char* kKeyRows[] = {"7   8   9   +", "4   5   6   -", "1   2   3   *",
                                              "0   .   =   /"};
   int row = 8;
   for (const char* keys : kKeyRows) {
-    door::DisplayText(keys, kBlack, kCyan, 0, 0, row++, 33, 0, 0, 0, 1);
+    door::DisplayText({.text = keys,
+                       .row = row++,
+                       .column = 33,
+                       .foreground = Colour::Black,
+                       .background = Colour::Cyan,
+                       .markup = true});
   }
-  door::DisplayText("E({x{)it", kWhite, kCyan, 0, 0, 12, 37, 0, 0, 0, 1);
+  door::DisplayText({.text = "E({x{)it",
+                     .row = 12,
+                     .column = 37,
+                     .foreground = Colour::White,
+                     .background = Colour::Cyan,
+                     .markup = true});
 }
 
 // A long number runs past the display field over the box's right edge; this puts it back.
-void redrawRightEdge() { door::DrawLine(kDisplayRow, 47, 1, "V", 0, 1, 0, 0, kWhite, kCyan); }
+void redrawRightEdge() {
+  door::DrawLine({.row = kDisplayRow,
+                  .column = 47,
+                  .length = 1,
+                  .direction = "V",
+                  .foreground = Colour::White,
+                  .background = Colour::Cyan});
+}
 
 // A text in the display field, black on grey, from its first column.
 void showInDisplay(std::string_view text) {
-  door::DisplayText(text, kBlack, kGrey, 0, 0, kDisplayRow, kDisplayCol, 0, 0, 0, 1);
+  door::DisplayText({.text = text,
+                     .row = kDisplayRow,
+                     .column = kDisplayCol,
+                     .foreground = Colour::Black,
+                     .background = Colour::LightGrey,
+                     .markup = true});
 }
 
 // Asks what the machine waits for; the answer is left in LastInput.
@@ -162,8 +209,15 @@ bool apply(const calc::Effect& effect) {
       showInDisplay("   -Error-");
       door::Delay(2);
       break;
-    case calc::Effect::ClearDisplay: door::ClearField(kDisplayRow, kDisplayCol, 14, kGrey); break;
-    case calc::Effect::ClearPrompt: door::ClearField(kPromptRow, 2, 70, kBlack); break;
+    case calc::Effect::ClearDisplay:
+      door::ClearField({.row = kDisplayRow,
+                        .column = kDisplayCol,
+                        .width = 14,
+                        .background = Colour::LightGrey});
+      break;
+    case calc::Effect::ClearPrompt:
+      door::ClearField({.row = kPromptRow, .column = 2, .width = 70, .background = Colour::Black});
+      break;
     case calc::Effect::Leave: return false;
   }
   return true;

@@ -15,6 +15,8 @@
 
 namespace menus {
 
+using door::Colour;
+
 namespace {
 
 // Shows the help screen; the menu then closes.
@@ -38,9 +40,9 @@ bool leave(std::string&) {
 
 // The empire name list on a cleared screen, then the frame and the menu box again.
 bool listPlayers(std::string&) {
-  door::ClearScreen(0);
+  door::ClearScreen();
   standings::ListEmpireNames();
-  door::ClearScreen(0);
+  door::ClearScreen();
   frame::TitleBar();
   CalculationsMenuBox();
   return false;
@@ -78,7 +80,12 @@ void CalculationsMenuBox() {
 void CalculationsBar() {
   frame::SectionRow();
   const std::string blanks(34, ' ');
-  door::DisplayText(blanks + "Calculations" + blanks, 0, 3, 0, 0, 2, 1, 0, 0, 0, 1);
+  door::DisplayText({.text = blanks + "Calculations" + blanks,
+                     .row = 2,
+                     .column = 1,
+                     .foreground = Colour::Black,
+                     .background = Colour::Cyan,
+                     .markup = true});
 }
 
 void CalculationsMenu(std::string& nextChoice) {
@@ -87,7 +94,7 @@ void CalculationsMenu(std::string& nextChoice) {
   bool ask = true;
   for (;;) {
     if (ask) {
-      door::ClearField(21, 2, 70, 0);
+      door::ClearField({.row = 21, .column = 2, .width = 70});
       prompts::menuKey("({E{)nter Opponents Name, ({L{)ist Players, ({C{)alculator, E({x{)it ",
                        21, 3);
     }
@@ -96,7 +103,7 @@ void CalculationsMenu(std::string& nextChoice) {
     const std::string key = text::upper(door::state().LastInput);
     if (key == "C") {
       door::ClearUpperArea();
-      door::ClearField(21, 2, 70, 0);
+      door::ClearField({.row = 21, .column = 2, .width = 70});
       Calculator();
       ask = false;  // the calculator's last answer is taken as this menu's key
       continue;

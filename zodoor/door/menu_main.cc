@@ -40,21 +40,21 @@ const DropDown* dropDownFor(std::string_view key) {
 }
 
 [[noreturn]] void Leave() {
-  door::ClearScreen(0);
+  door::ClearScreen();
   report::deleteVisitReports();
-  door::ExitDoor("Y");
+  door::ExitDoor();
 }
 
 }  // namespace
 
 void MainMenu() {
-  door::ClearScreen(0);
+  door::ClearScreen();
   frame::TitleBar();
   std::string nextChoice = "A";
   for (;;) {
     std::string key;
     if (nextChoice == "A") {
-      door::ClearField(21, 3, 75, 0);
+      door::ClearField({.row = 21, .column = 3, .width = 75});
       key = prompts::menuKey(kPrompt, 21, 3);
     } else {
       // The key pressed inside a drop-down menu, carried out here at once.

@@ -13,6 +13,8 @@
 
 namespace menus {
 
+using door::Colour;
+
 namespace {
 
 struct ReportKey {
@@ -38,14 +40,18 @@ void ReportsMenu(std::string& nextChoice) {
       3, 22, 7, 44,
       {" }M}ilitary Report     ", " }P}layers Report      ", " Planets(}B}BS) Report "}, 23);
   for (;;) {
-    door::ClearField(21, 2, 70, 0);
+    door::ClearField({.row = 21, .column = 2, .width = 70});
     std::string key = prompts::menuKey(
         "({M{)ilitary Reports, ({P{)layer Reports, Planet({B{)bs Reports, E({x{)it ", 21, 3);
     for (const ReportKey& report : kReports) {
       if (key != report.key) continue;
       if (!report::ShowReport(report.kind)) {
         door::ClearWorkArea();
-        door::DisplayText(report.missing, 14, 0, 0, 0, 21, 3, 0, 0, 0, 1);
+        door::DisplayText({.text = report.missing,
+                           .row = 21,
+                           .column = 3,
+                           .foreground = Colour::Yellow,
+                           .markup = true});
         door::PressEnter();
       }
       return;

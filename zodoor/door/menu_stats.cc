@@ -33,7 +33,7 @@ void StatsMenu(std::string& nextChoice) {
   frame::DropDownBox(3, 13, 7, 28, {" }M}ilitary     ", " }P}layers      ", " Planets(}B}BS) "},
                      14);
   for (;;) {
-    door::ClearField(21, 2, 70, 0);
+    door::ClearField({.row = 21, .column = 2, .width = 70});
     std::string key =
         prompts::menuKey("({M{)ilitary, ({P{)layer, Planet({B{)bs, E({x{)it ", 21, 3);
     for (const Screen& screen : kScreens) {

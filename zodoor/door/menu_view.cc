@@ -19,12 +19,14 @@
 
 namespace menus {
 
+using door::Colour;
+
 namespace {
 
 // A screen file shown on a cleared screen with the Enter pause, then a clear screen.
 void showScreenFile(const char* name) {
-  door::ShowFile(name, 1, 1);
-  door::ClearScreen(0);
+  door::ShowFile(name);
+  door::ClearScreen();
 }
 
 // H, P and B: the help screen and the game's standings pictures.
@@ -43,7 +45,7 @@ void reports(std::string& nextChoice) {
 // The Stats menu starts afresh: keys typed ahead are dropped.
 void stats(std::string& nextChoice) {
   door::ClearUpperArea();
-  door::FlushInput(0);
+  door::FlushInput();
   nextChoice = "S";
 }
 
@@ -54,20 +56,30 @@ void spyDatabase(std::string&) {
     return;
   }
   door::ClearWorkArea();
-  door::DisplayText("No }Spy Report} to View.  Run ZODOOR /SPYDATA.", 14, 0, 0, 0, 21, 0, 0, 1,
-                    0, 1);
+  door::DisplayText({.text = "No }Spy Report} to View.  Run ZODOOR /SPYDATA.",
+                     .row = 21,
+                     .foreground = Colour::Yellow,
+                     .centre = true,
+                     .markup = true});
   door::PressEnter();
 }
 
 // The league stats bulletin, brought up to date first when the caller wants it.
 void leagueStats(std::string&) {
-  door::DisplayText("Could Take Some Time!", 15, 0, 0, 0, 11, 5, 0, 0, 0, 1);
-  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "Update Bulletin? (Y/n)", 14, 0, 10, 4, 0);
+  door::DisplayText({.text = "Could Take Some Time!",
+                     .row = 11,
+                     .column = 5,
+                     .foreground = Colour::White,
+                     .markup = true});
+  prompts::menuKey("Update Bulletin? (Y/n)", 10, 4, Colour::Yellow);
+  // Capitals only, no trimming: a blank is no yes.
   const std::string answer = text::upper(door::state().LastInput);
   if (answer == "Y" || answer.empty()) {
-    door::ClearScreen(0);
-    door::DisplayText("Updating Zor Stats Bulletin, Please Wait...", 7, 0, 0, 0, 0, 0, 1, 0, 0,
-                      1);
+    door::ClearScreen();
+    door::DisplayText({.text = "Updating Zor Stats Bulletin, Please Wait...",
+                       .foreground = Colour::LightGrey,
+                       .newLine = true,
+                       .markup = true});
     bulletins::writeLeagueBulletins(bulletins::doorProgress());
   }
   showScreenFile("ZODOOR.ANS");
@@ -100,7 +112,7 @@ void ViewMenu(std::string& nextChoice) {
   nextChoice.assign(1, 'A');
   ViewMenuBox();
   for (;;) {
-    door::ClearField(21, 2, 70, 0);
+    door::ClearField({.row = 21, .column = 2, .width = 70});
     prompts::menuKey("({P{)layers, Planets({B{)bs, Spy ({D{)atabase, ({L{)eague Stats, E({x{)it ",
                      21, 3);
     // Capitals only, no trimming: a blank is no key.

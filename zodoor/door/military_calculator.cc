@@ -9,13 +9,13 @@
 #include "zodoor/base/fatal.h"
 #include "zodoor/base/text.h"
 #include "zodoor/console/display.h"
-#include "zodoor/console/door_state.h"
-#include "zodoor/console/input.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_files.h"
 #include "zodoor/gamefiles/forces.h"
 
 namespace military {
+
+using door::Colour;
 
 namespace {
 
@@ -39,15 +39,15 @@ constexpr UnitRow kUnits[] = {
     {14, "Tanks:", 19, 55, "How many Tanks do you have? ", "How many Tanks do they have? "},
 };
 
-void Write(std::string_view text, int colour, int row, int column) {
-  door::DisplayText(text, colour, 0, 0, 0, row, column, 0, 0, 0, 0);
+void Write(std::string_view text, Colour colour, int row, int column) {
+  door::DisplayText({.text = text, .row = row, .column = column, .foreground = colour});
 }
 
 // One question on row 21; the typed text is written unchanged at the answer column of row.
 std::string Ask(std::string_view question, int row, int column) {
   std::string answer = prompts::typed(12, question, 21, 3);
-  Write(answer, 15, row, column);
-  door::ClearField(21, 3, 70, 0);
+  Write(answer, Colour::White, row, column);
+  door::ClearField({.row = 21, .column = 3, .width = 70});
   return answer;
 }
 
@@ -81,16 +81,16 @@ constexpr std::string report::MilitarySide::*kCounts[] = {
 }  // namespace
 
 void MilitaryCalculator() {
-  door::ClearField(21, 3, 70, 0);
+  door::ClearField({.row = 21, .column = 3, .width = 70});
   report::MilitaryFigures figures;
   report::MilitarySide& yours = figures.yours;
   report::MilitarySide& theirs = figures.theirs;
   for (int i = 0; i < 4; ++i) {
     const UnitRow& unit = kUnits[i];
-    Write(unit.label, 2, unit.row, unit.yourLabelColumn);
+    Write(unit.label, Colour::Green, unit.row, unit.yourLabelColumn);
     std::string& your = yours.*kCounts[i];
     your = Ask(unit.yourQuestion, unit.row, kYourColumn);
-    Write(unit.label, 12, unit.row, unit.theirLabelColumn);
+    Write(unit.label, Colour::LightRed, unit.row, unit.theirLabelColumn);
     theirs.*kCounts[i] = Ask(unit.theirQuestion, unit.row, kTheirColumn);
     text::PadField(your, 32, 12, 2);
   }
@@ -98,14 +98,14 @@ void MilitaryCalculator() {
   // Strengths come from the typed texts; padding keeps their numbers.
   Strengths your = StrengthsOf(yours);
   Strengths their = StrengthsOf(theirs);
-  Write("Attack Strength:", 11, 16, 9);
-  Write(your.attack, 15, 16, kYourColumn);
-  Write("Attack Strength:", 3, 16, 45);
-  Write(their.attack, 15, 16, kTheirColumn);
-  Write("Defense Strength:", 11, 17, 8);
-  Write(your.defense, 15, 17, kYourColumn);
-  Write("Defense Strength:", 3, 17, 44);
-  Write(their.defense, 15, 17, kTheirColumn);
+  Write("Attack Strength:", Colour::LightCyan, 16, 9);
+  Write(your.attack, Colour::White, 16, kYourColumn);
+  Write("Attack Strength:", Colour::Cyan, 16, 45);
+  Write(their.attack, Colour::White, 16, kTheirColumn);
+  Write("Defense Strength:", Colour::LightCyan, 17, 8);
+  Write(your.defense, Colour::White, 17, kYourColumn);
+  Write("Defense Strength:", Colour::Cyan, 17, 44);
+  Write(their.defense, Colour::White, 17, kTheirColumn);
   yours.attackStrength = your.attack;
   yours.defenseStrength = your.defense;
   text::PadField(yours.attackStrength, 32, 13, 2);
@@ -115,14 +115,13 @@ void MilitaryCalculator() {
 
   figures.carriersRequired = DecimalText(text::numericPrefix(yours.jets) / 100);
   figures.commandersRequired = DecimalText(text::numericPrefix(yours.troopers) / 50);
-  Write("Carriers Needed:", 7, 18, 9);
-  Write(figures.carriersRequired, 15, 18, kYourColumn);
-  Write("Commanders Needed:", 7, 19, 7);
-  Write(figures.commandersRequired, 15, 19, kYourColumn);
+  Write("Carriers Needed:", Colour::LightGrey, 18, 9);
+  Write(figures.carriersRequired, Colour::White, 18, kYourColumn);
+  Write("Commanders Needed:", Colour::LightGrey, 19, 7);
+  Write(figures.commandersRequired, Colour::White, 19, kYourColumn);
 
-  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "%{Add to Report?{ (y/N)", 15, 0, 21, 30,
-                 0);
-  if (prompts::folded(door::state().LastInput) == "Y" && !report::appendMilitaryBlock(figures)) {
+  if (prompts::menuKey("%{Add to Report?{ (y/N)", 21, 30) == "Y" &&
+      !report::appendMilitaryBlock(figures)) {
     fatal::failErrno(errno);
   }
 }

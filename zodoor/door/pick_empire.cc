@@ -13,6 +13,8 @@
 
 namespace menus {
 
+using door::Colour;
+
 namespace {
 
 // The planet's 25 name fields as stored (control bytes made harmless), slots 1..13 on the left
@@ -29,7 +31,11 @@ void listEmpires(const std::string& versionLine, double planet) {
     std::string line = "*~(~}";
     line += planetfile::empireLetter(slot);
     line += "}*~)~ " + gametext::shownNulAsBlank(names[slot - 1]);
-    door::DisplayText(line, 9, 0, 0, 0, row, left ? 4 : 41, 0, 0, 0, 1);
+    door::DisplayText({.text = line,
+                       .row = row,
+                       .column = left ? 4 : 41,
+                       .foreground = Colour::LightBlue,
+                       .markup = true});
   }
 }
 
@@ -38,7 +44,7 @@ void listEmpires(const std::string& versionLine, double planet) {
 std::optional<int> PickEmpire(double planet) {
   const std::string versionLine = config::readAll().version;
   for (;;) {
-    door::ClearField(21, 2, 70, 0);
+    door::ClearField({.row = 21, .column = 2, .width = 70});
     const std::string letter = prompts::folded(
         prompts::typed(1, "Enter Opponents ^Empire Letter^: ({?{) to list, ({X=Exit{). ", 21, 3));
     // X leaves before it is taken as a letter, so slot 24 cannot be picked.

@@ -7,15 +7,29 @@
 
 namespace prompts {
 
+using door::Colour;
+
 std::string folded(std::string_view answer) { return text::upper(text::trim(answer)); }
 
-std::string menuKey(std::string_view prompt, int row, int column) {
-  door::GetInput(1, kTimeoutSeconds, 15, 0, 1, prompt, 15, 0, row, column, 0);
+std::string menuKey(std::string_view prompt, int row, int column, Colour colour) {
+  door::GetInput({.text = prompt,
+                  .row = row,
+                  .column = column,
+                  .foreground = colour,
+                  .maxLength = 1,
+                  .timeoutSeconds = kTimeoutSeconds,
+                  .hotKey = true});
   return folded(door::state().LastInput);
 }
 
-std::string typed(int maxLength, std::string_view prompt, int row, int column) {
-  door::GetInput(maxLength, kTimeoutSeconds, 15, 0, 0, prompt, 15, 0, row, column, 1);
+std::string typed(int maxLength, std::string_view prompt, int row, int column, Colour colour) {
+  door::GetInput({.text = prompt,
+                  .row = row,
+                  .column = column,
+                  .foreground = colour,
+                  .maxLength = maxLength,
+                  .timeoutSeconds = kTimeoutSeconds,
+                  .echo = true});
   return door::state().LastInput;
 }
 

@@ -5,13 +5,14 @@
 
 #include "zodoor/base/dosfile.h"
 #include "zodoor/console/display.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/show_file.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/prompts.h"
 
 namespace report {
+
+using door::Colour;
 
 namespace {
 
@@ -29,24 +30,26 @@ std::string_view missingMessage(Kind kind) {
 bool ShowReport(Kind kind) {
   std::string file = fileName(kind);
   if (!dos::exists(dos::resolve(file))) return false;
-  door::ShowFile(dos::resolve(file), 1, 1);
-  door::ClearScreen(0);
+  door::ShowFile(dos::resolve(file));
+  door::ClearScreen();
   return true;
 }
 
 void ViewReport(Kind kind) {
   if (ShowReport(kind)) return;
   door::ClearWorkArea();
-  door::DisplayText(missingMessage(kind), 14, 0, 0, 0, 21, 0, 0, 1, 0, 1);
+  door::DisplayText({.text = missingMessage(kind),
+                     .row = 21,
+                     .foreground = Colour::Yellow,
+                     .centre = true,
+                     .markup = true});
   door::PressEnter();
 }
 
 bool KillReport(Kind kind, int width) {
-  door::ClearField(20, 3, width, 0);
-  door::ClearField(21, 3, width, 0);
-  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "%{Kill Report?{ (Y/n) ", 15, 0, 21, 30,
-                 0);
-  std::string answer = prompts::folded(door::state().LastInput);
+  door::ClearField({.row = 20, .column = 3, .width = width});
+  door::ClearField({.row = 21, .column = 3, .width = width});
+  std::string answer = prompts::menuKey("%{Kill Report?{ (Y/n) ", 21, 30);
   if (answer != "Y" && !answer.empty()) return false;
   dos::removeIfExists(dos::resolve(fileName(kind)));
   return true;

@@ -15,10 +15,13 @@
 
 namespace screens {
 
+using door::Colour;
+
 namespace {
 
 struct Label {
-  int row, column, colour;
+  int row, column;
+  Colour colour;
   std::string_view text;
 };
 
@@ -37,22 +40,22 @@ struct Comparison {
 const Comparison kPlanets{
     "            Planets(BBS) Statistics            ",
     {
-        {3, 10, 10, "(Your Planet)"},
-        {3, 59, 4, "(Their Planet)"},
-        {4, 36, 14, "Planet Name"},
-        {5, 35, 2, "Total Regions"},
-        {6, 34, 3, "Total Net Worth"},
-        {7, 36, 5, "Total Score"},
-        {8, 32, 7, "Net Worth Per Player"},
-        {9, 34, 4, "Score Per Player"},
-        {10, 33, 13, "Regions Per Player"},
-        {12, 36, 15, "Top Planets"},
-        {14, 12, 2, "Total Regions........."},
-        {15, 12, 3, "Total Net Worth......."},
-        {16, 12, 5, "Total Score..........."},
-        {17, 12, 7, "Net Worth Per Player.."},
-        {18, 12, 4, "Score Per Player......"},
-        {19, 12, 13, "Regions Per Player...."},
+        {3, 10, Colour::LightGreen, "(Your Planet)"},
+        {3, 59, Colour::Red, "(Their Planet)"},
+        {4, 36, Colour::Yellow, "Planet Name"},
+        {5, 35, Colour::Green, "Total Regions"},
+        {6, 34, Colour::Cyan, "Total Net Worth"},
+        {7, 36, Colour::Magenta, "Total Score"},
+        {8, 32, Colour::LightGrey, "Net Worth Per Player"},
+        {9, 34, Colour::Red, "Score Per Player"},
+        {10, 33, Colour::LightMagenta, "Regions Per Player"},
+        {12, 36, Colour::White, "Top Planets"},
+        {14, 12, Colour::Green, "Total Regions........."},
+        {15, 12, Colour::Cyan, "Total Net Worth......."},
+        {16, 12, Colour::Magenta, "Total Score..........."},
+        {17, 12, Colour::LightGrey, "Net Worth Per Player.."},
+        {18, 12, Colour::Red, "Score Per Player......"},
+        {19, 12, Colour::LightMagenta, "Regions Per Player...."},
     },
     standings::ShowTopPlanets,
     "({L{)ist Planets, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
@@ -66,21 +69,21 @@ const Comparison kPlanets{
 const Comparison kPlayers{
     "           Player Statistics            ",
     {
-        {3, 8, 10, "(Your Standings)"},
-        {3, 57, 4, "(Their Standings)"},
-        {4, 36, 14, "Empire Name"},
-        {5, 35, 2, "Regions Owned"},
-        {6, 32, 3, "Net Worth Per Region"},
-        {7, 34, 5, "Score Per Region"},
-        {8, 37, 7, "Net Worth"},
-        {9, 39, 4, "Score"},
-        {10, 36, 13, "Planet(BBS)"},
-        {12, 36, 15, "Top Players"},
-        {14, 12, 2, "Regions Owned........."},
-        {15, 12, 3, "Net Worth Per Region.."},
-        {16, 12, 5, "Score Per Region......"},
-        {17, 12, 7, "Net Worth............."},
-        {18, 12, 4, "Score................."},
+        {3, 8, Colour::LightGreen, "(Your Standings)"},
+        {3, 57, Colour::Red, "(Their Standings)"},
+        {4, 36, Colour::Yellow, "Empire Name"},
+        {5, 35, Colour::Green, "Regions Owned"},
+        {6, 32, Colour::Cyan, "Net Worth Per Region"},
+        {7, 34, Colour::Magenta, "Score Per Region"},
+        {8, 37, Colour::LightGrey, "Net Worth"},
+        {9, 39, Colour::Red, "Score"},
+        {10, 36, Colour::LightMagenta, "Planet(BBS)"},
+        {12, 36, Colour::White, "Top Players"},
+        {14, 12, Colour::Green, "Regions Owned........."},
+        {15, 12, Colour::Cyan, "Net Worth Per Region.."},
+        {16, 12, Colour::Magenta, "Score Per Region......"},
+        {17, 12, Colour::LightGrey, "Net Worth............."},
+        {18, 12, Colour::Red, "Score................."},
     },
     standings::ShowTopPlayers,
     "({L{)ist Players, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
@@ -98,19 +101,21 @@ void FullDraw(const Comparison& screen) {
   frame::ScreenTitle();
   frame::SectionBar(screen.sectionTitle);
   for (const Label& label : screen.labels) {
-    door::DisplayText(label.text, label.colour, 0, 0, 0, label.row, label.column, 0, 0, 0, 0);
+    door::DisplayText(
+        {.text = label.text, .row = label.row, .column = label.column, .foreground = label.colour});
   }
   screen.showLeaders();
 }
 
 // One side's look-up: the name asked on row 21, the column erased, then the look-up.
 void LookUpSide(const Comparison& screen, stats::Side side) {
-  door::ClearField(20, 3, 70, 0);
-  door::ClearField(21, 3, 70, 0);
+  door::ClearField({.row = 20, .column = 3, .width = 70});
+  door::ClearField({.row = 21, .column = 3, .width = 70});
   bool left = side == stats::Side::Left;
   std::string name = prompts::typed(30, left ? screen.leftPrompt : screen.rightPrompt, 21, 3);
-  for (int row = 4; row <= 10; ++row) door::ClearField(row, left ? 2 : 52, 27, 0);
-  door::FlushInput(0);
+  for (int row = 4; row <= 10; ++row)
+    door::ClearField({.row = row, .column = left ? 2 : 52, .width = 27});
+  door::FlushInput();
   screen.lookUp(name, side);
 }
 
@@ -118,8 +123,12 @@ void RunComparison(const Comparison& screen) {
   for (;;) {
     FullDraw(screen);
     for (bool redraw = false; !redraw;) {
-      door::DisplayText("({Y{)our Stats, ({T{)heir Stats", 15, 0, 0, 0, 20, 3, 0, 0, 0, 1);
-      door::ClearField(21, 3, 75, 0);
+      door::DisplayText({.text = "({Y{)our Stats, ({T{)heir Stats",
+                         .row = 20,
+                         .column = 3,
+                         .foreground = Colour::White,
+                         .markup = true});
+      door::ClearField({.row = 21, .column = 3, .width = 75});
       std::string key = prompts::menuKey(screen.menuPrompt, 21, 3);
       if (key == "Y") {
         LookUpSide(screen, stats::Side::Left);
@@ -133,7 +142,7 @@ void RunComparison(const Comparison& screen) {
         report::KillReport(screen.report, kKillWidth);
         redraw = true;
       } else if (key == "L") {
-        door::ClearScreen(0);
+        door::ClearScreen();
         screen.fullList();
         frame::TitleRow();
         frame::SectionRow();

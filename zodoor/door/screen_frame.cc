@@ -10,42 +10,92 @@
 
 namespace frame {
 
+using door::Border;
+using door::Colour;
+
 namespace {
 
 // A one-row bar of blanks in white on the background, from column left to 80.
-void Bar(int row, int left, int background) {
-  door::DrawBox(row, left, row, 80, 0, 15, background, 15, background, ' ', -1, "", 15,
-                background);
+void Bar(int row, int left, Colour background) {
+  door::DrawBox({.top = row,
+                 .left = left,
+                 .bottom = row,
+                 .right = 80,
+                 .border = Border::None,
+                 .foreground = Colour::White,
+                 .background = background,
+                 .fillForeground = Colour::White,
+                 .fillBackground = background});
 }
 }  // namespace
 
-void ScreenTitle() { door::DisplayText(identity::kTitleAndVersion, 15, 1, 0, 0, 1, 0, 0, 1, 0, 0); }
+void ScreenTitle() {
+  door::DisplayText({.text = identity::kTitleAndVersion,
+                     .row = 1,
+                     .foreground = Colour::White,
+                     .background = Colour::Blue,
+                     .centre = true});
+}
 
-void TitleRow() { Bar(1, 1, 1); }
+void TitleRow() { Bar(1, 1, Colour::Blue); }
 
-void SectionRow() { Bar(2, 1, 3); }
+void SectionRow() { Bar(2, 1, Colour::Cyan); }
 
 void SectionBar(std::string_view title) {
   SectionRow();
-  door::DisplayText(title, 15, 3, 0, 0, 2, 0, 0, 1, 0, 0);
+  door::DisplayText({.text = title,
+                     .row = 2,
+                     .foreground = Colour::White,
+                     .background = Colour::Cyan,
+                     .centre = true});
 }
 
 void FrameLines() {
-  door::DrawLine(3, 1, 21, "V", 0, 1, 0, 0, 0, 7);
-  door::DrawLine(22, 2, 79, "H", 0, 1, 0, 0, 0, 7);
-  door::DrawLine(3, 80, 21, "V", 0, 1, 0, 0, 0, 7);
+  door::DrawLine({.row = 3,
+                  .column = 1,
+                  .length = 21,
+                  .direction = "V",
+                  .foreground = Colour::Black,
+                  .background = Colour::LightGrey});
+  door::DrawLine({.row = 22,
+                  .column = 2,
+                  .length = 79,
+                  .direction = "H",
+                  .foreground = Colour::Black,
+                  .background = Colour::LightGrey});
+  door::DrawLine({.row = 3,
+                  .column = 80,
+                  .length = 21,
+                  .direction = "V",
+                  .foreground = Colour::Black,
+                  .background = Colour::LightGrey});
 }
 
 void DropDownBox(int top, int left, int bottom, int right,
                  std::initializer_list<std::string_view> items, int column) {
-  door::DrawBox(top, left, bottom, right, 1, 0, 3, 3, 3, ' ', 7, "", 3, 3);
+  door::DrawBox({.top = top,
+                 .left = left,
+                 .bottom = bottom,
+                 .right = right,
+                 .border = Border::Single,
+                 .foreground = Colour::Black,
+                 .background = Colour::Cyan,
+                 .fillForeground = Colour::Cyan,
+                 .fillBackground = Colour::Cyan,
+                 .shadow = Colour::LightGrey});
   int row = top + 1;
-  for (std::string_view item : items) door::DisplayText(item, 0, 3, 0, 0, row++, column, 0, 0, 0, 1);
+  for (std::string_view item : items)
+    door::DisplayText({.text = item,
+                       .row = row++,
+                       .column = column,
+                       .foreground = Colour::Black,
+                       .background = Colour::Cyan,
+                       .markup = true});
 }
 
 void ShowHelp() {
-  door::ShowFile("HELP.ANS", 1, 1);
-  door::ClearScreen(0);
+  door::ShowFile("HELP.ANS");
+  door::ClearScreen();
 }
 
 void RepairFrame() {
@@ -56,9 +106,21 @@ void RepairFrame() {
 void TitleBar() {
   TitleRow();
   ScreenTitle();
-  door::DrawBox(2, 2, 2, 80, 0, 15, 3, 15, 3, ' ', -1, "", 15, 3);
-  door::DisplayText("     }V}iew    }S}tats    }R}eports    }C}alculations   }H}elp", 0, 3, 0, 0, 2,
-                    1, 0, 0, 0, 1);
+  door::DrawBox({.top = 2,
+                 .left = 2,
+                 .bottom = 2,
+                 .right = 80,
+                 .border = Border::None,
+                 .foreground = Colour::White,
+                 .background = Colour::Cyan,
+                 .fillForeground = Colour::White,
+                 .fillBackground = Colour::Cyan});
+  door::DisplayText({.text = "     }V}iew    }S}tats    }R}eports    }C}alculations   }H}elp",
+                     .row = 2,
+                     .column = 1,
+                     .foreground = Colour::Black,
+                     .background = Colour::Cyan,
+                     .markup = true});
   FrameLines();
 }
 

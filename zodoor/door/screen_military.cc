@@ -12,6 +12,8 @@
 
 namespace screens {
 
+using door::Colour;
+
 namespace {
 
 // Width of rows 20 and 21 erased before the kill prompt.
@@ -20,8 +22,9 @@ constexpr int kKillWidth = 75;
 void Header() {
   frame::ScreenTitle();
   frame::SectionBar("            Military Statistics            ");
-  door::DisplayText("(Your Stats)", 10, 0, 0, 0, 3, 28, 0, 0, 0, 0);
-  door::DisplayText("(Their Stats)", 4, 0, 0, 0, 3, 63, 0, 0, 0, 0);
+  door::DisplayText(
+      {.text = "(Your Stats)", .row = 3, .column = 28, .foreground = Colour::LightGreen});
+  door::DisplayText({.text = "(Their Stats)", .row = 3, .column = 63, .foreground = Colour::Red});
 }
 
 }  // namespace
@@ -31,7 +34,7 @@ void MilitaryScreen() {
     Header();
     military::MilitaryCalculator();
     for (bool again = false; !again;) {
-      door::ClearField(21, 3, 75, 0);
+      door::ClearField({.row = 21, .column = 3, .width = 75});
       std::string key = prompts::menuKey(
           "({C{)alculate again, ({V{)iew Report, ({K{)ill Report, E({x{)it ", 21, 3);
       if (key == "C") {

@@ -24,9 +24,9 @@
 
 namespace menus {
 
-namespace {
+using door::Colour;
 
-constexpr int kRed = 4, kWhite = 15, kBlack = 0;
+namespace {
 
 // The caller's last answer as GetInput left it.
 const std::string& lastInput() { return door::state().LastInput; }
@@ -37,11 +37,11 @@ void askTyped(int maxLength, std::string_view prompt) { prompts::typed(maxLength
 // The opponent's name in capitals with its blanks kept; nothing when the caller leaves.
 std::optional<std::string> askName() {
   for (;;) {
-    door::ClearField(21, 2, 70, 0);
+    door::ClearField({.row = 21, .column = 2, .width = 70});
     askTyped(30, "Enter @Opponents Name@: ({?{) to list, ({X=Exit{)");
     const std::string answer = prompts::folded(lastInput());
     if (answer == "?") {
-      door::ClearScreen(0);
+      door::ClearScreen();
       standings::ListEmpireNames();
       frame::TitleBar();
       CalculationsBar();
@@ -58,7 +58,7 @@ std::optional<std::string> askName() {
 // The planet number, above 0 and at most 100, a fraction allowed; nothing when the caller leaves.
 std::optional<double> askPlanet() {
   for (;;) {
-    door::ClearField(21, 2, 75, 0);
+    door::ClearField({.row = 21, .column = 2, .width = 75});
     askTyped(3, "Enter Opponents `Planet Number`: ({?{) to list, ({X=Exit{). ");
     const std::string answer = prompts::folded(lastInput());
     if (answer == "X") return std::nullopt;
@@ -81,7 +81,7 @@ int32_t standingsNumber(const std::string& gameDir, std::string_view list,
 
 // "Compare another Empire? (Y/n) " on row 21.
 void askAgain() {
-  door::ClearField(21, 2, 70, 0);
+  door::ClearField({.row = 21, .column = 2, .width = 70});
   askTyped(1, "Compare another Empire? (Y/n) ");
 }
 
@@ -89,7 +89,7 @@ void askAgain() {
 // leaves with the screen as it is.
 bool againAfterMessage() {
   askAgain();
-  door::ClearField(20, 2, 70, 0);
+  door::ClearField({.row = 20, .column = 2, .width = 70});
   const std::string answer = prompts::folded(lastInput());
   if (answer == "Y" || answer.empty()) {
     door::ClearWorkArea();
@@ -99,9 +99,10 @@ bool againAfterMessage() {
 }
 
 // A message on row 20 in place of the estimate.
-bool messageThenAgain(std::string_view message, int colour) {
-  door::ClearField(21, 2, 70, 0);
-  door::DisplayText(message, colour, kBlack, 0, 0, 20, 3, 0, 0, 0, 1);
+bool messageThenAgain(std::string_view message, Colour colour) {
+  door::ClearField({.row = 21, .column = 2, .width = 70});
+  door::DisplayText(
+      {.text = message, .row = 20, .column = 3, .foreground = colour, .markup = true});
   return againAfterMessage();
 }
 
@@ -110,53 +111,57 @@ bool messageThenAgain(std::string_view message, int colour) {
 void askOwnForces() {
   struct Question {
     const char* prompt;
-    int colour;
+    Colour colour;
     int row;
   };
   static constexpr Question kQuestions[] = {
-      {"             Your Jets: ", 10, 5},
-      {"            Your Tanks: ", 5, 6},
-      {"         Your Troopers: ", 6, 7},
+      {"             Your Jets: ", Colour::LightGreen, 5},
+      {"            Your Tanks: ", Colour::Magenta, 6},
+      {"         Your Troopers: ", Colour::Brown, 7},
   };
   double answers[3];
   for (int i = 0; i < 3; ++i) {
     const Question& q = kQuestions[i];
-    door::GetInput(9, prompts::kTimeoutSeconds, kWhite, kBlack, 0, q.prompt, q.colour, kBlack,
-                   q.row, 5, 1);
+    prompts::typed(9, q.prompt, q.row, 5, q.colour);
     answers[i] = text::numericPrefix(lastInput());
   }
   const double total = answers[2] + 2 * answers[0] + 4 * answers[1];
-  door::DisplayText("Your Total Attack Points:}" + text::numberText(total) + "}", 2, kBlack, 0, 0,
-                    8, 3, 0, 0, 0, 1);
+  door::DisplayText({.text = "Your Total Attack Points:}" + text::numberText(total) + "}",
+                     .row = 8,
+                     .column = 3,
+                     .foreground = Colour::Green,
+                     .markup = true});
 }
 
 // One line of the comparison, with markup, on black.
-void show(const std::string& line, int colour, int row, int column) {
-  door::DisplayText(line, colour, kBlack, 0, 0, row, column, 0, 0, 0, 1);
+void show(const std::string& line, Colour colour, int row, int column) {
+  door::DisplayText(
+      {.text = line, .row = row, .column = column, .foreground = colour, .markup = true});
 }
 
 // The opponent's reported forces, morale and name.
 void showOpponent(const spyfile::SpyRecord& spy, bool known, const std::string& name) {
   using text::numberText;
-  show("         Their Jets: }" + numberText(spy.jets) + "}", 10, 5, 40);
-  show("        Their Tanks: }" + numberText(spy.tanks) + "}", 5, 6, 40);
-  show("     Their Troopers: }" + numberText(spy.troopers) + "}", 6, 7, 40);
-  show(" Their Missle Bases: }" + numberText(spy.missileBases) + "}", 2, 8, 40);
-  if (known) show("~Enemy morale:~ }[" + numberText(spy.morale) + "% ]}", kWhite, 3, 3);
-  show("@Player Name:@  " + name, 12, 4, 3);
+  show("         Their Jets: }" + numberText(spy.jets) + "}", Colour::LightGreen, 5, 40);
+  show("        Their Tanks: }" + numberText(spy.tanks) + "}", Colour::Magenta, 6, 40);
+  show("     Their Troopers: }" + numberText(spy.troopers) + "}", Colour::Brown, 7, 40);
+  show(" Their Missle Bases: }" + numberText(spy.missileBases) + "}", Colour::Green, 8, 40);
+  if (known) show("~Enemy morale:~ }[" + numberText(spy.morale) + "% ]}", Colour::White, 3, 3);
+  show("@Player Name:@  " + name, Colour::LightRed, 4, 3);
 }
 
 // The estimate's figures, each at its row.
 void showEstimate(const bulletins::SpyEstimate& e) {
   using text::numberText;
-  show("~Commanders Required:~ " + numberText(e.commandersRequired), kWhite, 11, 3);
-  show("^Carriers Required:^ " + numberText(e.carrierWorth), kWhite, 12, 3);
-  show("`Actual Net Worth:` " + numberText(e.actualNetWorth), kWhite, 10, 3);
-  show("~Diff =  ~{[" + numberText(e.diff) + " ]{", kWhite, 20, 3);
-  show("|Possible Agents:| " + numberText(e.possibleAgents), kWhite, 13, 3);
-  show("@Max. Attack Points to Send:@ " + numberText(e.maxAttackPoints), kWhite, 14, 3);
-  show("{Min. Attack Points to Send:{ " + numberText(e.minAttackPoints), kWhite, 15, 3);
-  show("{Recommended Attack Points:{ " + numberText(e.recommendedAttackPoints), kWhite, 16, 3);
+  show("~Commanders Required:~ " + numberText(e.commandersRequired), Colour::White, 11, 3);
+  show("^Carriers Required:^ " + numberText(e.carrierWorth), Colour::White, 12, 3);
+  show("`Actual Net Worth:` " + numberText(e.actualNetWorth), Colour::White, 10, 3);
+  show("~Diff =  ~{[" + numberText(e.diff) + " ]{", Colour::White, 20, 3);
+  show("|Possible Agents:| " + numberText(e.possibleAgents), Colour::White, 13, 3);
+  show("@Max. Attack Points to Send:@ " + numberText(e.maxAttackPoints), Colour::White, 14, 3);
+  show("{Min. Attack Points to Send:{ " + numberText(e.minAttackPoints), Colour::White, 15, 3);
+  show("{Recommended Attack Points:{ " + numberText(e.recommendedAttackPoints), Colour::White, 16,
+       3);
 }
 
 // One comparison against the empire in the slot of the planet; true to compare another.
@@ -170,20 +175,20 @@ bool compare(const std::string& versionLine, const std::string& name, double pla
     if (spy.reportFlag == 0) {
       return messageThenAgain("^We do not have a Spy Report for BBS^" + text::numberText(planet) +
                                   " ^Player^ " + planetfile::empireLetter(slot) + " ^.^",
-                              kWhite);
+                              Colour::White);
     }
   }
   const int32_t netWorth = standingsNumber(cfg.gameDir, scorelist::kPlyWorth, name);
   const int32_t regions = standingsNumber(cfg.gameDir, scorelist::kPlyReg, name);
-  if (netWorth == 0 || regions == 0) return messageThenAgain("Player not Found!!", kRed);
+  if (netWorth == 0 || regions == 0) return messageThenAgain("Player not Found!!", Colour::Red);
   const std::optional<bulletins::SpyEstimate> estimate = bulletins::spyEstimate(
       {spy.troopers, spy.jets, spy.missileBases, spy.tanks, regions, netWorth}, cfg.units);
   // An agent or tank value of 0, or figures beyond 32 bits: no estimate, as the spy bulletin
   // leaves such an entry out.
-  if (!estimate) return messageThenAgain("Spy figures out of range!!", kRed);
+  if (!estimate) return messageThenAgain("Spy figures out of range!!", Colour::Red);
 
   door::ClearWorkArea();
-  door::ClearField(21, 2, 70, 0);
+  door::ClearField({.row = 21, .column = 2, .width = 70});
   askOwnForces();
   showOpponent(spy, version.has_value(), name);
   showEstimate(*estimate);
@@ -196,8 +201,12 @@ bool compare(const std::string& versionLine, const std::string& name, double pla
 }  // namespace
 
 void ShowInvalidResponse() {
-  door::ClearField(21, 2, 70, 0);
-  door::DisplayText("Invalid Response!!", kRed, kBlack, 0, 0, 21, 3, 0, 0, 0, 1);
+  door::ClearField({.row = 21, .column = 2, .width = 70});
+  door::DisplayText({.text = "Invalid Response!!",
+                     .row = 21,
+                     .column = 3,
+                     .foreground = Colour::Red,
+                     .markup = true});
   door::Delay(2);
 }
 

@@ -8,7 +8,6 @@
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/game_text.h"
 #include "zodoor/console/display.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/console/draw_box.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/show_file.h"
@@ -20,12 +19,20 @@
 
 namespace standings {
 
+using door::Border;
+using door::Colour;
+
 namespace {
 
 // A missing game file is told the way the console tells a missing screen file, and the
 // screen that asked goes on.
 void FileNotFound(int row) {
-  door::DisplayText("File not found!", 12, 0, 0, 1, row, 0, 1, 1, 0, 0);
+  door::DisplayText({.text = "File not found!",
+                     .row = row,
+                     .foreground = Colour::LightRed,
+                     .centre = true,
+                     .newLine = true,
+                     .beep = true});
   door::Delay(2);
 }
 
@@ -51,11 +58,14 @@ void PageNames(std::string_view file, std::string_view prompt) {
   size_t next = 0;
   while (next < names.size()) {
     for (int shown = 0; shown < 21 && next < names.size(); ++shown, ++next) {
-      door::DisplayText(gametext::shownNulAsQuestionMark(names[next]), 15, 0, 0, 0, 0, 0, 1, 1, 0, 0);
+      door::DisplayText({.text = gametext::shownNulAsQuestionMark(names[next]),
+                         .foreground = Colour::White,
+                         .centre = true,
+                         .newLine = true});
     }
-    door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, prompt, 14, 0, 22, 33, 0);
-    door::ClearScreen(0);
-    if (prompts::folded(door::state().LastInput) == "N") return;
+    const std::string answer = prompts::menuKey(prompt, 22, 33, Colour::Yellow);
+    door::ClearScreen();
+    if (answer == "N") return;
   }
 }
 
@@ -63,23 +73,23 @@ void PageNames(std::string_view file, std::string_view prompt) {
 struct LeaderRow {
   std::string_view file;
   int row;
-  int colour;
+  Colour colour;
 };
 
 constexpr std::array<LeaderRow, 6> kTopPlanets{{
-    {scorelist::kWorthPly, 17, 7},
-    {scorelist::kScorePly, 18, 4},
-    {scorelist::kRegPlay, 19, 13},
-    {scorelist::kBbsWorth, 15, 3},
-    {scorelist::kBbsScore, 16, 5},
-    {scorelist::kBbsReg, 14, 2},
+    {scorelist::kWorthPly, 17, Colour::LightGrey},
+    {scorelist::kScorePly, 18, Colour::Red},
+    {scorelist::kRegPlay, 19, Colour::LightMagenta},
+    {scorelist::kBbsWorth, 15, Colour::Cyan},
+    {scorelist::kBbsScore, 16, Colour::Magenta},
+    {scorelist::kBbsReg, 14, Colour::Green},
 }};
 constexpr std::array<LeaderRow, 5> kTopPlayers{{
-    {scorelist::kWorthReg, 15, 3},
-    {scorelist::kScoreReg, 16, 5},
-    {scorelist::kPlyWorth, 17, 7},
-    {scorelist::kPlyScore, 18, 4},
-    {scorelist::kPlyReg, 14, 2},
+    {scorelist::kWorthReg, 15, Colour::Cyan},
+    {scorelist::kScoreReg, 16, Colour::Magenta},
+    {scorelist::kPlyWorth, 17, Colour::LightGrey},
+    {scorelist::kPlyScore, 18, Colour::Red},
+    {scorelist::kPlyReg, 14, Colour::Green},
 }};
 
 template <size_t N>
@@ -91,14 +101,21 @@ void ShowLeaders(const std::array<LeaderRow, N>& rows) {
       bytes = dos::readFile(scorelist::listPath(gameDir, row.file));
     }
     if (!bytes) {
-      door::DisplayText(std::string(21, '*'), 4, 0, 0, 0, row.row, 36, 0, 0, 0, 0);
+      door::DisplayText(
+          {.text = std::string(21, '*'), .row = row.row, .column = 36, .foreground = Colour::Red});
       continue;
     }
     std::optional<scorelist::Leader> leader =
         scorelist::findLeader(scorelist::parseScoreList(*bytes));
     if (!leader) continue;
-    door::DisplayText(gametext::shownNulAsQuestionMark(leader->value), row.colour, 0, 0, 0, row.row, 36, 0, 0, 0, 0);
-    door::DisplayText(gametext::shownNulAsQuestionMark(leader->name), row.colour, 0, 0, 0, row.row, 48, 0, 0, 0, 0);
+    door::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->value),
+                       .row = row.row,
+                       .column = 36,
+                       .foreground = row.colour});
+    door::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->name),
+                       .row = row.row,
+                       .column = 48,
+                       .foreground = row.colour});
   }
 }
 
@@ -129,21 +146,35 @@ constexpr std::array<Picture, 5> kPlayerPictures{{
 template <size_t N>
 void TopListMenu(const std::array<Picture, N>& pictures, int bottom, std::string_view prompt) {
   menus::ViewMenuBox();
-  door::DrawBox(3, 19, bottom, 43, 1, 0, 3, 3, 3, ' ', 7, "", 3, 3);
+  door::DrawBox({.top = 3,
+                 .left = 19,
+                 .bottom = bottom,
+                 .right = 43,
+                 .border = Border::Single,
+                 .foreground = Colour::Black,
+                 .background = Colour::Cyan,
+                 .fillForeground = Colour::Cyan,
+                 .fillBackground = Colour::Cyan,
+                 .shadow = Colour::LightGrey});
   for (size_t i = 0; i < N; ++i) {
-    door::DisplayText(pictures[i].item, 0, 3, 0, 0, 4 + static_cast<int>(i), 20, 0, 0, 0, 1);
+    door::DisplayText({.text = pictures[i].item,
+                       .row = 4 + static_cast<int>(i),
+                       .column = 20,
+                       .foreground = Colour::Black,
+                       .background = Colour::Cyan,
+                       .markup = true});
   }
   const Picture* chosen = nullptr;
   while (!chosen) {
-    door::ClearField(21, 3, 75, 0);
+    door::ClearField({.row = 21, .column = 3, .width = 75});
     std::string key = prompts::menuKey(prompt, 21, 3);
     for (const Picture& picture : pictures) {
       if (picture.key == key) chosen = &picture;
     }
   }
   // The picture is opened in the game directory; the door directory stays the current one.
-  door::ShowFile(dos::joinPath(visit::settings().gameDir, chosen->file), 1, 1);
-  door::ClearScreen(0);
+  door::ShowFile(dos::joinPath(visit::settings().gameDir, chosen->file));
+  door::ClearScreen();
 }
 
 }  // namespace
@@ -157,7 +188,7 @@ void ListNodes() {
   if (nodelist::nodeListExists()) nodes = dos::readFile(dos::resolve(nodelist::kFileName));
   if (!nodes) {
     FileNotFound(20);
-    door::ClearField(20, 2, 78, 0);
+    door::ClearField({.row = 20, .column = 2, .width = 78});
     return;
   }
   int entries = 0;
@@ -167,13 +198,20 @@ void ListNodes() {
   int side = 0;
   nodelist::forEachNode(*nodes, [&](std::string_view number, std::string_view name) {
     int row = ++rows[side];
-    door::DisplayText("*~(~}" + gametext::shownNulAsQuestionMark(number) + "}*~)~ ", 9, 0, 0, 0, row,
-                      kNumberColumn[side], 0, 0, 0, 1);
-    door::DisplayText(gametext::shownNulAsQuestionMark(name), 9, 0, 0, 0, row, kNameColumn[side], 1, 0, 0, 1);
+    door::DisplayText({.text = "*~(~}" + gametext::shownNulAsQuestionMark(number) + "}*~)~ ",
+                       .row = row,
+                       .column = kNumberColumn[side],
+                       .foreground = Colour::LightBlue,
+                       .markup = true});
+    door::DisplayText({.text = gametext::shownNulAsQuestionMark(name),
+                       .row = row,
+                       .column = kNameColumn[side],
+                       .foreground = Colour::LightBlue,
+                       .newLine = true,
+                       .markup = true});
     side = 1 - side;
     if (++entries < 34) return true;
-    door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "Continue (Y/n)", 14, 0, 21, 3, 0);
-    if (prompts::folded(door::state().LastInput) == "N") return false;
+    if (prompts::menuKey("Continue (Y/n)", 21, 3, Colour::Yellow) == "N") return false;
     entries = 0;
     rows[0] = rows[1] = 3;
     return true;

@@ -10,7 +10,6 @@
 #include "zodoor/base/game_text.h"
 #include "zodoor/base/text.h"
 #include "zodoor/console/display.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_files.h"
@@ -18,6 +17,8 @@
 #include "zodoor/gamefiles/scorelist.h"
 
 namespace stats {
+
+using door::Colour;
 
 namespace {
 
@@ -36,24 +37,24 @@ constexpr Column kRight{66, 53, 56, 55};
 struct ListRow {
   std::string_view file;
   int row;
-  int colour;
+  Colour colour;
 };
 
 // In reading order; the figure texts come back in this order too.
 constexpr std::array<ListRow, 6> kPlanetLists{{
-    {scorelist::kBbsScore, 7, 5},
-    {scorelist::kBbsReg, 5, 2},
-    {scorelist::kBbsWorth, 6, 3},
-    {scorelist::kRegPlay, 10, 13},
-    {scorelist::kWorthPly, 8, 7},
-    {scorelist::kScorePly, 9, 4},
+    {scorelist::kBbsScore, 7, Colour::Magenta},
+    {scorelist::kBbsReg, 5, Colour::Green},
+    {scorelist::kBbsWorth, 6, Colour::Cyan},
+    {scorelist::kRegPlay, 10, Colour::LightMagenta},
+    {scorelist::kWorthPly, 8, Colour::LightGrey},
+    {scorelist::kScorePly, 9, Colour::Red},
 }};
 constexpr std::array<ListRow, 5> kPlayerLists{{
-    {scorelist::kPlyScore, 9, 4},
-    {scorelist::kPlyReg, 5, 2},
-    {scorelist::kPlyWorth, 8, 7},
-    {scorelist::kScoreReg, 7, 5},
-    {scorelist::kWorthReg, 6, 3},
+    {scorelist::kPlyScore, 9, Colour::Red},
+    {scorelist::kPlyReg, 5, Colour::Green},
+    {scorelist::kPlyWorth, 8, Colour::LightGrey},
+    {scorelist::kScoreReg, 7, Colour::Magenta},
+    {scorelist::kWorthReg, 6, Colour::Cyan},
 }};
 
 // What one look-up found: a figure per list, and the empire's planet.
@@ -64,10 +65,12 @@ struct Found {
   bool failed = false;  // a list could not be read: the look-up ends here
 };
 
-void WriteCentred(std::string_view text, int row, int colour, const Column& column) {
+void WriteCentred(std::string_view text, int row, Colour colour, const Column& column) {
   std::string_view shown = text.substr(0, kColumnWidth);
-  door::DisplayText(shown, colour, 0, 0, 0, row,
-                    centredColumn(column.centre, static_cast<int>(shown.size())), 0, 0, 0, 0);
+  door::DisplayText({.text = shown,
+                     .row = row,
+                     .column = centredColumn(column.centre, static_cast<int>(shown.size())),
+                     .foreground = colour});
 }
 
 // The first line whose name, blanks removed and capitalised, is key; nullptr when none is.
@@ -100,7 +103,10 @@ Found LookUp(std::string_view name, const std::array<ListRow, N>& lists, const C
       line = FirstMatch(*parsed, key);
     }
     if (!line) {
-      door::DisplayText(kNotFoundMark, 4, 0, 0, 0, list.row, column.markStart, 0, 0, 0, 0);
+      door::DisplayText({.text = kNotFoundMark,
+                         .row = list.row,
+                         .column = column.markStart,
+                         .foreground = Colour::Red});
       found.figures.push_back(kPlaceholder);
       continue;
     }
@@ -111,9 +117,9 @@ Found LookUp(std::string_view name, const std::array<ListRow, N>& lists, const C
     if (!nameShown) {
       if (empire) {
         found.planet = gametext::shownNulAsQuestionMark(line->planet);
-        WriteCentred(found.planet, 10, 13, column);
+        WriteCentred(found.planet, 10, Colour::LightMagenta, column);
       }
-      WriteCentred(gametext::shownNulAsQuestionMark(line->name), 4, 14, column);
+      WriteCentred(gametext::shownNulAsQuestionMark(line->name), 4, Colour::Yellow, column);
       nameShown = true;
     }
   }
@@ -122,16 +128,16 @@ Found LookUp(std::string_view name, const std::array<ListRow, N>& lists, const C
 
 // The report offer on row 12; true when the caller answered Y.
 bool WantsReport(const Column& column) {
-  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "%{Add to Report?{ (y/N) ", 15, 0, 12,
-                 column.promptStart, 0);
-  door::ClearField(12, column.eraseStart, 22, 0);
-  return prompts::folded(door::state().LastInput) == "Y";
+  const std::string answer = prompts::menuKey("%{Add to Report?{ (y/N) ", 12, column.promptStart);
+  door::ClearField({.row = 12, .column = column.eraseStart, .width = 22});
+  return answer == "Y";
 }
 
 void ReportNotFound() {
-  door::DisplayText("!!Empire not found!!", 12, 0, 0, 0, 13, 30, 0, 0, 0, 0);
+  door::DisplayText(
+      {.text = "!!Empire not found!!", .row = 13, .column = 30, .foreground = Colour::LightRed});
   door::Delay(2);
-  door::ClearField(13, 28, 45, 0);
+  door::ClearField({.row = 13, .column = 28, .width = 45});
 }
 
 const Column& ColumnOf(Side side) { return side == Side::Left ? kLeft : kRight; }
@@ -163,7 +169,7 @@ void PlanetStats(std::string_view name, Side side) {
 }
 
 void PlayerStats(std::string_view name, Side side) {
-  door::FlushInput(0);
+  door::FlushInput();
   if (NothingTyped(name)) return;
   const Column& column = ColumnOf(side);
   Found found = LookUp(name, kPlayerLists, column, true);

@@ -15,13 +15,15 @@
 
 namespace visit {
 
+using door::Colour;
+
 namespace {
 
 [[noreturn]] void TurnAway() {
-  door::DisplayText("This door program requires ANSI capabilities.", 3, 0, 0, 0, 0, 0, 0, 0, 0,
-                    0);
+  door::DisplayText(
+      {.text = "This door program requires ANSI capabilities.", .foreground = Colour::Cyan});
   door::Delay(4);
-  door::ExitDoor("Y");
+  door::ExitDoor();
 }
 
 }  // namespace
@@ -34,12 +36,12 @@ int runDoorVisit(std::string_view commandTail) {
   state.IdleTimeout = 240;
   door::InitDoor(commandTail);
 
-  door::ClearScreen(0);
-  door::GetInput(1, prompts::kTimeoutSeconds, 15, 0, 1, "Run " + std::string(identity::kTitle) + "? (Y/n)", 7, 0,
-                 0, 0, 0);
-  if (prompts::folded(state.LastInput) == "N") {
-    door::ClearScreen(0);
-    door::ExitDoor("Y");
+  door::ClearScreen();
+  // At the cursor, where the cleared screen leaves it.
+  const std::string start = "Run " + std::string(identity::kTitle) + "? (Y/n)";
+  if (prompts::menuKey(start, 0, 0, Colour::LightGrey) == "N") {
+    door::ClearScreen();
+    door::ExitDoor();
   }
 
   door::DetectAnsi();
@@ -48,7 +50,7 @@ int runDoorVisit(std::string_view commandTail) {
   door::DetectAnsi();
   if (!state.AnsiMode) TurnAway();
   state.ColorMode = true;
-  door::ClearScreen(0);
+  door::ClearScreen();
 
   menus::MainMenu();
 }
