@@ -8,24 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "zodoor/base/fd_io.h"
+
 namespace dos {
-
-namespace {
-
-// Writes all of bytes to fd; false with errno set on failure.
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-}  // namespace
 
 bool exists(std::string_view path) {
   struct stat st;
@@ -51,26 +36,29 @@ std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::
 std::optional<std::string> readWhole(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  std::string data;
-  struct stat st;
+  struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     errno = EISDIR;
     return std::nullopt;
   }
-  if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
+  // One byte more than the file's size, so that the first piece already finds the end; a file
+  // that grows meanwhile takes further pieces.
+  size_t piece = (st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0) + 1;
+  std::string data;
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    size_t at = data.size();
+    data.resize(at + piece);
+    int64_t n = fdio::readFull(fd, std::span<char>(data).subspan(at));
     if (n < 0) {
-      if (errno == EINTR) continue;
       int saved = errno;
       ::close(fd);
       errno = saved;
       return std::nullopt;
     }
-    if (n == 0) break;
-    data.append(buf, static_cast<size_t>(n));
+    data.resize(at + static_cast<size_t>(n));
+    if (static_cast<size_t>(n) < piece) break;
+    piece = 65536;
   }
   ::close(fd);
   return data;
@@ -80,7 +68,7 @@ bool writeWhole(const std::string& path, std::string_view bytes, WriteMode mode)
   int flags = mode == WriteMode::Append ? O_APPEND : O_TRUNC;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
   if (fd < 0) return false;
-  if (!writeAll(fd, bytes)) {
+  if (!fdio::writeAll(fd, bytes)) {
     int saved = errno;
     ::close(fd);
     errno = saved;

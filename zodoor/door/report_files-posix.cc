@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "zodoor/base/dosfile.h"
+#include "zodoor/base/fd_io.h"
 #include "zodoor/base/text.h"
 
 namespace report {
@@ -16,24 +17,10 @@ namespace {
 // The end-of-text-mark rule looks this far back from the end of the file.
 constexpr int64_t kMarkWindow = 128;
 
-bool writeAll(int fd, const std::string& bytes, off_t at) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, at + done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // Reads up to count bytes at at into bytes; false on a read error.
 bool readAt(int fd, off_t at, int64_t count, std::string& bytes) {
   bytes.assign(static_cast<size_t>(count), '\0');
-  ssize_t n;
-  do {
-    n = pread(fd, bytes.data(), bytes.size(), at);
-  } while (n < 0 && errno == EINTR);
+  int64_t n = fdio::readFullAt(fd, bytes, at);
   if (n < 0) return false;
   bytes.resize(static_cast<size_t>(n));
   return true;
@@ -81,10 +68,10 @@ bool appendLines(std::string_view file, const std::vector<std::string>& lines) {
   bool started = ok;
   for (size_t i = 0; ok && i < lines.size(); ++i) {
     off_t at = 0;
-    ok = nextPosition(fd, size, at) && writeAll(fd, text::trim(lines[i]) + "\r\n", at);
+    ok = nextPosition(fd, size, at) && fdio::writeAllAt(fd, text::trim(lines[i]) + "\r\n", at);
   }
   int savedErrno = errno;
-  if (started && !ok && ftruncate(fd, oldSize) == 0) writeAll(fd, overwritten, first);
+  if (started && !ok && ftruncate(fd, oldSize) == 0) fdio::writeAllAt(fd, overwritten, first);
   close(fd);  // also releases the lock
   errno = savedErrno;
   return ok;
