@@ -26,7 +26,7 @@ const int kAnsiHue[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // An empty view may hold no pointer at all, which fwrite must not be given.
 void write(std::string_view bytes) {
-  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  if (!bytes.empty()) writeOutput(bytes, console().utf8);
 }
 
 }  // namespace

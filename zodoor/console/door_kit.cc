@@ -84,8 +84,10 @@ void InitDoor(std::string_view commandTail) {
   s.node = plan.node;
 
   // Checked before the kit opens descriptors of its own, which could take the number.
-  if (plan.socket >= 0 && !line::isOpen(plan.socket))
-    stop("The caller's socket " + std::to_string(plan.socket) + " is not open");
+  if (plan.socket >= 0) {
+    std::string problem = line::socketProblem(plan.socket);
+    if (!problem.empty()) stop("The caller's socket " + std::to_string(plan.socket) + " " + problem);
+  }
   // Signals first: a hang-up from here on puts the terminal back.
   terminal::catchSignals();
   line::Options options;

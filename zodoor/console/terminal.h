@@ -13,13 +13,15 @@ int rows(int fd);
 void restore();
 
 // Ignores SIGPIPE (a failed write reports the lost line instead) and makes SIGHUP, SIGTERM,
-// SIGINT and SIGQUIT mark the line as gone and wake every wait at once. If the program is
-// still running a second later, it puts the terminal back and ends.
+// SIGINT and SIGQUIT (on Windows: Ctrl-C, Ctrl-Break, the console window closed, logoff and
+// shutdown) mark the line as gone and wake every wait at once. If the program is still running
+// a second later, it puts the terminal back and ends.
 void catchSignals();
 // The program is ending by itself (the fatal report with its pause and log line): a hang-up
 // signal from now on no longer cuts it short.
 void holdWatchdog();
-// Readable once one of those signals has arrived; -1 before catchSignals.
+// Readable once one of those signals has arrived (on Windows: the number of an event handle
+// that is signalled then); -1 before catchSignals.
 int wakeFd();
 // Whether one of those signals has arrived.
 bool signalled();

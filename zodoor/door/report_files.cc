@@ -1,6 +1,8 @@
 // Report file names and the layouts of the planet, player and military blocks.
 #include "zodoor/door/report_files.h"
 
+#include <cerrno>
+
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 #include "zodoor/console/door_state.h"
@@ -10,6 +12,8 @@ namespace report {
 namespace {
 
 constexpr std::string_view kReset = "\x1b[0m";
+// The end-of-text-mark rule looks this far back from the end of the file.
+constexpr int64_t kMarkWindow = 128;
 
 // The base name before ".ANS" of each kind.
 std::string_view baseName(Kind kind) {
@@ -49,6 +53,39 @@ int64_t appendPosition(std::string_view tail, int64_t fileSize) {
   size_t mark = tail.find('\x1a');
   if (mark == std::string_view::npos) return fileSize;
   return fileSize - static_cast<int64_t>(tail.size()) + static_cast<int64_t>(mark);
+}
+
+// The file's size and where the next line goes: the end, or the first byte 26 among the last
+// 128 bytes.
+static bool nextPosition(const host::OpenFile& file, int64_t& size, int64_t& at) {
+  if (!host::fileSize(file, size)) return false;
+  int64_t window = size < kMarkWindow ? size : kMarkWindow;
+  std::string tail;
+  if (!host::readAt(file, size - window, window, tail)) return false;
+  at = appendPosition(tail, size - window + static_cast<int64_t>(tail.size()));
+  return true;
+}
+
+bool appendLines(std::string_view file, const std::vector<std::string>& lines) {
+  host::OpenFile open;
+  if (!host::openLocked(dos::resolve(file), open)) return false;
+  // A block that cannot be written whole (a full disk) is taken out again: the file gets back
+  // its old size and the bytes from the block's first position, so no report ends in half a
+  // block.
+  int64_t oldSize = 0, first = 0, size = 0;
+  std::string overwritten;
+  bool ok = nextPosition(open, oldSize, first) &&
+            host::readAt(open, first, oldSize - first, overwritten);
+  bool started = ok;
+  for (size_t i = 0; ok && i < lines.size(); ++i) {
+    int64_t at = 0;
+    ok = nextPosition(open, size, at) && host::writeAt(open, at, text::trim(lines[i]) + "\r\n");
+  }
+  int savedErrno = errno;
+  if (started && !ok && host::truncateTo(open, oldSize)) host::writeAt(open, first, overwritten);
+  host::closeFile(open);
+  errno = savedErrno;
+  return ok;
 }
 
 bool appendReportLine(std::string_view file, std::string_view text) {

@@ -24,8 +24,7 @@ int64_t appendPosition(std::string_view tail, int64_t fileSize);
 // Appends each line, blanks removed at both ends and ended by CR LF, at the append position of
 // the moment; the file is created when missing and held under an exclusive lock for the whole
 // call, so blocks of two callers never interleave. False (errno set) when the file cannot be
-// opened, locked or written; the file is then put back as it was before the call. The host's
-// part (report_files-posix.cc).
+// opened, locked or written; the file is then put back as it was before the call.
 bool appendLines(std::string_view file, const std::vector<std::string>& lines);
 // One line, or one empty line.
 bool appendReportLine(std::string_view file, std::string_view text);
@@ -64,5 +63,25 @@ bool appendMilitaryBlock(const MilitaryFigures& figures);
 
 // Deletes this visit's three report files (player, planet, military), each only if it exists.
 void deleteVisitReports();
+
+// The host's part (report_files-posix.cc, report_files-win32.cc): a report file open for one
+// append, under the exclusive lock that every node's append takes. Each false leaves errno set.
+namespace host {
+
+struct OpenFile {
+  std::intptr_t handle = -1;  // the host's descriptor or handle
+};
+
+// Opens the file for reading and writing, creating it when missing, and waits for its lock.
+bool openLocked(const std::string& path, OpenFile& file);
+bool fileSize(const OpenFile& file, int64_t& size);
+// Up to count bytes from at into bytes.
+bool readAt(const OpenFile& file, int64_t at, int64_t count, std::string& bytes);
+bool writeAt(const OpenFile& file, int64_t at, std::string_view bytes);
+bool truncateTo(const OpenFile& file, int64_t size);
+// Closes the file, which releases the lock; errno stays as it was.
+void closeFile(const OpenFile& file);
+
+}  // namespace host
 
 }  // namespace report

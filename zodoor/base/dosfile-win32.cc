@@ -1,0 +1,116 @@
+// DOS files on Windows: whole-file reads and writes by handle, shared with other nodes' readers
+// and writers as POSIX files are.
+#include "zodoor/base/dosfile.h"
+
+#include <windows.h>
+
+#include <cerrno>
+
+#include "zodoor/base/system_error.h"
+
+namespace dos {
+
+namespace {
+
+// Other nodes may read, write or delete the same files at the same time, as on POSIX.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool isDirectory(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A handle of path for the given access; INVALID_HANDLE_VALUE with errno set (EISDIR for a
+// folder, as POSIX reports it).
+HANDLE openFile(const std::string& path, DWORD access, DWORD disposition) {
+  if (isDirectory(path)) {
+    errno = EISDIR;
+    return INVALID_HANDLE_VALUE;
+  }
+  HANDLE file = CreateFileA(path.c_str(), access, kShareAll, nullptr, disposition,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) syserr::failFromLastError();
+  return file;
+}
+
+// Closes the handle, keeping the errno of the failure that came first.
+void closeKeepingErrno(HANDLE file) {
+  int saved = errno;
+  CloseHandle(file);
+  errno = saved;
+}
+
+}  // namespace
+
+bool exists(std::string_view path) {
+  return GetFileAttributesA(std::string(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+namespace host {
+
+// Windows file names ignore letter case already: a name missing as written is missing in every
+// other spelling too.
+std::optional<std::string> entryIgnoringCase(const std::string&, const std::string&) {
+  return std::nullopt;
+}
+
+std::optional<std::string> readWhole(const std::string& path) {
+  HANDLE file = openFile(path, GENERIC_READ, OPEN_EXISTING);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string data;
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(file, &size) && size.QuadPart > 0)
+    data.reserve(static_cast<size_t>(size.QuadPart));
+  char buf[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file, buf, sizeof buf, &got, nullptr)) {
+      syserr::failFromLastError();
+      closeKeepingErrno(file);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    data.append(buf, got);
+  }
+  CloseHandle(file);
+  return data;
+}
+
+bool writeWhole(const std::string& path, std::string_view bytes, WriteMode mode) {
+  // Appends go to the end of the moment, as O_APPEND does, also with another node appending.
+  bool append = mode == WriteMode::Append;
+  HANDLE file = openFile(path, append ? FILE_APPEND_DATA : GENERIC_WRITE,
+                         append ? OPEN_ALWAYS : CREATE_ALWAYS);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  while (!bytes.empty()) {
+    DWORD piece = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    bool ok = WriteFile(file, bytes.data(), piece, &written, nullptr);
+    if (!ok || written == 0) {
+      // A write that takes nothing without an error has found the disk full.
+      if (ok) SetLastError(ERROR_DISK_FULL);
+      syserr::failFromLastError();
+      closeKeepingErrno(file);
+      return false;
+    }
+    bytes.remove_prefix(written);
+  }
+  if (!CloseHandle(file)) return syserr::failFromLastError();
+  return true;
+}
+
+bool removeFile(const std::string& path) {
+  if (isDirectory(path)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (DeleteFileA(path.c_str())) return true;
+  DWORD error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return true;
+  errno = syserr::errnoFor(error);
+  return false;
+}
+
+}  // namespace host
+
+}  // namespace dos
