@@ -1,4 +1,4 @@
-// Whole reads and writes over a pipe: pieces, the end of input, failures and signals.
+// Whole reads and writes on POSIX descriptors: pieces, the end of input, failures and signals.
 #include <gtest/gtest.h>
 
 #include <atomic>
