@@ -41,18 +41,8 @@ std::string joinPath(std::string_view dir, std::string_view name) {
 
 std::vector<std::string_view> lineViews(std::string_view bytes) {
   std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t lf = bytes.find('\n', start);
-    if (lf == std::string_view::npos) {
-      lines.push_back(bytes.substr(start));
-      break;
-    }
-    size_t end = lf;
-    if (end > start && bytes[end - 1] == '\r') --end;
-    lines.push_back(bytes.substr(start, end - start));
-    start = lf + 1;
-  }
+  std::string_view line;
+  while (nextLine(bytes, line)) lines.push_back(line);
   return lines;
 }
 

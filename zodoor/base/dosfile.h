@@ -21,6 +21,20 @@ bool exists(std::string_view path);
 std::vector<std::string> splitLines(std::string_view bytes);
 // The same lines as views into bytes, for readers that keep the file's text.
 std::vector<std::string_view> lineViews(std::string_view bytes);
+// Takes the first of those lines off the front of rest, for readers that go through a text
+// once; false when rest is empty (no line is left).
+inline bool nextLine(std::string_view& rest, std::string_view& line) {
+  if (rest.empty()) return false;
+  size_t lf = rest.find('\n');
+  if (lf == std::string_view::npos) {
+    line = rest;
+    rest = {};
+    return true;
+  }
+  line = rest.substr(0, lf > 0 && rest[lf - 1] == '\r' ? lf - 1 : lf);
+  rest.remove_prefix(lf + 1);
+  return true;
+}
 
 // The whole file, or nullopt when it cannot be opened (errno tells why).
 std::optional<std::string> readFile(std::string_view path);

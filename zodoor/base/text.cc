@@ -1,6 +1,7 @@
 // Shared text rules: blanks and capitals, numeric prefixes, column fitting and number texts.
 #include "zodoor/base/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -66,20 +67,51 @@ std::string numberPrefix(std::string_view s, bool skipBlanks) {
   return out;
 }
 
-double parsePrefix(std::string_view s, bool skipBlanks) {
+// The value of a text that starts with a plain whole number: an optional sign, then at most 15
+// digits that no decimal point, exponent or further digit follows (nor a blank, where blanks
+// are passed over). Such a number is a double without rounding, so this is exactly what strtod
+// gives for it (-0 included); any other text gives nullopt and takes the full rule.
+std::optional<double> plainWholeNumber(std::string_view s, bool skipBlanks) {
+  constexpr size_t kExactDigits = 15;
+  const char* at = s.data();
+  const char* const end = at + s.size();
+  const bool negative = at != end && *at == '-';
+  if (at != end && (*at == '+' || *at == '-')) ++at;
+  const char* const first = at;
+  const char* const limit = first + std::min<size_t>(kExactDigits, static_cast<size_t>(end - first));
+  uint64_t value = 0;
+  while (at != limit && isDigit(*at)) value = value * 10 + static_cast<uint64_t>(*at++ - '0');
+  if (at == first) return std::nullopt;
+  if (at != end) {
+    const char next = *at;
+    if (isDigit(next) || (next == ' ' && skipBlanks) || next == '.' || next == 'E' ||
+        next == 'e' || next == 'D' || next == 'd')
+      return std::nullopt;
+  }
+  const double whole = static_cast<double>(value);
+  return negative ? -whole : whole;
+}
+
+// The number of the prefix by the full rule, through strtod; kept out of line so that the
+// plain whole numbers take no share of its cost.
+[[gnu::noinline]] double exactPrefix(std::string_view s, bool skipBlanks) {
   std::string prefix = numberPrefix(s, skipBlanks);
   if (prefix.empty()) return 0;
   double value = std::strtod(prefix.c_str(), nullptr);
   return std::isfinite(value) ? value : 0;
 }
 
-}  // namespace
-
-double numericPrefix(std::string_view s) {
+double parsePrefix(std::string_view s, bool skipBlanks) {
   size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
-  return parsePrefix(s.substr(i), false);
+  s.remove_prefix(i);
+  if (std::optional<double> whole = plainWholeNumber(s, skipBlanks)) return *whole;
+  return exactPrefix(s, skipBlanks);
 }
+
+}  // namespace
+
+double numericPrefix(std::string_view s) { return parsePrefix(s, false); }
 
 double numericPrefixIgnoringBlanks(std::string_view s) { return parsePrefix(s, true); }
 
@@ -116,6 +148,11 @@ std::string floatText(F value) {
   if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
   if (value == 0) return " 0";
   F magnitude = std::fabs(value);
+  // Written without an exponent, a whole value needs all its integer digits whatever the
+  // precision, and of the texts that long its own digits are the closest: it prints as an
+  // integer.
+  if (magnitude < F(1e16) && magnitude == std::trunc(magnitude))
+    return numberText(static_cast<int64_t>(value));
   char buf[128];
   std::string digits;
   if (magnitude >= F(1e16) || magnitude < F(1e-6)) {

@@ -1,4 +1,6 @@
 // Tests of the shared text rules.
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -36,6 +38,47 @@ TEST(TextTest, NumericPrefix) {
     EXPECT_DOUBLE_EQ(text::numericPrefixIgnoringBlanks(spread), text::numericPrefix(packed))
         << spread;
   }
+}
+
+// Plain whole numbers take a fast path; every text near its edges must read exactly as strtod
+// reads the number's prefix, to the bit (the sign of zero too).
+TEST(TextTest, NumericPrefixWholeNumbersReadExactly) {
+  struct Case {
+    const char* in;
+    double want;
+  } cases[] = {
+      {"0", 0.0},
+      {"-0", -0.0},
+      {"+0", 0.0},
+      {"-7", -7},
+      {"+7", 7},
+      {"0012", 12},
+      {"7x", 7},
+      {"7-3", 7},
+      {"7,5", 7},
+      {"7.", 7},
+      {"7.5", 7.5},
+      {"7e2", 700},
+      {"7D2", 700},
+      {"7E", 7},
+      {"7e+", 7},
+      {"999999999999999", 999999999999999.0},         // 15 digits
+      {"9007199254740993", 9007199254740992.0},       // 16 digits: rounded by strtod
+      {"12345678901234567", 12345678901234568.0},     // 17 digits
+      {"000000000000000000001", 1},                   // leading zeros beyond 15 digits
+      {"123456789012345678901234567890", 1.2345678901234568e29},
+      {"+-1", 0},
+      {"-", 0},
+  };
+  const auto bits = [](double d) { return std::bit_cast<uint64_t>(d); };
+  for (const Case& c : cases) {
+    EXPECT_EQ(bits(text::numericPrefix(c.in)), bits(c.want)) << c.in;
+    EXPECT_EQ(bits(text::numericPrefixIgnoringBlanks(c.in)), bits(c.want)) << c.in;
+  }
+  // A blank ends the number, unless blanks are passed over.
+  EXPECT_EQ(text::numericPrefix("12 3"), 12);
+  EXPECT_EQ(text::numericPrefixIgnoringBlanks("12 3"), 123);
+  EXPECT_EQ(text::numericPrefixIgnoringBlanks("  12 .5"), 12.5);
 }
 
 TEST(TextTest, PadField) {
@@ -89,7 +132,14 @@ TEST(TextTest, NumberTextFractions) {
       {1e-7, " 1E-07"},    {0.000001, " .000001"},
   };
   for (const Case& c : cases) EXPECT_EQ(text::numberText(c.in), c.want) << c.in;
-  // Single precision keeps its own shortest digits.
+  // Whole values below the exponent form print all their digits, beyond 2^53 too.
+  EXPECT_EQ(text::numberText(9007199254740993.0), " 9007199254740992");
+  EXPECT_EQ(text::numberText(18014398509481988.0 / 2), " 9007199254740994");
+  EXPECT_EQ(text::numberText(9999999999999998.0), " 9999999999999998");
+  EXPECT_EQ(text::numberText(-1e15), "-1000000000000000");
+  // Single precision keeps its own shortest digits; a whole one shows its exact value.
+  EXPECT_EQ(text::numberText(123456789.0f), " 123456792");
+  EXPECT_EQ(text::numberText(3e9f), " 3000000000");
   EXPECT_EQ(text::numberText(0.1f), " .1");
   EXPECT_EQ(text::numberText(12.5f), " 12.5");
   EXPECT_EQ(text::numberText(16777216.0f), " 16777216");

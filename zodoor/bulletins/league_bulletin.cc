@@ -2,6 +2,7 @@
 // list with the planet's empires from the player lists.
 #include "zodoor/bulletins/league_bulletin.h"
 
+#include <cstring>
 #include <vector>
 
 #include "zodoor/base/config.h"
@@ -54,12 +55,14 @@ std::string repeated(std::string_view piece, int times) {
 }
 
 // value fitted into width columns as PadField fits it (mode 2 left-aligned, mode 1 right),
-// appended to out without a copy of its own.
-void appendFitted(std::string& out, std::string_view value, size_t width, bool rightAligned) {
+// written at at; returns the end.
+char* putFitted(char* at, std::string_view value, size_t width, bool rightAligned) {
   value = value.substr(0, width);
-  if (rightAligned) out.append(width - value.size(), ' ');
-  out += value;
-  if (!rightAligned) out.append(width - value.size(), ' ');
+  const size_t fill = width - value.size();
+  if (rightAligned) at = static_cast<char*>(std::memset(at, ' ', fill)) + fill;
+  at = put(at, value);
+  if (!rightAligned) at = static_cast<char*>(std::memset(at, ' ', fill)) + fill;
+  return at;
 }
 
 // A line of fixed pieces and fitted values, ended with CR LF.
@@ -68,15 +71,15 @@ struct Piece {
   size_t width = 0;  // 0: text as it is; otherwise the value fitted into this width
   bool rightAligned = false;
 };
-void appendLine(std::string& out, std::initializer_list<Piece> pieces) {
+void appendLine(OutputFile& out, std::initializer_list<Piece> pieces) {
+  size_t length = kEndOfLine.size();
+  for (const Piece& piece : pieces) length += piece.width == 0 ? piece.text.size() : piece.width;
+  char* at = room(out, length);
   for (const Piece& piece : pieces) {
-    if (piece.width == 0) {
-      out += piece.text;
-    } else {
-      appendFitted(out, piece.text, piece.width, piece.rightAligned);
-    }
+    at = piece.width == 0 ? put(at, piece.text)
+                          : putFitted(at, piece.text, piece.width, piece.rightAligned);
   }
-  out += kEndOfLine;
+  added(out, put(at, kEndOfLine));
 }
 
 // A value left-aligned or right-aligned in its column.
@@ -91,10 +94,10 @@ struct EmpireRow {
 // How one of the two bulletins draws its blocks, each appended to out with its line ends.
 struct Layout {
   std::string_view path;
-  void (*title)(std::string& out);
-  void (*planetHeading)(std::string& out, std::string_view planet);
-  void (*empire)(std::string& out, const EmpireRow& row);
-  void (*closing)(std::string& out);
+  void (*title)(OutputFile& out);
+  void (*planetHeading)(OutputFile& out, std::string_view planet);
+  void (*empire)(OutputFile& out, const EmpireRow& row);
+  void (*closing)(OutputFile& out);
 };
 
 const std::string kAsciiRule =
@@ -103,11 +106,11 @@ const std::string kAsciiTitleIndent(27, ' ');
 
 const Layout kAscii = {
     kAsciiBulletin,
-    [](std::string& out) {
+    [](OutputFile& out) {
       appendLine(out, {{kAsciiTitleIndent}, {identity::kTitleAndVersion}});
       appendLine(out, {{std::string(29, ' ')}, {"League Stats Bulletin"}});
     },
-    [](std::string& out, std::string_view planet) {
+    [](OutputFile& out, std::string_view planet) {
       appendLine(out, {{kAsciiRule}});
       appendLine(out,
                  {{"|    Planet/Player Names       |    Score    |   NetWorth   |   Regions   |"}});
@@ -115,13 +118,13 @@ const Layout kAscii = {
       appendLine(out,
                  {{"| "}, leftIn(planet, 29), {"|             |              |             |"}});
     },
-    [](std::string& out, const EmpireRow& row) {
+    [](OutputFile& out, const EmpireRow& row) {
       appendLine(out, {{"| "}, leftIn(row.name, 29), {"|"}, rightIn(row.score, 11), {"  | "},
                        rightIn(row.netWorth, 11), {"  | "}, rightIn(row.regions, 11), {" |"}});
       appendLine(out, {{"| Score\\Net Worth Per Region ->| ("}, rightIn(row.scorePerRegion, 9),
                        {") | ("}, rightIn(row.worthPerRegion, 10), {") |             |"}});
     },
-    [](std::string& out) {
+    [](OutputFile& out) {
       appendLine(out, {{kAsciiRule}});
       appendLine(out, {{kAsciiTitleIndent}, {"Concept by Tavi Quorndale"}});
     },
@@ -168,18 +171,18 @@ const AnsiPieces& ansi() {
 
 const Layout kAnsi = {
     kAnsiBulletin,
-    [](std::string& out) {
+    [](OutputFile& out) {
       appendLine(out, {{ansi().title1}});
       appendLine(out, {{ansi().title2}});
       appendLine(out, {{ansi().top}});
     },
-    [](std::string& out, std::string_view planet) {
+    [](OutputFile& out, std::string_view planet) {
       appendLine(out, {{ansi().middle}});
       appendLine(out, {{ansi().columns}});
       appendLine(out, {{ansi().middle}});
       appendLine(out, {{ansi().planetStart}, leftIn(planet, 30), {ansi().planetEnd}});
     },
-    [](std::string& out, const EmpireRow& row) {
+    [](OutputFile& out, const EmpireRow& row) {
       const AnsiPieces& p = ansi();
       appendLine(out, {{p.nameStart}, leftIn(row.name, 30), {p.scoreStart}, rightIn(row.score, 11),
                        {p.worthStart}, rightIn(row.netWorth, 11), {p.regionsStart},
@@ -187,7 +190,7 @@ const Layout kAnsi = {
       appendLine(out, {{p.ratioStart}, rightIn(row.scorePerRegion, 10), {p.ratioMiddle},
                        rightIn(row.worthPerRegion, 10), {p.ratioEnd}});
     },
-    [](std::string& out) {
+    [](OutputFile& out) {
       appendLine(out, {{ansi().bottom}});
       appendLine(out, {{ansi().footer}});
     },
@@ -208,7 +211,7 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& l
         for (const StandingsLine* worthPer :
              scorelist::findPlayer(lists.worthPerRegion, planet, empire)) {
           row.worthPerRegion = worthPer->value;
-          layout.empire(out.pending, row);
+          layout.empire(out, row);
           blockDone(out);
         }
       }
@@ -219,12 +222,12 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& l
 // One bulletin: the title, a block per node record, the closing; nothing without a node list.
 void writeBulletin(const Layout& layout, const Progress& progress, const LeagueFiles& files) {
   if (!files.nodeList) return;
-  OutputFile out{std::string(layout.path), {}};
-  layout.title(out.pending);
+  OutputFile out{.path = std::string(layout.path)};
+  layout.title(out);
   finish(out);
   nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
     progress.updating(nameLine);
-    layout.planetHeading(out.pending, nameLine);
+    layout.planetHeading(out, nameLine);
     blockDone(out);
     if (files.players) {
       const std::string planet = text::trim(nameLine);
@@ -234,7 +237,7 @@ void writeBulletin(const Layout& layout, const Progress& progress, const LeagueF
     }
     return true;
   });
-  layout.closing(out.pending);
+  layout.closing(out);
   finish(out);
 }
 

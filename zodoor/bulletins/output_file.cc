@@ -1,14 +1,28 @@
 // Appending bulletin bytes to their file piece by piece.
 #include "zodoor/bulletins/output_file.h"
 
+#include <algorithm>
+
 #include "zodoor/base/dosfile.h"
 
 namespace bulletins {
 
+void reserveRoom(OutputFile& file, size_t n) {
+  // A piece and the block that completes it fit without growing, for blocks up to a piece.
+  const size_t needed = file.size + n;
+  size_t capacity = std::max(file.capacity, 2 * kPieceSize);
+  while (capacity < needed) capacity *= 2;
+  if (capacity == file.capacity) return;
+  auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+  if (file.size != 0) std::memcpy(grown.get(), file.pending.get(), file.size);
+  file.pending = std::move(grown);
+  file.capacity = capacity;
+}
+
 void finish(OutputFile& file) {
-  if (file.pending.empty()) return;
-  dos::appendOrFail(file.path, file.pending);
-  file.pending.clear();
+  if (file.size == 0) return;
+  dos::appendOrFail(file.path, std::string_view(file.pending.get(), file.size));
+  file.size = 0;
 }
 
 }  // namespace bulletins

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,21 +14,44 @@ namespace bulletins {
 // half-way leaves a file that ends with a whole block: a prefix of the full run's file.
 struct OutputFile {
   std::string path;
-  std::string pending;
+  std::unique_ptr<char[]> pending = nullptr;
+  size_t size = 0;      // bytes pending
+  size_t capacity = 0;  // bytes that pending holds
 };
 
 // Bytes pending before a piece is written.
 inline constexpr size_t kPieceSize = 256 * 1024;
 
+// Makes room for n more pending bytes (a block longer than a piece grows the buffer).
+void reserveRoom(OutputFile& file, size_t n);
+
+// Where the next n bytes go: the caller writes at most n bytes there and passes the end of what
+// it wrote to added.
+inline char* room(OutputFile& file, size_t n) {
+  if (file.capacity - file.size < n) reserveRoom(file, n);
+  return file.pending.get() + file.size;
+}
+inline void added(OutputFile& file, const char* end) {
+  file.size = static_cast<size_t>(end - file.pending.get());
+}
+
+// bytes copied to at; returns the end of the copy.
+inline char* put(char* at, std::string_view bytes) {
+  if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
+  return at + bytes.size();
+}
+
 // Adds bytes at the end of the file.
-inline void append(OutputFile& file, std::string_view bytes) { file.pending.append(bytes); }
+inline void append(OutputFile& file, std::string_view bytes) {
+  added(file, put(room(file, bytes.size()), bytes));
+}
 
 // Writes what is still pending; nothing is created when nothing was ever added.
 void finish(OutputFile& file);
 
 // Ends a block: writes the pending bytes when they make a full piece.
 inline void blockDone(OutputFile& file) {
-  if (file.pending.size() >= kPieceSize) finish(file);
+  if (file.size >= kPieceSize) finish(file);
 }
 
 }  // namespace bulletins

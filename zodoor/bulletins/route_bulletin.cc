@@ -23,6 +23,8 @@ constexpr int kIndentWidth = 4;
 // A path line is broken before a middle node that takes it past this many characters.
 constexpr int kPathWidth = 76;
 const std::string kRule(76, '\xC4');
+constexpr std::string_view kArrow = "->";
+constexpr std::string_view kColouredArrow = "\x1b[1;37m->\x1b[1;33m";
 
 struct RouteBulletin {
   const nodelist::NodeNames& names;
@@ -66,7 +68,7 @@ void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
 
   for (size_t i = 1; i < route.path.size(); ++i) {
     std::string_view name = nodelist::nodeName(b.names, route.path[i]);
-    size_t piece = 2 + name.size();  // "->" and the name
+    size_t piece = kArrow.size() + name.size();
     width += piece;
     bool last = i + 1 == route.path.size();
     if (!last && width > kPathWidth) {
@@ -74,10 +76,10 @@ void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
       both(b, kIndent, kIndent);
       width = kIndentWidth + piece;
     }
-    append(b.ascii, "->");
-    append(b.ascii, name);
-    append(b.ansi, "\x1b[1;37m->\x1b[1;33m");
-    append(b.ansi, name);
+    // The arrow and the name in one step per file, the coloured form with the arrow in white
+    // and the name in yellow.
+    added(b.ascii, put(put(room(b.ascii, piece), kArrow), name));
+    added(b.ansi, put(put(room(b.ansi, kColouredArrow.size() + name.size()), kColouredArrow), name));
   }
   both(b, kBodyEnd, kBodyEnd);
 }
@@ -114,8 +116,9 @@ void writeRouteBulletin(const Progress& progress) {
   progress.printLine("Almost Done");
   progress.print("Converting");
 
-  RouteBulletin b{
-      names, {std::string(kRouteAsciiBulletin), {}}, {std::string(kRouteAnsiBulletin), {}}};
+  RouteBulletin b{.names = names,
+                  .ascii = {.path = std::string(kRouteAsciiBulletin)},
+                  .ansi = {.path = std::string(kRouteAnsiBulletin)}};
   // Both files exist from here on, even for an empty route list.
   dos::appendOrFail(kRouteAsciiBulletin, "");
   dos::appendOrFail(kRouteAnsiBulletin, "");

@@ -122,11 +122,14 @@ EntryTexts entryTexts(const SpyEntry& e) {
 
 // Appends one entry of a bulletin, with colours (SPYDATA.ANS) or without (SPYDATA.ASC); every
 // line ends CR LF. The plain entry is the colour entry without its colour sequences.
-void appendBulletinEntry(std::string& out, const SpyEntry& e, const EntryTexts& t,
+void appendBulletinEntry(OutputFile& out, const SpyEntry& e, const EntryTexts& t,
                          const EntryColours& c) {
   auto line = [&out](std::initializer_list<std::string_view> pieces) {
-    for (std::string_view piece : pieces) out.append(piece);
-    out.append("\r\n");
+    size_t length = 2;
+    for (std::string_view piece : pieces) length += piece.size();
+    char* at = room(out, length);
+    for (std::string_view piece : pieces) at = put(at, piece);
+    added(out, put(at, "\r\n"));
   };
   auto figure = [&](std::string_view label, std::string_view number) {
     line({c.grey, label, c.yellow, number});
@@ -278,9 +281,9 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
     progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
     return SpyScanResult::kNoNodeList;
   }
-  OutputFile ansi{std::string(kSpyAnsiBulletin), {}};
-  OutputFile ascii{std::string(kSpyAsciiBulletin), {}};
-  OutputFile database{std::string(kSpyDatabase), {}};
+  OutputFile ansi{.path = std::string(kSpyAnsiBulletin)};
+  OutputFile ascii{.path = std::string(kSpyAsciiBulletin)};
+  OutputFile database{.path = std::string(kSpyDatabase)};
   for (const OutputFile* f : {&ansi, &ascii, &database}) dos::removeIfExists(f->path);
   drawBanner(progress);
 
@@ -317,8 +320,8 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
       }
       printProgress(progress, *e);
       const EntryTexts texts = entryTexts(*e);
-      appendBulletinEntry(ansi.pending, *e, texts, kAnsiColours);
-      appendBulletinEntry(ascii.pending, *e, texts, kPlainColours);
+      appendBulletinEntry(ansi, *e, texts, kAnsiColours);
+      appendBulletinEntry(ascii, *e, texts, kPlainColours);
       append(database, databaseRecord(*e));
       for (OutputFile* f : {&ansi, &ascii, &database}) blockDone(*f);
       if (++entriesOnPage == kEntriesPerPage) {

@@ -11,40 +11,42 @@ namespace routelist {
 
 namespace {
 
-// A node number: the numeric value of the text with blanks removed at both ends.
-double nodeNumber(std::string_view piece) { return text::numericPrefix(text::trim(piece)); }
+// A node number: the numeric value of the text, blanks at both ends left out (the number
+// itself ends at a blank).
+double nodeNumber(std::string_view piece) { return text::numericPrefix(piece); }
 
 // Whether line begins with prefix, letter case counting.
 bool startsWith(std::string_view line, std::string_view prefix) {
   return line.substr(0, prefix.size()) == prefix;
 }
 
-}  // namespace
-
-bool routeListExists() { return dos::exists(dos::resolve(kFileName)); }
-
-std::vector<double> parseRoutePath(std::string_view path) {
+// The nodes of path into nodes (emptied first); false when the path cannot be read.
+bool readRoutePath(std::string_view path, std::vector<double>& nodes) {
+  nodes.clear();
   // The first node ends at the first "-"; each later step drops everything up to and including
   // the next ">", wherever it stands, and takes the text up to the next "-".
   size_t dash = path.find('-');
-  if (dash == std::string_view::npos) return {};
-  std::vector<double> nodes{nodeNumber(path.substr(0, dash))};
+  if (dash == std::string_view::npos) return false;
+  nodes.push_back(nodeNumber(path.substr(0, dash)));
   std::string_view rest = path;
   for (;;) {
     size_t arrow = rest.find('>');
     // A "-" with no ">" left to drop up to: the path cannot be read.
-    if (arrow == std::string_view::npos) return {};
-    rest = rest.substr(arrow + 1);
+    if (arrow == std::string_view::npos) return false;
+    rest.remove_prefix(arrow + 1);
     dash = rest.find('-');
     if (dash == std::string_view::npos) break;
     nodes.push_back(nodeNumber(rest.substr(0, dash)));
   }
   nodes.push_back(nodeNumber(rest));
-  return nodes;
+  return true;
 }
 
-RouteLine parseRouteLine(std::string_view line) {
-  RouteLine out;
+// One line read into out, whose path keeps its room from line to line.
+void readRouteLine(std::string_view line, RouteLine& out) {
+  out.kind = RouteLineKind::kOther;
+  out.node = 0;
+  out.path.clear();
   if (line.empty()) {
     out.kind = RouteLineKind::kSeparator;
   } else if (startsWith(line, "Routing")) {
@@ -54,19 +56,40 @@ RouteLine parseRouteLine(std::string_view line) {
     size_t hash = line.find('#');
     size_t colon = line.find(':');
     if (hash == std::string_view::npos || colon == std::string_view::npos || colon < hash)
-      return out;
-    std::vector<double> path =
-        parseRoutePath(colon + 2 <= line.size() ? line.substr(colon + 2) : std::string_view{});
-    if (path.empty()) return out;
+      return;
+    if (!readRoutePath(colon + 2 <= line.size() ? line.substr(colon + 2) : std::string_view{},
+                       out.path)) {
+      out.path.clear();
+      return;
+    }
     out.kind = RouteLineKind::kRoute;
     out.node = nodeNumber(line.substr(hash + 1, colon - hash - 1));
-    out.path = std::move(path);
   }
+}
+
+}  // namespace
+
+bool routeListExists() { return dos::exists(dos::resolve(kFileName)); }
+
+std::vector<double> parseRoutePath(std::string_view path) {
+  std::vector<double> nodes;
+  if (!readRoutePath(path, nodes)) nodes.clear();
+  return nodes;
+}
+
+RouteLine parseRouteLine(std::string_view line) {
+  RouteLine out;
+  readRouteLine(line, out);
   return out;
 }
 
 void forEachRouteLine(std::string_view bytes, const std::function<void(const RouteLine&)>& handle) {
-  for (std::string_view line : dos::lineViews(bytes)) handle(parseRouteLine(line));
+  RouteLine parsed;
+  std::string_view line;
+  while (dos::nextLine(bytes, line)) {
+    readRouteLine(line, parsed);
+    handle(parsed);
+  }
 }
 
 std::vector<RouteLine> readRouteList() {
