@@ -8,6 +8,7 @@
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/calculator.h"
+#include "zodoor/door/menu_main.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_frame.h"
 #include "zodoor/door/screen_spy.h"
@@ -19,63 +20,53 @@ using door::Colour;
 
 namespace {
 
-// Shows the help screen; the menu then closes.
-bool showHelp(std::string&) {
-  frame::ShowHelp();
-  return true;
-}
+void CalculationsMenuBox();
 
-// Keys of the other main-menu entries close the menu and are carried out by the main menu.
-bool handOver(std::string& nextChoice) {
-  door::ClearUpperArea();
-  nextChoice = text::upper(door::state().LastInput);
-  return true;
-}
-
-// X: the menu closes and the main menu asks.
-bool leave(std::string&) {
-  door::ClearUpperArea();
-  return true;
-}
-
-// The empire name list on a cleared screen, then the frame and the menu box again.
-bool listPlayers(std::string&) {
+// L: the empire name list on a cleared screen, then the frame and the menu box again.
+void listPlayers() {
   door::ClearScreen();
   standings::ListEmpireNames();
   door::ClearScreen();
-  frame::TitleBar();
+  TitleBar();
   CalculationsMenuBox();
-  return false;
 }
 
-// E: the spy comparison under the Calculations bar; the menu closes after it.
-bool compareEmpire(std::string&) {
+// E: the spy comparison under the Calculations bar.
+void compareEmpire() {
   door::ClearUpperArea();
   CalculationsBar();
   SpyCalculation();
-  return true;
 }
 
-struct MenuKey {
-  const char* key;
-  bool (*run)(std::string& nextChoice);  // true when the menu closes
+// C: the pocket calculator, whose last answer is then taken as a key of this menu.
+void calculator() {
+  door::ClearUpperArea();
+  door::ClearField({.row = 21, .column = 2, .width = 70});
+  Calculator();
+}
+
+constexpr Entry kEntries[] = {
+    {.key = 'E',
+     .box = {"", "nter Opponent Name"},
+     .prompt = {"", "nter Opponents Name"},
+     .action = compareEmpire},
+    {.key = 'L',
+     .box = {"", "ist Players"},
+     .prompt = {"", "ist Players"},
+     .action = listPlayers,
+     .then = Then::AskAgain},
+    {.key = 'C',
+     .box = {"", "alculator"},
+     .prompt = {"", "alculator"},
+     .action = calculator,
+     .then = Then::AnswerIsKey},
 };
 
-// The menu's keys; the calculator (C) is handled by the loop, since its last answer is acted
-// on as a key of this menu.
-constexpr MenuKey kKeys[] = {
-    {"H", showHelp}, {"V", handOver}, {"S", handOver},      {"R", handOver},
-    {"X", leave},    {"L", listPlayers}, {"E", compareEmpire},
-};
+constexpr DropDown kMenu{.left = 33, .entries = kEntries};
+
+void CalculationsMenuBox() { DropDownBox(kMenu); }
 
 }  // namespace
-
-void CalculationsMenuBox() {
-  frame::DropDownBox(3, 33, 7, 55,
-                     {" }E}nter Opponent Name ", " }L}ist Players        ",
-                      " }C}alculator          "},
-                     34);
-}
 
 void CalculationsBar() {
   frame::SectionRow();
@@ -88,32 +79,6 @@ void CalculationsBar() {
                      .markup = true});
 }
 
-void CalculationsMenu(std::string& nextChoice) {
-  nextChoice.assign(1, 'A');
-  CalculationsMenuBox();
-  bool ask = true;
-  for (;;) {
-    if (ask) {
-      door::ClearField({.row = 21, .column = 2, .width = 70});
-      prompts::menuKey("({E{)nter Opponents Name, ({L{)ist Players, ({C{)alculator, E({x{)it ",
-                       21, 3);
-    }
-    ask = true;
-    // Not trimmed: the calculator's last answer " x" matches no key.
-    const std::string key = text::upper(door::state().LastInput);
-    if (key == "C") {
-      door::ClearUpperArea();
-      door::ClearField({.row = 21, .column = 2, .width = 70});
-      Calculator();
-      ask = false;  // the calculator's last answer is taken as this menu's key
-      continue;
-    }
-    for (const MenuKey& entry : kKeys) {
-      if (key != entry.key) continue;
-      if (entry.run(nextChoice)) return;
-      break;
-    }
-  }
-}
+const DropDown& CalculationsMenu() { return kMenu; }
 
 }  // namespace menus

@@ -1,27 +1,101 @@
-// The keys that the Stats and Reports drop-down menus answer alike.
+// The drop-down menus' one routine: the box, the prompt, the menu's own keys and the shared ones.
 #include "zodoor/door/menu_drop_down.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "zodoor/base/text.h"
+#include "zodoor/console/display.h"
+#include "zodoor/console/door_state.h"
 #include "zodoor/console/work_area.h"
+#include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_frame.h"
 
 namespace menus {
 
-bool SharedDropDownKey(const std::string& key, std::string_view handOverKeys,
-                       std::string& nextChoice) {
-  if (key.size() == 1 && handOverKeys.find(key[0]) != std::string_view::npos) {
-    door::ClearUpperArea();
-    nextChoice = key;
-    return true;
+namespace {
+
+// Keys every drop-down menu answers after its own. The prompt shows only the leave key, after
+// the menu's own keys; another way to leave is one more entry with the same action.
+constexpr Entry kSharedKeys[] = {
+    {.key = 'H', .action = frame::ShowHelp},
+    {.key = 'x', .prompt = {"E", "it"}, .action = door::ClearUpperArea},
+};
+
+const Entry* entryFor(std::span<const Entry> entries, const std::string& key) {
+  for (const Entry& entry : entries) {
+    if (isKey(entry.key, key)) return &entry;
   }
-  if (key == "H") {
-    frame::ShowHelp();
-    return true;
+  return nullptr;
+}
+
+// The menu's keys and then the leave key, as the prompt on row 21 shows them.
+std::string promptOf(const DropDown& menu) {
+  std::string prompt;
+  addPromptParts(prompt, menu.entries);
+  addPromptParts(prompt, std::span<const Entry>(kSharedKeys));
+  return prompt + " ";
+}
+
+}  // namespace
+
+bool isKey(char key, std::string_view answer) {
+  return answer.size() == 1 && text::upper(std::string(1, key)) == answer;
+}
+
+std::string boxRow(char key, Words words, size_t width) {
+  std::string row = " " + std::string(words.before) + "}" + key + "}" + std::string(words.after);
+  // The two markup characters take no room on the screen.
+  const size_t shown = row.size() - 2;
+  if (shown < width) row.append(width - shown, ' ');
+  return row;
+}
+
+std::string promptPart(char key, Words words) {
+  return std::string(words.before) + "({" + key + "{)" + std::string(words.after);
+}
+
+void DropDownBox(const DropDown& menu) {
+  const std::vector<std::string> rows = boxRows(menu.entries);
+  // Every row is as wide as the box's inside; its two markup characters take no room.
+  const int width = rows.empty() ? 0 : static_cast<int>(rows.front().size()) - 2;
+  const int top = 3;
+  frame::DropDownBox({.top = top,
+                      .left = menu.left,
+                      .bottom = top + static_cast<int>(rows.size()) + 1,
+                      .right = menu.left + width + 1},
+                     rows);
+}
+
+std::string RunDropDown(const DropDown& menu, std::string_view handOverKeys) {
+  DropDownBox(menu);
+  const std::string prompt = promptOf(menu);
+  bool ask = true;
+  for (;;) {
+    std::string key;
+    if (ask) {
+      door::ClearField({.row = 21, .column = 2, .width = 70});
+      key = prompts::menuKey(prompt, 21, 3);
+    } else {
+      // Not trimmed: an answer such as " x" is no key.
+      key = text::upper(door::state().LastInput);
+    }
+    ask = true;
+    const Entry* entry = entryFor(menu.entries, key);
+    if (!entry && key.size() == 1 && handOverKeys.find(key[0]) != std::string_view::npos) {
+      door::ClearUpperArea();
+      return key;
+    }
+    if (!entry) entry = entryFor(kSharedKeys, key);
+    if (!entry) continue;  // no meaning here: ask again
+    if (entry->action) entry->action();
+    switch (entry->then) {
+      case Then::Close: return "A";
+      case Then::AskAgain: break;
+      case Then::AnswerIsKey: ask = false; break;
+      case Then::HandOver: return key;
+    }
   }
-  if (key == "X") {
-    door::ClearUpperArea();
-    return true;
-  }
-  return false;
 }
 
 }  // namespace menus

@@ -1,11 +1,14 @@
-// The main menu: its prompt, the four drop-down menus with the next-choice hand-over, help and exit.
+// The main menu: its keys on the menu bar and in the prompt, the four drop-down menus with the
+// next-choice hand-over, help and exit.
 #include "zodoor/door/menu_main.h"
 
 #include <string>
 
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_kit.h"
+#include "zodoor/console/draw_box.h"
 #include "zodoor/door/menu_calculations.h"
+#include "zodoor/door/menu_drop_down.h"
 #include "zodoor/door/menu_reports.h"
 #include "zodoor/door/menu_stats.h"
 #include "zodoor/door/menu_view.h"
@@ -15,29 +18,10 @@
 
 namespace menus {
 
+using door::Border;
+using door::Colour;
+
 namespace {
-
-constexpr std::string_view kPrompt =
-    "({V{)iew, ({S{)tats, ({R{)eports, ({C{)alculations, ({H{)elp, E({x{)it ";
-
-struct DropDown {
-  std::string_view key;
-  void (*run)(std::string& nextChoice);
-};
-
-constexpr DropDown kDropDowns[] = {
-    {"C", CalculationsMenu},
-    {"R", ReportsMenu},
-    {"V", ViewMenu},
-    {"S", StatsMenu},
-};
-
-const DropDown* dropDownFor(std::string_view key) {
-  for (const DropDown& menu : kDropDowns) {
-    if (menu.key == key) return &menu;
-  }
-  return nullptr;
-}
 
 [[noreturn]] void Leave() {
   door::ClearScreen();
@@ -45,32 +29,105 @@ const DropDown* dropDownFor(std::string_view key) {
   door::ExitDoor();
 }
 
+struct MainKey {
+  char key;                             // as the bar and the prompt show it
+  Words bar = {};                       // on the menu bar: before "}K}" after; none: not on the bar
+  Words prompt = {};                    // in the prompt: before "({K{)" after
+  const DropDown& (*menu)() = nullptr;  // the drop-down menu the key opens
+  void (*action)() = nullptr;           // else what it does
+};
+
+// In the order of the bar and of the prompt.
+constexpr MainKey kKeys[] = {
+    {.key = 'V', .bar = {"     ", "iew"}, .prompt = {"", "iew"}, .menu = ViewMenu},
+    {.key = 'S', .bar = {"    ", "tats"}, .prompt = {"", "tats"}, .menu = StatsMenu},
+    {.key = 'R', .bar = {"    ", "eports"}, .prompt = {"", "eports"}, .menu = ReportsMenu},
+    {.key = 'C',
+     .bar = {"    ", "alculations"},
+     .prompt = {"", "alculations"},
+     .menu = CalculationsMenu},
+    {.key = 'H', .bar = {"   ", "elp"}, .prompt = {"", "elp"}, .action = frame::ShowHelp},
+    {.key = 'x', .prompt = {"E", "it"}, .action = Leave},
+};
+
+// The bar's text: each key's words around its lit letter.
+std::string barText() {
+  std::string bar;
+  for (const MainKey& key : kKeys) {
+    if (!key.bar.empty())
+      bar += std::string(key.bar.before) + "}" + key.key + "}" + std::string(key.bar.after);
+  }
+  return bar;
+}
+
+std::string promptText() {
+  std::string prompt;
+  addPromptParts(prompt, std::span<const MainKey>(kKeys));
+  return prompt + " ";
+}
+
+const MainKey* keyFor(const std::string& answer) {
+  for (const MainKey& key : kKeys) {
+    if (isKey(key.key, answer)) return &key;
+  }
+  return nullptr;
+}
+
+// The letters of the drop-down menus other than the one of except.
+std::string otherMenuLetters(const MainKey& except) {
+  std::string letters;
+  for (const MainKey& key : kKeys) {
+    if (key.menu && &key != &except) letters += key.key;
+  }
+  return letters;
+}
+
 }  // namespace
+
+void TitleBar() {
+  frame::TitleRow();
+  frame::ScreenTitle();
+  door::DrawBox({.top = 2,
+                 .left = 2,
+                 .bottom = 2,
+                 .right = 80,
+                 .border = Border::None,
+                 .foreground = Colour::White,
+                 .background = Colour::Cyan,
+                 .fillForeground = Colour::White,
+                 .fillBackground = Colour::Cyan});
+  door::DisplayText({.text = barText(),
+                     .row = 2,
+                     .column = 1,
+                     .foreground = Colour::Black,
+                     .background = Colour::Cyan,
+                     .markup = true});
+  frame::FrameLines();
+}
 
 void MainMenu() {
   door::ClearScreen();
-  frame::TitleBar();
+  TitleBar();
+  const std::string prompt = promptText();
   std::string nextChoice = "A";
   for (;;) {
-    std::string key;
+    std::string answer;
     if (nextChoice == "A") {
       door::ClearField({.row = 21, .column = 3, .width = 75});
-      key = prompts::menuKey(kPrompt, 21, 3);
+      answer = prompts::menuKey(prompt, 21, 3);
     } else {
       // The key pressed inside a drop-down menu, carried out here at once.
-      key = nextChoice;
+      answer = nextChoice;
       nextChoice = "A";
     }
-    if (const DropDown* menu = dropDownFor(key)) {
-      menu->run(nextChoice);
-    } else if (key == "X") {
-      Leave();
-    } else if (key == "H") {
-      frame::ShowHelp();
+    const MainKey* key = keyFor(answer);
+    if (!key) continue;  // no meaning here: ask again without redrawing
+    if (key->menu) {
+      nextChoice = RunDropDown(key->menu(), otherMenuLetters(*key));
     } else {
-      continue;  // no meaning here: ask again without redrawing
+      key->action();
     }
-    frame::TitleBar();
+    TitleBar();
   }
 }
 

@@ -1,15 +1,12 @@
 // The Reports drop-down menu: the visit's three report files read back.
 #include "zodoor/door/menu_reports.h"
 
-#include <string>
+#include <string_view>
 
 #include "zodoor/console/display.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/work_area.h"
-#include "zodoor/door/menu_drop_down.h"
-#include "zodoor/door/prompts.h"
 #include "zodoor/door/report_view.h"
-#include "zodoor/door/screen_frame.h"
 
 namespace menus {
 
@@ -17,47 +14,51 @@ using door::Colour;
 
 namespace {
 
-struct ReportKey {
-  std::string_view key;
-  report::Kind kind;
-  std::string_view missing;  // shown on row 21 from column 3 when the file is missing
+// Shown on row 21 from column 3 when the visit has no report of the kind yet.
+constexpr std::string_view missingMessage(report::Kind kind) {
+  switch (kind) {
+    case report::Kind::Military:
+      return "      @No @}Military Report}@ to View.@       Use }Stats Menu} to Create Report.";
+    case report::Kind::Player:
+      return "      @No @}Player Report}@ to View.@       Use }Stats Menu} to Create Report.";
+    case report::Kind::Planet:
+      return "     @No @}Planet Report}@ to View.@       Use }Stats Menu} to Create Report.";
+  }
+  return "";
+}
+
+// The report file, or the message that there is none yet and the Enter pause.
+template <report::Kind kind>
+void showReport() {
+  if (report::ShowReport(kind)) return;
+  door::ClearWorkArea();
+  door::DisplayText({.text = missingMessage(kind),
+                     .row = 21,
+                     .column = 3,
+                     .foreground = Colour::Yellow,
+                     .markup = true});
+  door::PressEnter();
+}
+
+constexpr Entry kEntries[] = {
+    {.key = 'M',
+     .box = {"", "ilitary Report"},
+     .prompt = {"", "ilitary Reports"},
+     .action = showReport<report::Kind::Military>},
+    {.key = 'P',
+     .box = {"", "layers Report"},
+     .prompt = {"", "layer Reports"},
+     .action = showReport<report::Kind::Player>},
+    {.key = 'B',
+     .box = {"Planets(", "BS) Report"},
+     .prompt = {"Planet", "bs Reports"},
+     .action = showReport<report::Kind::Planet>},
 };
 
-constexpr ReportKey kReports[] = {
-    {"M", report::Kind::Military,
-     "      @No @}Military Report}@ to View.@       Use }Stats Menu} to Create Report."},
-    {"P", report::Kind::Player,
-     "      @No @}Player Report}@ to View.@       Use }Stats Menu} to Create Report."},
-    {"B", report::Kind::Planet,
-     "     @No @}Planet Report}@ to View.@       Use }Stats Menu} to Create Report."},
-};
+constexpr DropDown kMenu{.left = 22, .entries = kEntries};
 
 }  // namespace
 
-void ReportsMenu(std::string& nextChoice) {
-  nextChoice = "A";
-  frame::DropDownBox(
-      3, 22, 7, 44,
-      {" }M}ilitary Report     ", " }P}layers Report      ", " Planets(}B}BS) Report "}, 23);
-  for (;;) {
-    door::ClearField({.row = 21, .column = 2, .width = 70});
-    std::string key = prompts::menuKey(
-        "({M{)ilitary Reports, ({P{)layer Reports, Planet({B{)bs Reports, E({x{)it ", 21, 3);
-    for (const ReportKey& report : kReports) {
-      if (key != report.key) continue;
-      if (!report::ShowReport(report.kind)) {
-        door::ClearWorkArea();
-        door::DisplayText({.text = report.missing,
-                           .row = 21,
-                           .column = 3,
-                           .foreground = Colour::Yellow,
-                           .markup = true});
-        door::PressEnter();
-      }
-      return;
-    }
-    if (SharedDropDownKey(key, "SCV", nextChoice)) return;
-  }
-}
+const DropDown& ReportsMenu() { return kMenu; }
 
 }  // namespace menus

@@ -1,13 +1,10 @@
 // The Reports drop-down menu: the visit's three report files.
 #pragma once
 
-#include <string>
+#include "zodoor/door/menu_drop_down.h"
 
 namespace menus {
 
-// Each drop-down menu sets nextChoice to "A" when it starts; when the caller presses the key of
-// another main-menu entry ("C", "R", "S" or "V") it clears its area, sets nextChoice to that
-// letter and returns, and the main menu carries the key out at once.
-void ReportsMenu(std::string& nextChoice);
+const DropDown& ReportsMenu();
 
 }  // namespace menus

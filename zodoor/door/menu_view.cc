@@ -1,5 +1,5 @@
-// The View drop-down menu: standings pictures, the spy database bulletin, the league stats
-// bulletin and the help screen.
+// The View drop-down menu: standings pictures, the spy database bulletin and the league stats
+// bulletin.
 #include "zodoor/door/menu_view.h"
 
 #include <string>
@@ -29,28 +29,8 @@ void showScreenFile(const char* name) {
   door::ClearScreen();
 }
 
-// H, P and B: the help screen and the game's standings pictures.
-void help(std::string&) { frame::ShowHelp(); }
-void players(std::string&) { standings::PlayerTopListMenu(); }
-void planets(std::string&) { standings::PlanetTopListMenu(); }
-// C and R hand over to the main menu; keys typed ahead go with them.
-void calculations(std::string& nextChoice) {
-  door::ClearUpperArea();
-  nextChoice = "C";
-}
-void reports(std::string& nextChoice) {
-  door::ClearUpperArea();
-  nextChoice = "R";
-}
-// The Stats menu starts afresh: keys typed ahead are dropped.
-void stats(std::string& nextChoice) {
-  door::ClearUpperArea();
-  door::FlushInput();
-  nextChoice = "S";
-}
-
 // D: the spy database bulletin, or a note that the sysop has not written it yet.
-void spyDatabase(std::string&) {
+void spyDatabase() {
   if (dos::exists(dos::resolve("SPYDATA.ANS"))) {
     showScreenFile("SPYDATA.ANS");
     return;
@@ -64,8 +44,8 @@ void spyDatabase(std::string&) {
   door::PressEnter();
 }
 
-// The league stats bulletin, brought up to date first when the caller wants it.
-void leagueStats(std::string&) {
+// L: the league stats bulletin, brought up to date first when the caller wants it.
+void leagueStats() {
   door::DisplayText({.text = "Could Take Some Time!",
                      .row = 11,
                      .column = 5,
@@ -85,45 +65,37 @@ void leagueStats(std::string&) {
   showScreenFile("ZODOOR.ANS");
 }
 
-// X: the menu closes and the main menu asks.
-void leave(std::string&) { door::ClearUpperArea(); }
+// From here the Stats menu starts afresh: keys typed ahead are dropped.
+void dropKeysTypedAhead() {
+  door::ClearUpperArea();
+  door::FlushInput();
+}
 
-struct MenuKey {
-  const char* key;
-  void (*run)(std::string& nextChoice);
+constexpr Entry kEntries[] = {
+    // The game's standings pictures.
+    {.key = 'P',
+     .box = {"", "layers"},
+     .prompt = {"", "layers"},
+     .action = standings::PlayerTopListMenu},
+    {.key = 'B',
+     .box = {"Planets(", "BS)"},
+     .prompt = {"Planets", "bs"},
+     .action = standings::PlanetTopListMenu},
+    {.key = 'D',
+     .box = {"Spy (", ")atabase"},
+     .prompt = {"Spy ", "atabase"},
+     .action = spyDatabase},
+    {.key = 'L',
+     .box = {"(", ")eague Stats"},
+     .prompt = {"", "eague Stats"},
+     .action = leagueStats},
+    {.key = 'S', .action = dropKeysTypedAhead, .then = Then::HandOver},
 };
 
-// Every key here closes the menu; keys not in the table ask again.
-constexpr MenuKey kKeys[] = {
-    {"H", help},    {"P", players},     {"B", planets},     {"C", calculations}, {"R", reports},
-    {"S", stats},   {"D", spyDatabase}, {"L", leagueStats}, {"X", leave},
-};
+constexpr DropDown kMenu{.left = 5, .entries = kEntries};
 
 }  // namespace
 
-void ViewMenuBox() {
-  frame::DropDownBox(3, 5, 8, 22,
-                     {" }P}layers        ", " Planets(}B}BS)   ", " Spy (}D})atabase ",
-                      " (}L})eague Stats "},
-                     6);
-}
-
-void ViewMenu(std::string& nextChoice) {
-  nextChoice.assign(1, 'A');
-  ViewMenuBox();
-  for (;;) {
-    door::ClearField({.row = 21, .column = 2, .width = 70});
-    prompts::menuKey("({P{)layers, Planets({B{)bs, Spy ({D{)atabase, ({L{)eague Stats, E({x{)it ",
-                     21, 3);
-    // Capitals only, no trimming: a blank is no key.
-    const std::string key = text::upper(door::state().LastInput);
-    for (const MenuKey& entry : kKeys) {
-      if (key == entry.key) {
-        entry.run(nextChoice);
-        return;
-      }
-    }
-  }
-}
+const DropDown& ViewMenu() { return kMenu; }
 
 }  // namespace menus

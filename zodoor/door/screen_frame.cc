@@ -71,23 +71,22 @@ void FrameLines() {
                   .background = Colour::LightGrey});
 }
 
-void DropDownBox(int top, int left, int bottom, int right,
-                 std::initializer_list<std::string_view> items, int column) {
-  door::DrawBox({.top = top,
-                 .left = left,
-                 .bottom = bottom,
-                 .right = right,
+void DropDownBox(const Corners& box, std::span<const std::string> rows) {
+  door::DrawBox({.top = box.top,
+                 .left = box.left,
+                 .bottom = box.bottom,
+                 .right = box.right,
                  .border = Border::Single,
                  .foreground = Colour::Black,
                  .background = Colour::Cyan,
                  .fillForeground = Colour::Cyan,
                  .fillBackground = Colour::Cyan,
                  .shadow = Colour::LightGrey});
-  int row = top + 1;
-  for (std::string_view item : items)
-    door::DisplayText({.text = item,
+  int row = box.top + 1;
+  for (const std::string& text : rows)
+    door::DisplayText({.text = text,
                        .row = row++,
-                       .column = column,
+                       .column = box.left + 1,
                        .foreground = Colour::Black,
                        .background = Colour::Cyan,
                        .markup = true});
@@ -100,27 +99,6 @@ void ShowHelp() {
 
 void RepairFrame() {
   TitleRow();
-  FrameLines();
-}
-
-void TitleBar() {
-  TitleRow();
-  ScreenTitle();
-  door::DrawBox({.top = 2,
-                 .left = 2,
-                 .bottom = 2,
-                 .right = 80,
-                 .border = Border::None,
-                 .foreground = Colour::White,
-                 .background = Colour::Cyan,
-                 .fillForeground = Colour::White,
-                 .fillBackground = Colour::Cyan});
-  door::DisplayText({.text = "     }V}iew    }S}tats    }R}eports    }C}alculations   }H}elp",
-                     .row = 2,
-                     .column = 1,
-                     .foreground = Colour::Black,
-                     .background = Colour::Cyan,
-                     .markup = true});
   FrameLines();
 }
 

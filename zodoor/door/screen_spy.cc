@@ -13,6 +13,7 @@
 #include "zodoor/console/input.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/menu_calculations.h"
+#include "zodoor/door/menu_main.h"
 #include "zodoor/door/pick_empire.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_frame.h"
@@ -43,7 +44,7 @@ std::optional<std::string> askName() {
     if (answer == "?") {
       door::ClearScreen();
       standings::ListEmpireNames();
-      frame::TitleBar();
+      TitleBar();
       CalculationsBar();
     } else if (answer == "X") {
       return std::nullopt;

@@ -11,8 +11,10 @@
 #include "zodoor/console/draw_box.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/show_file.h"
+#include "zodoor/door/menu_drop_down.h"
 #include "zodoor/door/menu_view.h"
 #include "zodoor/door/prompts.h"
+#include "zodoor/door/screen_frame.h"
 #include "zodoor/door/visit_settings.h"
 #include "zodoor/gamefiles/nodelist.h"
 #include "zodoor/gamefiles/scorelist.h"
@@ -119,57 +121,45 @@ void ShowLeaders(const std::array<LeaderRow, N>& rows) {
   }
 }
 
-// One picture of a top-list menu: its item text, key and file in the game directory.
+// One picture of a top-list menu: its key, the key's wordings in the box and the prompt, and
+// its file in the game directory.
 struct Picture {
-  std::string_view item;
-  std::string_view key;
+  char key;
+  menus::Words box, prompt;
   std::string_view file;
 };
 
-constexpr std::array<Picture, 6> kPlanetPictures{{
-    {" }R}egions              ", "R", "bbsreg.ans"},
-    {" }S}cores               ", "S", "bbsscore.ans"},
-    {" }N}et Worth            ", "N", "bbsworth.ans"},
-    {" R}e}gions Per Player   ", "E", "regplay.ans"},
-    {" S}c}ores Per Player    ", "C", "scoreply.ans"},
-    {" Net }W}orth Per Player ", "W", "worthply.ans"},
-}};
-constexpr std::array<Picture, 5> kPlayerPictures{{
-    {" }R}egions              ", "R", "plyreg.ans"},
-    {" }S}cores               ", "S", "plyscore.ans"},
-    {" }N}et Worth            ", "N", "plyworth.ans"},
-    {" S}c}ores Per Region    ", "C", "scorereg.ans"},
-    {" Net }W}orth Per Region ", "W", "worthreg.ans"},
-}};
+constexpr Picture kPlanetPictures[] = {
+    {'R', {"", "egions"}, {"", "egions"}, "bbsreg.ans"},
+    {'S', {"", "cores"}, {"", "cores"}, "bbsscore.ans"},
+    {'N', {"", "et Worth"}, {"", "et Worth"}, "bbsworth.ans"},
+    {'e', {"R", "gions Per Player"}, {"R", "gions/Pl."}, "regplay.ans"},
+    {'c', {"S", "ores Per Player"}, {"S", "ores/Pl."}, "scoreply.ans"},
+    {'W', {"Net ", "orth Per Player"}, {"Net", "orth/Pl."}, "worthply.ans"},
+};
+constexpr Picture kPlayerPictures[] = {
+    {'R', {"", "egions"}, {"", "egions"}, "plyreg.ans"},
+    {'S', {"", "cores"}, {"", "cores"}, "plyscore.ans"},
+    {'N', {"", "et Worth"}, {"", "et Worth"}, "plyworth.ans"},
+    {'c', {"S", "ores Per Region"}, {"S", "ores Per Region"}, "scorereg.ans"},
+    {'W', {"Net ", "orth Per Region"}, {"Net", "orth Per Region"}, "worthreg.ans"},
+};
 
-// Beside the View menu's box, a box of pictures; the answer shows one and the menu returns.
-template <size_t N>
-void TopListMenu(const std::array<Picture, N>& pictures, int bottom, std::string_view prompt) {
-  menus::ViewMenuBox();
-  door::DrawBox({.top = 3,
-                 .left = 19,
-                 .bottom = bottom,
-                 .right = 43,
-                 .border = Border::Single,
-                 .foreground = Colour::Black,
-                 .background = Colour::Cyan,
-                 .fillForeground = Colour::Cyan,
-                 .fillBackground = Colour::Cyan,
-                 .shadow = Colour::LightGrey});
-  for (size_t i = 0; i < N; ++i) {
-    door::DisplayText({.text = pictures[i].item,
-                       .row = 4 + static_cast<int>(i),
-                       .column = 20,
-                       .foreground = Colour::Black,
-                       .background = Colour::Cyan,
-                       .markup = true});
-  }
+// Beside the View menu's box, a box of pictures one column wider than its rows, hanging from
+// row 3 at column 19; the answer shows one picture and the menu returns. It has no leave key.
+void TopListMenu(std::span<const Picture> pictures) {
+  menus::DropDownBox(menus::ViewMenu());
+  const std::vector<std::string> rows = menus::boxRows(pictures);
+  frame::DropDownBox(
+      {.top = 3, .left = 19, .bottom = 4 + static_cast<int>(rows.size()), .right = 43}, rows);
+  std::string prompt;
+  menus::addPromptParts(prompt, pictures);
   const Picture* chosen = nullptr;
   while (!chosen) {
     door::ClearField({.row = 21, .column = 3, .width = 75});
     std::string key = prompts::menuKey(prompt, 21, 3);
     for (const Picture& picture : pictures) {
-      if (picture.key == key) chosen = &picture;
+      if (menus::isKey(picture.key, key)) chosen = &picture;
     }
   }
   // The picture is opened in the game directory; the door directory stays the current one.
@@ -222,16 +212,8 @@ void ShowTopPlanets() { ShowLeaders(kTopPlanets); }
 
 void ShowTopPlayers() { ShowLeaders(kTopPlayers); }
 
-void PlanetTopListMenu() {
-  TopListMenu(kPlanetPictures, 10,
-              "({R{)egions, ({S{)cores, ({N{)et Worth, R({e{)gions/Pl., S({c{)ores/Pl., "
-              "Net({W{)orth/Pl.");
-}
+void PlanetTopListMenu() { TopListMenu(kPlanetPictures); }
 
-void PlayerTopListMenu() {
-  TopListMenu(kPlayerPictures, 9,
-              "({R{)egions, ({S{)cores, ({N{)et Worth, S({c{)ores Per Region, "
-              "Net({W{)orth Per Region");
-}
+void PlayerTopListMenu() { TopListMenu(kPlayerPictures); }
 
 }  // namespace standings
