@@ -49,15 +49,15 @@ std::optional<std::string> readWhole(const std::string& path) {
   for (;;) {
     size_t at = data.size();
     data.resize(at + piece);
-    int64_t n = fdio::readFull(fd, std::span<char>(data).subspan(at));
-    if (n < 0) {
+    std::optional<size_t> n = fdio::readFull(fd, std::span<char>(data).subspan(at));
+    if (!n) {
       int saved = errno;
       ::close(fd);
       errno = saved;
       return std::nullopt;
     }
-    data.resize(at + static_cast<size_t>(n));
-    if (static_cast<size_t>(n) < piece) break;
+    data.resize(at + *n);
+    if (*n < piece) break;
     piece = 65536;
   }
   ::close(fd);

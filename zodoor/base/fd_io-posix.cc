@@ -11,10 +11,10 @@ namespace fdio {
 namespace {
 
 // Calls move(moved, from) for the rest until all of size bytes are moved, the file ends (a
-// count of 0) or a call fails: the count moved, or -1. from is the offset of the rest, or none
-// to use the file's position.
+// count of 0) or a call fails: the count moved, or nullopt. from is the offset of the rest, or
+// none to use the file's position.
 template <typename Move>
-int64_t moveAll(size_t size, std::optional<int64_t> at, Move move) {
+std::optional<size_t> moveAll(size_t size, std::optional<int64_t> at, Move move) {
   size_t moved = 0;
   while (moved < size) {
     std::optional<int64_t> from;
@@ -22,15 +22,15 @@ int64_t moveAll(size_t size, std::optional<int64_t> at, Move move) {
     ssize_t n = move(moved, from);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return -1;
+      return std::nullopt;
     }
     if (n == 0) break;
     moved += static_cast<size_t>(n);
   }
-  return static_cast<int64_t>(moved);
+  return moved;
 }
 
-int64_t read(int fd, std::span<char> buffer, std::optional<int64_t> at) {
+std::optional<size_t> read(int fd, std::span<char> buffer, std::optional<int64_t> at) {
   return moveAll(buffer.size(), at, [&](size_t moved, std::optional<int64_t> from) {
     char* into = buffer.data() + moved;
     size_t rest = buffer.size() - moved;
@@ -39,13 +39,13 @@ int64_t read(int fd, std::span<char> buffer, std::optional<int64_t> at) {
 }
 
 bool write(int fd, std::string_view bytes, std::optional<int64_t> at) {
-  int64_t written = moveAll(bytes.size(), at, [&](size_t moved, std::optional<int64_t> from) {
+  std::optional<size_t> written = moveAll(bytes.size(), at, [&](size_t moved, std::optional<int64_t> from) {
     const char* rest = bytes.data() + moved;
     size_t count = bytes.size() - moved;
     return from ? ::pwrite(fd, rest, count, static_cast<off_t>(*from)) : ::write(fd, rest, count);
   });
-  if (written < 0) return false;
-  if (static_cast<size_t>(written) < bytes.size()) {
+  if (!written) return false;
+  if (*written < bytes.size()) {
     // A write that takes nothing and reports no error cannot go on.
     errno = EIO;
     return false;
@@ -59,8 +59,8 @@ bool writeAll(int fd, std::string_view bytes) { return write(fd, bytes, std::nul
 
 bool writeAllAt(int fd, std::string_view bytes, int64_t at) { return write(fd, bytes, at); }
 
-int64_t readFull(int fd, std::span<char> buffer) { return read(fd, buffer, std::nullopt); }
+std::optional<size_t> readFull(int fd, std::span<char> buffer) { return read(fd, buffer, std::nullopt); }
 
-int64_t readFullAt(int fd, std::span<char> buffer, int64_t at) { return read(fd, buffer, at); }
+std::optional<size_t> readFullAt(int fd, std::span<char> buffer, int64_t at) { return read(fd, buffer, at); }
 
 }  // namespace fdio

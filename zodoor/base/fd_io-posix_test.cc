@@ -34,21 +34,21 @@ TEST(FdIoTest, ReadFullStopsAtTheEndOfInput) {
   ASSERT_TRUE(fdio::writeAll(p.writer(), "abc"));
   p.closeWriter();
   std::string buffer(8, '.');
-  EXPECT_EQ(fdio::readFull(p.reader(), buffer), 3);
+  EXPECT_EQ(fdio::readFull(p.reader(), buffer), 3u);
   EXPECT_EQ(buffer, "abc.....");
-  EXPECT_EQ(fdio::readFull(p.reader(), buffer), 0);
+  EXPECT_EQ(fdio::readFull(p.reader(), buffer), 0u);
 }
 
 TEST(FdIoTest, FailuresReturnWithErrno) {
   std::string buffer(4, '\0');
   errno = 0;
-  EXPECT_EQ(fdio::readFull(-1, buffer), -1);
+  EXPECT_EQ(fdio::readFull(-1, buffer), std::nullopt);
   EXPECT_EQ(errno, EBADF);
   errno = 0;
   EXPECT_FALSE(fdio::writeAll(-1, "x"));
   EXPECT_EQ(errno, EBADF);
   Pipe p;
-  EXPECT_EQ(fdio::readFullAt(p.reader(), buffer, 0), -1);  // a pipe has no offsets
+  EXPECT_EQ(fdio::readFullAt(p.reader(), buffer, 0), std::nullopt);  // a pipe has no offsets
   EXPECT_EQ(errno, ESPIPE);
 }
 
@@ -60,7 +60,7 @@ TEST(FdIoTest, AtAnOffsetTheFilePositionStays) {
   ASSERT_TRUE(fdio::writeAll(fd, "0123456789"));
   ASSERT_TRUE(fdio::writeAllAt(fd, "ab", 2));
   std::string buffer(4, '\0');
-  EXPECT_EQ(fdio::readFullAt(fd, buffer, 1), 4);
+  EXPECT_EQ(fdio::readFullAt(fd, buffer, 1), 4u);
   EXPECT_EQ(buffer, "1ab4");
   EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 10);
   ::close(fd);
@@ -79,8 +79,12 @@ TEST(FdIoTest, ASignalDoesNotCutAReadShort) {
 
   Pipe p;
   std::string buffer(8, '\0');
+  // -2 while the read goes on; then the count, or -1 for a failure.
   std::atomic<int64_t> got{-2};
-  std::thread reader([&] { got = fdio::readFull(p.reader(), buffer); });
+  std::thread reader([&] {
+    std::optional<size_t> n = fdio::readFull(p.reader(), buffer);
+    got = n ? static_cast<int64_t>(*n) : -1;
+  });
   for (const char* piece : {"abcd", "efgh"}) {
     // A few signals, each after a pause in which the reader is back waiting for this piece.
     int before = handled.load();

@@ -44,9 +44,9 @@ bool fileSize(const OpenFile& file, int64_t& size) {
 
 bool readAt(const OpenFile& file, int64_t at, int64_t count, std::string& bytes) {
   bytes.assign(static_cast<size_t>(count), '\0');
-  int64_t n = fdio::readFullAt(fd(file), bytes, at);
-  if (n < 0) return false;
-  bytes.resize(static_cast<size_t>(n));
+  std::optional<size_t> n = fdio::readFullAt(fd(file), bytes, at);
+  if (!n) return false;
+  bytes.resize(*n);
   return true;
 }
 

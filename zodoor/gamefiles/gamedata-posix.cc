@@ -17,9 +17,9 @@ std::optional<std::string> readOpened(const std::string& path, size_t count, Rea
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string out(count, '\0');
-  int64_t n = read(fd, std::span<char>(out));
+  std::optional<size_t> n = read(fd, std::span<char>(out));
   ::close(fd);
-  out.resize(n < 0 ? 0 : static_cast<size_t>(n));
+  out.resize(n.value_or(0));
   return out;
 }
 
@@ -30,8 +30,9 @@ std::string readHead(const std::string& path, size_t limit) {
 }
 
 std::optional<std::string> readRange(const std::string& path, int64_t offset, size_t count) {
-  return readOpened(path, count,
-                    [offset](int fd, std::span<char> buffer) { return fdio::readFullAt(fd, buffer, offset); });
+  return readOpened(path, count, [offset](int fd, std::span<char> buffer) {
+    return fdio::readFullAt(fd, buffer, offset);
+  });
 }
 
 }  // namespace gamedata
