@@ -1,4 +1,6 @@
 // The order of the program: pictures, summary, introduction, policy, entry, correction, letter.
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "hxnetapp/ansi_picture.h"
@@ -127,16 +129,18 @@ int runApplication() {
   showCorrectionScreen(application);
   while (application.correctionKey != '!' || application.errorFlag) correctField(application);
 
-  WrittenLetter letter = writeApplicationFile(application, currentYear(), screenState().utf8);
-  if (!letter.error.empty()) {
+  const std::string fileName = applicationFileName(application.sysopName);
+  if (!writeApplicationFile(application, currentYear(), screenState().utf8)) {
+    // Taken before the screen's own calls can change errno.
+    const std::string reason = std::strerror(errno);
     setTextColour(kLightRed);
     newLine();
-    writeLine("Could not write " + letter.fileName + ": " + letter.error);
+    writeLine("Could not write " + fileName + ": " + reason);
     writeText("The application was not saved.");
     newLine();
     return kExitWriteFailed;
   }
-  showClosing(letter.fileName);
+  showClosing(fileName);
   newLine();
   return kExitWritten;
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "hxnetapp/cp437.h"
 
@@ -132,22 +131,18 @@ std::string applicationLetter(const NodeApplication& a, int year) {
 }
 
 // Creates the letter in the current directory, replacing one of the same name in any case.
-WrittenLetter writeApplicationFile(const NodeApplication& a, int year, bool utf8Names) {
-  WrittenLetter result;
-  result.fileName = applicationFileName(a.sysopName);
+bool writeApplicationFile(const NodeApplication& a, int year, bool utf8Names) {
+  const std::string fileName = applicationFileName(a.sysopName);
   std::string pathName;
   if (utf8Names) {
-    for (char c : result.fileName) appendUtf8Glyph(pathName, static_cast<unsigned char>(c));
+    for (char c : fileName) appendUtf8Glyph(pathName, static_cast<unsigned char>(c));
   } else {
-    pathName = result.fileName;
+    pathName = fileName;
   }
   pathName = existingSpelling(pathName);
   const std::string text = applicationLetter(a, year);
   std::FILE* file = std::fopen(pathName.c_str(), "wb");
-  if (file == nullptr) {
-    result.error = std::strerror(errno);
-    return result;
-  }
+  if (file == nullptr) return false;
   bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   int savedErrno = errno;
   if (std::fclose(file) != 0 && written) {
@@ -157,9 +152,9 @@ WrittenLetter writeApplicationFile(const NodeApplication& a, int year, bool utf8
   if (!written) {
     // A letter cut short (a full disk) would pass for a whole one: it goes.
     std::remove(pathName.c_str());
-    result.error = std::strerror(savedErrno != 0 ? savedErrno : EIO);
+    errno = savedErrno != 0 ? savedErrno : EIO;
   }
-  return result;
+  return written;
 }
 
 }  // namespace hx

@@ -25,13 +25,10 @@ std::string nodelistLine(const NodeApplication& application);
 // The whole letter as DOS text (CR LF).
 std::string applicationLetter(const NodeApplication& application, int year);
 
-struct WrittenLetter {
-  std::string fileName;  // as the closing screen names it
-  std::string error;     // empty when the file was written
-};
-
-// Creates the letter in the current directory, replacing one of the same name in any case.
-WrittenLetter writeApplicationFile(const NodeApplication& application, int year, bool utf8Names);
+// Creates the letter, named applicationFileName, in the current directory, replacing one of the
+// same name in any case; false with errno set when it cannot be written whole (a letter cut
+// short is removed again).
+bool writeApplicationFile(const NodeApplication& application, int year, bool utf8Names);
 
 // The name under which the current directory already holds this file: the exact name, else a
 // match ignoring letter case (a directory copied from DOS), else the name itself for a new file

@@ -3,6 +3,12 @@
 #include "hxnetapp/screen.h"
 
 int main() {
-  hx::startScreen();
-  hx::endProgram(hx::runApplication());
+  int exitCode;
+  try {
+    hx::startScreen();
+    exitCode = hx::runApplication();
+  } catch (const hx::ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  return hx::finishScreen(exitCode);
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "hxnetapp/ansi_codes.h"
 #include "hxnetapp/cp437.h"
@@ -222,10 +221,7 @@ void flush() {
   if (screen.pending.empty()) return;
   std::string bytes;
   bytes.swap(screen.pending);
-  if (!outputSink(bytes)) {
-    term::restore();
-    std::exit(kExitEndOfInput);
-  }
+  if (!outputSink(bytes)) endProgram(kExitEndOfInput);
 }
 
 // One key without echo; at the end of input the program ends with kExitEndOfInput.
@@ -265,15 +261,16 @@ std::string readLine(std::size_t maxLength) {
   }
 }
 
-// Ends the program with the screen sent and the terminal put back.
-void endProgram(int exitCode) {
+void endProgram(int exitCode) { throw ProgramEnd{exitCode}; }
+
+int finishScreen(int exitCode) {
   if (!screen.pending.empty()) {
     std::string bytes;
     bytes.swap(screen.pending);
     outputSink(bytes);
   }
   term::restore();
-  std::exit(exitCode);
+  return exitCode;
 }
 
 }  // namespace hx

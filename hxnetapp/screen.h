@@ -79,7 +79,13 @@ int readKeyUpper();
 // A typed line with echo, Backspace and Enter, cut to maxLength characters.
 std::string readLine(std::size_t maxLength);
 
-// Ends the program with the screen sent and the terminal put back.
+// The questionnaire ends before its last screen (the sysop declines, the input ends, the
+// terminal is gone): endProgram throws ProgramEnd, which only main catches.
+struct ProgramEnd {
+  int exitCode;
+};
 [[noreturn]] void endProgram(int exitCode);
+// Sends what is still pending and puts the terminal back: main's last step. Returns exitCode.
+int finishScreen(int exitCode);
 
 }  // namespace hx

@@ -69,7 +69,7 @@ void runLeagueMode() {
 void runSpyMode() {
   localcon::clear();
   localcon::printLine("Gathering Spy Reports Please Wait...");
-  bulletins::runSpyGenerator();
+  if (!bulletins::runSpyGenerator()) return;
   localcon::clear();
   localcon::color(15, 0);
   printLines({"Spy Reports Updated...", "", "Bulletins Updated...", "",

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -339,14 +338,12 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   return SpyScanResult::kDone;
 }
 
-// The batch mode: on the local console; a configuration error ends the program.
-void runSpyGenerator() {
-  if (writeSpyDatabase(localProgress()) == SpyScanResult::kConfigurationError) {
-    // A configuration error ends the program here, without the closing lines.
-    localcon::color(kGrey, 0);
-    localcon::flush();
-    std::exit(0);
-  }
+// The batch mode: on the local console.
+bool runSpyGenerator() {
+  if (writeSpyDatabase(localProgress()) != SpyScanResult::kConfigurationError) return true;
+  localcon::color(kGrey, 0);
+  localcon::flush();
+  return false;
 }
 
 }  // namespace bulletins
