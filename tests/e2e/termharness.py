@@ -36,6 +36,8 @@ class Terminal:
     mode 'pipe' gives it plain pipes for standard input and output.
     mode 'socket' talks over caller_socket, the caller's end of a socket whose other end the
     program inherits (pass its descriptor in extra_fds); its standard input is /dev/null.
+    mode 'connect' is the same over the first connection the program makes to listener, a
+    listening socket of the test's, as a host that waits for the door to connect back.
     encoding is how the program's bytes are read: 'cp437' or 'utf-8'.
     answer_probes makes the terminal answer cursor-position requests (ESC [6n).
     keep_slave keeps the test's own handle on the pseudo-terminal, so tty_modes() can read
@@ -44,7 +46,7 @@ class Terminal:
 
     def __init__(self, argv, cwd=None, env=None, mode="pty", encoding="cp437",
                  answer_probes=True, rows=25, cols=80, extra_fds=(), caller_socket=None,
-                 keep_slave=False):
+                 keep_slave=False, listener=None):
         self.screen = pyte.Screen(cols, rows)
         self.stream = pyte.Stream(self.screen)
         self.encoding = encoding
@@ -71,10 +73,19 @@ class Terminal:
                 os.close(slave)
             self.read_fd = master
             self.write_fd = master
-        elif mode == "socket":
+        elif mode in ("socket", "connect"):
             self.proc = subprocess.Popen(
                 argv, cwd=cwd, env=full_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL, start_new_session=True, pass_fds=extra_fds)
+            if mode == "connect":
+                listener.settimeout(5.0)
+                try:
+                    caller_socket, _ = listener.accept()
+                except OSError:
+                    self.proc.kill()
+                    self.proc.wait()
+                    raise
+                self.mode = "socket"
             self.socket = caller_socket
             self.read_fd = self.write_fd = caller_socket.fileno()
         else:

@@ -149,18 +149,111 @@ class DoorKit(unittest.TestCase):
             self.assertEqual(t.wait_exit(), 0)
             t.wait_for("Please wait while Mystic BBS 1.12 reloads.")
 
-    def test_iac_doubled_on_a_cp437_socket(self):
-        ours, theirs = socket.socketpair()
-        self.write("DOOR32.SYS", door32_socket(theirs.fileno()))
-        t = self.start(["DOOR32.SYS"], mode="socket", caller_socket=ours,
-                       extra_fds=(theirs.fileno(),))
-        theirs.close()
+    def test_0xff_on_a_socket_with_and_without_telnet(self):
+        cases = [
+            # Telnet: IAC doubled on the way out; IAC WILL takes the "l" after it as its option.
+            ([], b"Box \xb0\xb1\xb2\xdb\xff\xff end", "You typed [helo]"),
+            # -RAW: the bytes as they are, both ways.
+            (["-RAW"], b"Box \xb0\xb1\xb2\xdb\xff end", "You typed [hello]"),
+        ]
+        for options, box, typed in cases:
+            ours, theirs = socket.socketpair()
+            self.write("DOOR32.SYS", door32_socket(theirs.fileno()))
+            t = self.start(["DOOR32.SYS"] + options, mode="socket", caller_socket=ours,
+                           extra_fds=(theirs.fileno(),))
+            theirs.close()
+            with self.subTest(options), t:
+                t.wait_for("Run Zor Stats")
+                t.send("y")
+                t.wait_for("Box")
+                t.settle(0.2)
+                self.assertIn(box, bytes(t.raw))
+                t.send(b"he\xff\xfbllo\r")
+                t.wait_for(typed)
+                t.send("q\r")
+                self.assertEqual(t.wait_exit(), 0)
+
+    def test_connect_back_to_the_hosts_port(self):
+        self.write("DOOR32.SYS", DOOR32_STDIO)
+        with socket.create_server(("127.0.0.1", 0)) as listener:
+            port = listener.getsockname()[1]
+            t = self.start(["DOOR32.SYS", "-N", "2", "-CONNECT", str(port)], mode="connect",
+                           listener=listener)
         with t:
             t.wait_for("Run Zor Stats")
             t.send("y")
+            t.wait_for("ANSI yes, colour yes, UTF-8 no")
+            t.wait_for("Caller [John Doe] node 2 BBS [Mystic BBS 1.12]")
             t.wait_for("Box")
             t.settle(0.2)
-            self.assertIn(b"Box \xb0\xb1\xb2\xdb\xff\xff end", bytes(t.raw))
+            # Raw bytes, no telnet: 0xFF goes out once and comes in as itself.
+            self.assertIn(b"Box \xb0\xb1\xb2\xdb\xff end", bytes(t.raw))
+            t.send(b"he\xff\xfbllo\r")
+            t.wait_for("You typed [hello]")
+            t.hang_up()
+            t.proc.wait(timeout=1.0)
+            self.assertEqual(t.proc.returncode, 0)
+
+    def test_connect_back_that_fails(self):
+        self.write("DOOR32.SYS", DOOR32_STDIO)
+        with socket.create_server(("127.0.0.1", 0)) as closed:
+            closed_port = closed.getsockname()[1]
+        # A listener whose queue is full lets a connection hang unanswered.
+        full = socket.create_server(("127.0.0.1", 0), backlog=0)
+        waiting = []
+        for _ in range(3):
+            c = socket.socket()
+            c.setblocking(False)
+            c.connect_ex(full.getsockname())
+            waiting.append(c)
+        cases = [
+            (str(closed_port), "Cannot connect to 127.0.0.1:%d: Connection refused" % closed_port),
+            ("127.0.0.1:%d" % full.getsockname()[1],
+             "Cannot connect to 127.0.0.1:%d: no answer within 5 seconds" % full.getsockname()[1]),
+            ("no-such-host.invalid:23", "Cannot connect to no-such-host.invalid:23: "),
+            ("70000", "Bad -CONNECT address 70000 (port, host:port or [v6]:port)"),
+        ]
+        try:
+            for address, message in cases:
+                with self.subTest(address):
+                    r = subprocess.run([KITPROBE, "DOOR32.SYS", "-CONNECT", address], cwd=self.dir,
+                                       capture_output=True, stdin=subprocess.DEVNULL, timeout=8)
+                    self.assertEqual(r.returncode, 1)
+                    self.assertIn(message.encode(), r.stderr)
+        finally:
+            for c in waiting:
+                c.close()
+            full.close()
+
+    def test_character_set_found_by_the_probe(self):
+        self.write("door32.sys", DOOR32_STDIO)
+        cases = [
+            # The terminal's own character set; the probe character é is one column in UTF-8.
+            ("utf-8", [], "UTF-8 yes", b"\xc3\xa9\x1b[6n", 1),
+            ("cp437", [], "UTF-8 no", b"\xc3\xa9\x1b[6n", 2),
+            # Forced either way, the probe is left out.
+            ("utf-8", ["-CP437"], "UTF-8 no", None, 0),
+            ("cp437", ["-CP437UTF8"], "UTF-8 yes", None, 0),
+        ]
+        for encoding, options, verdict, probe, blanks in cases:
+            with self.subTest(encoding=encoding, options=options), \
+                    self.start(["DOOR32.SYS"] + options, encoding=encoding) as t:
+                t.wait_for("Run Zor Stats")
+                t.send("y")
+                t.wait_for("ANSI yes, colour yes, " + verdict)
+                t.wait_for("Box")
+                raw = bytes(t.raw)
+                if probe is None:
+                    self.assertNotIn(b"\xc3\xa9", raw)
+                    continue
+                t.wait_for("Box ░▒▓█\xa0 end")
+                self.assertEqual(raw.count(probe), 1)
+                # Drawn where the cursor stood, then blanked out again and the cursor put back.
+                found = re.search(
+                    rb"\xc3\xa9\x1b\[6n\x1b\[(\d+);(\d+)f( *)\x1b\[(\d+);(\d+)f", raw)
+                self.assertIsNotNone(found, raw[-400:])
+                self.assertEqual(found.group(1, 2), found.group(4, 5))
+                self.assertEqual(len(found.group(3)), blanks)
 
     def test_hang_up_at_a_prompt(self):
         ours, theirs = socket.socketpair()
@@ -325,6 +418,21 @@ class ZodoorOnTheKit(unittest.TestCase):
             self.assertEqual(t.wait_exit(), 0)
             t.wait_for("Thank you for using Zor Stats (The Door)")
             t.wait_for("Please wait while Mystic BBS 1.12 reloads.")
+
+    def test_connect_back_visit_until_the_host_hangs_up(self):
+        self.league.write_door("DOOR.SYS", door_sys("GR").encode())
+        with socket.create_server(("127.0.0.1", 0)) as listener:
+            t = self.zodoor(["DOOR.SYS", "-N", "1", "-CONNECT", str(listener.getsockname()[1])],
+                            mode="connect", listener=listener, encoding="utf-8")
+        with t:
+            t.wait_for("Run Zor Stats (The Door)? (Y/n)")
+            t.send("y")
+            t.wait_for(MAIN_PROMPT)
+            t.send("s")
+            t.wait_for("┌──────────────┐")
+            t.hang_up()
+            t.proc.wait(timeout=1.0)
+            self.assertEqual(t.proc.returncode, 0)
 
     def test_hang_up_at_the_main_menu(self):
         ours, theirs = socket.socketpair()

@@ -8,6 +8,8 @@
 #include "zodoor/base/cp437.h"
 #include "zodoor/base/fatal.h"
 #include "zodoor/console/ansi.h"
+#include "zodoor/console/connect_back.h"
+#include "zodoor/console/cursor_probe.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_plan.h"
 #include "zodoor/console/door_state.h"
@@ -24,6 +26,9 @@ namespace {
 
 constexpr int kProbeTries = 2;
 constexpr int kProbeWaitMs = 2000;
+
+// A remote caller's character set is still to be found by the probe after the ANSI check.
+bool charsetToProbe = false;
 
 // Puts the caller's line and the local terminal back as they were found.
 void restoreLine() {
@@ -88,15 +93,20 @@ void InitDoor(std::string_view commandTail) {
     std::string problem = line::socketProblem(plan.socket);
     if (!problem.empty()) stop("The caller's socket " + std::to_string(plan.socket) + " " + problem);
   }
+  line::Options options;
+  if (plan.connect) {
+    // The host has decoded telnet already: the connection carries the caller's bytes as they are.
+    std::string error;
+    int fd = connect_back::open(*plan.connect, connect_back::kTimeoutMs, error);
+    if (fd < 0) stop(error);
+    options.inFd = options.outFd = fd;
+  } else if (plan.socket >= 0) {
+    options.inFd = options.outFd = plan.socket;
+    options.telnet = !plan.rawSocket;
+  }
   // Signals first: a hang-up from here on puts the terminal back.
   terminal::catchSignals();
-  line::Options options;
-  if (plan.socket >= 0) {
-    options.inFd = options.outFd = plan.socket;
-    options.telnet = true;
-  } else {
-    terminal::enterRaw(0, plan.local);
-  }
+  if (!plan.connect && plan.socket < 0) terminal::enterRaw(0, plan.local);
   options.stallLimitMs = kit::idleLimitSeconds(s.IdleTimeout) * 1000;
   std::atexit(restoreLine);
   fatal::setExitHook(restoreLine);
@@ -106,8 +116,14 @@ void InitDoor(std::string_view commandTail) {
 
   // The drop file's graphics flag says whether colour is allowed; ANSI itself is known only
   // from the probe, except at the sysop's own console.
-  // -CP437UTF8 asks for UTF-8 in any visit; at the console a UTF-8 locale does too.
-  s.utf8 = plan.utf8 || (plan.local && cp437::localeIsUtf8());
+  // -CP437UTF8 and -CP437 decide for any visit; otherwise the console follows its locale and a
+  // remote caller's terminal is asked after the ANSI check.
+  if (plan.charset != Charset::Probe) {
+    s.utf8 = plan.charset == Charset::Utf8;
+  } else {
+    s.utf8 = plan.local && cp437::localeIsUtf8();
+    charsetToProbe = !plan.local;
+  }
   s.AnsiMode = plan.local;
   s.ColorMode = plan.local || plan.graphics != dropfile::Graphics::Plain;
   s.timeLimitAtMs = plan.secondsLeft < 0 ? -1 : port().nowMs() + plan.secondsLeft * 1000;
@@ -115,6 +131,49 @@ void InitDoor(std::string_view commandTail) {
   int rows = terminal::rows(1);
   if (plan.local && (rows == 0 || rows >= 25)) status::install(port());
 }
+
+namespace {
+
+// What came back for one cursor-position request sent after the bytes before.
+struct Reply {
+  bool answered = false;  // an ESC [ ... reply came back: the terminal understands ANSI
+  std::optional<probe::CursorPosition> at;
+};
+
+// Sends before and a cursor-position request, then reads the reply up to its final letter
+// within the probe's wait. Typed-ahead keys are thrown away first.
+Reply askCursor(Port& p, std::string_view before) {
+  p.discardInput();
+  if (!p.send(std::string(before) + std::string(ansi::kCursorPositionRequest)))
+    endVisitFromPrompt(VisitEnd::CarrierLost);
+  int64_t deadline = p.nowMs() + kProbeWaitMs;
+  std::string bytes;
+  bool sawBracket = false;
+  for (;;) {
+    int64_t left = deadline - p.nowMs();
+    int b = left > 0 ? p.readByte(static_cast<int>(left)) : kReadTimeout;
+    if (b == kReadHangup) endVisitFromPrompt(VisitEnd::CarrierLost);
+    if (b == kReadTimeout) break;
+    bytes += static_cast<char>(b);
+    // The reply is ESC [ row ; col R: consumed up to its final letter.
+    if (sawBracket && b >= 0x40 && b <= 0x7e) break;
+    if (b == '[') sawBracket = true;
+  }
+  return {.answered = sawBracket, .at = probe::parseReply(bytes)};
+}
+
+// Draws the probe character where the cursor stands and asks again: the distance it moved
+// tells a UTF-8 terminal from a CP437 one. The character is blanked out again after.
+void probeCharset(Port& p, probe::CursorPosition at) {
+  Reply reply = askCursor(p, probe::kCharacter);
+  probe::Finding found = probe::judge(at, reply.at);
+  state().utf8 = found.charset == Charset::Utf8;
+  std::string back = ansi::cursorTo(at.row, at.col);
+  if (!p.send(back + std::string(static_cast<size_t>(found.columnsDrawn), ' ') + back))
+    endVisitFromPrompt(VisitEnd::CarrierLost);
+}
+
+}  // namespace
 
 void DetectAnsi() {
   State& s = state();
@@ -125,23 +184,12 @@ void DetectAnsi() {
   flushOutput();
   Port& p = port();
   for (int attempt = 0; attempt < kProbeTries; ++attempt) {
-    p.discardInput();
-    if (!p.send(ansi::kCursorPositionRequest)) endVisitFromPrompt(VisitEnd::CarrierLost);
-    int64_t deadline = p.nowMs() + kProbeWaitMs;
-    bool sawBracket = false;
-    for (;;) {
-      int64_t left = deadline - p.nowMs();
-      int b = left > 0 ? p.readByte(static_cast<int>(left)) : kReadTimeout;
-      if (b == kReadHangup) endVisitFromPrompt(VisitEnd::CarrierLost);
-      if (b == kReadTimeout) break;
-      // The reply is ESC [ row ; col R: consumed up to its final letter.
-      if (sawBracket && b >= 0x40 && b <= 0x7e) break;
-      if (b == '[') sawBracket = true;
-    }
-    if (sawBracket) {
-      s.AnsiMode = true;
-      return;
-    }
+    Reply reply = askCursor(p, "");
+    if (!reply.answered) continue;
+    s.AnsiMode = true;
+    if (charsetToProbe && reply.at) probeCharset(p, *reply.at);
+    charsetToProbe = false;
+    return;
   }
 }
 

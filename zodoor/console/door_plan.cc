@@ -39,12 +39,19 @@ std::string idleMessage(int idleTimeoutSeconds) {
 Plan planVisit(std::string_view tail) {
   TailOptions options = parseTail(tail);
   Plan plan;
-  plan.utf8 = options.utf8;
+  plan.charset = options.charset;
   if (options.local) {
     plan.local = true;
     plan.callerName = "Sysop";
     if (options.maxMinutes > 0) plan.secondsLeft = int64_t{options.maxMinutes} * 60;
     return plan;
+  }
+  if (!options.connect.empty()) {
+    plan.connect = connect_back::parseAddress(options.connect);
+    if (!plan.connect) {
+      plan.error = "Bad -CONNECT address " + options.connect + " (port, host:port or [v6]:port)";
+      return plan;
+    }
   }
 
   std::string dropPath;
@@ -83,7 +90,9 @@ Plan planVisit(std::string_view tail) {
   plan.callerName = info.callerName;
   plan.node = options.node > 0 ? options.node : info.node;
   plan.graphics = info.graphics;
-  plan.socket = options.socket >= 0 ? options.socket : info.socket;
+  // A connection the door makes itself stands in for any socket it was handed.
+  if (!plan.connect) plan.socket = options.socket >= 0 ? options.socket : info.socket;
+  plan.rawSocket = options.raw;
   plan.secondsLeft = info.secondsLeft;
   int64_t cap = int64_t{options.maxMinutes} * 60;
   if (cap > 0 && (plan.secondsLeft < 0 || plan.secondsLeft > cap)) plan.secondsLeft = cap;

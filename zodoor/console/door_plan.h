@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "zodoor/console/connect_back.h"
+#include "zodoor/console/door_tail.h"
 #include "zodoor/console/dropfile.h"
 
 namespace door::kit {
@@ -13,13 +16,15 @@ namespace door::kit {
 struct Plan {
   std::string error;           // not empty: the visit cannot start, for this reason
   bool local = false;
-  bool utf8 = false;           // -CP437UTF8 (a local visit also by a UTF-8 locale)
+  Charset charset = Charset::Probe;  // -CP437UTF8 or -CP437; else the probe or the locale
   std::string bbsName;
   std::string callerName;
   int node = 0;
   int64_t secondsLeft = -1;    // -1: no limit
   dropfile::Graphics graphics = dropfile::Graphics::Unknown;
   int socket = -1;             // the caller's socket; -1 for standard input/output
+  bool rawSocket = false;      // -RAW: that socket carries the caller's bytes without telnet
+  std::optional<connect_back::Address> connect;  // -CONNECT: the line is a connection to it
 };
 
 // Reads the tail and the setup and drop files it names (relative to the current directory).

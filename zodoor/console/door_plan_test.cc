@@ -54,11 +54,32 @@ TEST_F(DoorPlan, DropFileNamedDirectlyAndOptionsOverIt) {
   EXPECT_EQ(plan.node, 7);
   EXPECT_EQ(plan.socket, 0);
   EXPECT_EQ(plan.secondsLeft, 45 * 60);
-  EXPECT_TRUE(plan.utf8);
+  EXPECT_EQ(plan.charset, Charset::Utf8);
 
   write("DOOR.SYS", "COM0:\r\n");
   EXPECT_EQ(planVisit("-D " + dir + "/door.sys").callerName, "");
   EXPECT_EQ(planVisit("-D " + dir + "/door.sys").error, "");
+}
+
+TEST_F(DoorPlan, ConnectBackStandsInForTheDropFilesSocket) {
+  std::string drop = write("door32.sys", kDoor32);
+  Plan plan = planVisit(drop + " -N 1 -CONNECT 40113");
+  ASSERT_EQ(plan.error, "");
+  ASSERT_TRUE(plan.connect.has_value());
+  EXPECT_EQ(plan.connect->host, "127.0.0.1");
+  EXPECT_EQ(plan.connect->port, 40113);
+  EXPECT_EQ(plan.socket, -1);
+  EXPECT_EQ(plan.callerName, "John Doe");
+
+  Plan raw = planVisit(drop + " -RAW");
+  EXPECT_FALSE(raw.connect.has_value());
+  EXPECT_EQ(raw.socket, 6);
+  EXPECT_TRUE(raw.rawSocket);
+  EXPECT_FALSE(planVisit(drop).rawSocket);
+
+  EXPECT_EQ(planVisit(drop + " -CONNECT 99999").error,
+            "Bad -CONNECT address 99999 (port, host:port or [v6]:port)");
+  EXPECT_EQ(planVisit("LOCAL -CONNECT 99999").error, "");
 }
 
 TEST_F(DoorPlan, UsersSysIsReadThroughPcboardSys) {

@@ -36,7 +36,10 @@ const Option kOptions[] = {
        else if (int fd = positive(v)) o.socket = fd;
      }},
     {"MAXTIME", true, [](TailOptions& o, std::string_view v) { o.maxMinutes = positive(v); }},
-    {"CP437UTF8", false, [](TailOptions& o, std::string_view) { o.utf8 = true; }},
+    {"CP437UTF8", false, [](TailOptions& o, std::string_view) { o.charset = Charset::Utf8; }},
+    {"CP437", false, [](TailOptions& o, std::string_view) { o.charset = Charset::Cp437; }},
+    {"CONNECT", true, [](TailOptions& o, std::string_view v) { o.connect = v; }},
+    {"RAW", false, [](TailOptions& o, std::string_view) { o.raw = true; }},
 };
 
 // The option that word names ("-" or "/" and the name in any case), if any.

@@ -7,6 +7,9 @@
 
 namespace door {
 
+// The bytes the caller's terminal is sent: found by the probe, or forced by an option.
+enum class Charset { Probe, Cp437, Utf8 };
+
 struct TailOptions {
   bool local = false;      // the word "LOCAL" in any case, or -L or -LOCAL
   std::string firstWord;   // the first word that is no option: a setup file or a drop file
@@ -14,11 +17,14 @@ struct TailOptions {
   int node = 0;            // -N n; 0 when not given
   int socket = -1;         // -SOCKET n; -1 when not given
   int maxMinutes = 0;      // -MAXTIME n; 0 when not given
-  bool utf8 = false;       // -CP437UTF8
+  Charset charset = Charset::Probe;  // -CP437UTF8 or -CP437, the last one given
+  std::string connect;     // -CONNECT [host:]port as written; empty when not given
+  bool raw = false;        // -RAW: the caller's socket carries no telnet
 };
 
 // Reads the tail's words; options start with "-" or "/", in any letter case. Unknown words and
-// options with a missing or bad value are left out.
+// options with a missing or bad value are left out, except -CONNECT, whose value is kept as
+// written for the caller to check.
 TailOptions parseTail(std::string_view tail);
 
 // The door setup file: line 1 the drop file's path, then the BBS name and the sysop's first and

@@ -42,7 +42,38 @@ TEST(DoorTail, ReadsOptions) {
     EXPECT_EQ(got.node, c.node);
     EXPECT_EQ(got.socket, c.socket);
     EXPECT_EQ(got.maxMinutes, c.maxMinutes);
-    EXPECT_EQ(got.utf8, c.utf8);
+    EXPECT_EQ(got.charset == Charset::Utf8, c.utf8);
+  }
+}
+
+TEST(DoorTail, ReadsLineAndCharacterSetOptions) {
+  struct LineCase {
+    const char* tail;
+    const char* connect;
+    bool raw;
+    Charset charset;
+    const char* firstWord;
+  } cases[] = {
+      {"DOOR32.SYS", "", false, Charset::Probe, "DOOR32.SYS"},
+      {"/bbs/drop/node1/DOOR32.SYS -N 1 -CONNECT 40113", "40113", false, Charset::Probe,
+       "/bbs/drop/node1/DOOR32.SYS"},
+      {"door.sys /connect bbs.example.org:23 -raw", "bbs.example.org:23", true, Charset::Probe,
+       "door.sys"},
+      // The value is kept as written; whether it is an address is the visit's to say.
+      {"door.sys -CONNECT nonsense", "nonsense", false, Charset::Probe, "door.sys"},
+      {"door.sys -CONNECT", "", false, Charset::Probe, "door.sys"},
+      {"-Cp437 door.sys", "", false, Charset::Cp437, "door.sys"},
+      {"door.sys -CP437 -CP437UTF8", "", false, Charset::Utf8, "door.sys"},
+      {"door.sys -CP437UTF8 /cp437", "", false, Charset::Cp437, "door.sys"},
+      {"door.sys -CP43", "", false, Charset::Probe, "door.sys"},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.tail);
+    TailOptions got = parseTail(c.tail);
+    EXPECT_EQ(got.connect, c.connect);
+    EXPECT_EQ(got.raw, c.raw);
+    EXPECT_EQ(got.charset, c.charset);
+    EXPECT_EQ(got.firstWord, c.firstWord);
   }
 }
 

@@ -1,0 +1,55 @@
+// Connecting back to a listener, a closed port and a name that does not exist.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "zodoor/console/connect_back.h"
+
+namespace door::connect_back {
+namespace {
+
+// A listener on 127.0.0.1 and a free port; its number in port.
+int listenOnLoopback(int& port) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof at;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || listen(fd, 1) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&at), &length) != 0) {
+    close(fd);
+    return -1;
+  }
+  port = ntohs(at.sin_port);
+  return fd;
+}
+
+TEST(ConnectBack, ConnectsToAListenerAndNamesWhatFailed) {
+  int port = 0;
+  int listener = listenOnLoopback(port);
+  ASSERT_GE(listener, 0);
+  std::string error;
+  for (const char* host : {"127.0.0.1", "localhost"}) {
+    SCOPED_TRACE(host);
+    int fd = open({.host = host, .port = port}, kTimeoutMs, error);
+    ASSERT_GE(fd, 0) << error;
+    int accepted = accept(listener, nullptr, nullptr);
+    ASSERT_GE(accepted, 0);
+    ASSERT_EQ(write(fd, "hi", 2), 2);
+    char got[2];
+    ASSERT_EQ(read(accepted, got, 2), 2);
+    EXPECT_EQ(std::string(got, 2), "hi");
+    close(accepted);
+    close(fd);
+  }
+  // The port is closed once nothing listens on it.
+  close(listener);
+  EXPECT_EQ(open({.host = "127.0.0.1", .port = port}, kTimeoutMs, error), -1);
+  EXPECT_EQ(error, "Cannot connect to 127.0.0.1:" + std::to_string(port) + ": Connection refused");
+  EXPECT_EQ(open({.host = "no-such-host.invalid", .port = 23}, kTimeoutMs, error), -1);
+  EXPECT_EQ(error.rfind("Cannot connect to no-such-host.invalid:23: ", 0), 0u) << error;
+}
+
+}  // namespace
+}  // namespace door::connect_back

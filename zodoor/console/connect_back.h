@@ -1,0 +1,31 @@
+// The connect-back line: the host listens on a port and the door connects to it (-CONNECT).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace door::connect_back {
+
+// Where -CONNECT points: a host (a name or an address; 127.0.0.1 when left out) and a port.
+struct Address {
+  std::string host;
+  int port = 0;
+};
+
+// Reads "port", "host:port" or "[v6 address]:port"; nullopt for anything else, a port outside
+// 1..65535 among it.
+std::optional<Address> parseAddress(std::string_view text);
+
+// "host:port", with brackets around a v6 address, for messages.
+std::string describe(const Address& address);
+
+// The most a connection may take, the name's look-up included.
+constexpr int kTimeoutMs = 5000;
+
+// A descriptor connected to the address within timeoutMs, or -1 with the reason in error
+// ("Cannot connect to 127.0.0.1:40113: Connection refused"). The descriptor blocks as a
+// fresh one does and is not inherited by programs the door starts.
+int open(const Address& address, int timeoutMs, std::string& error);
+
+}  // namespace door::connect_back
