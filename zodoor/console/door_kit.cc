@@ -80,7 +80,7 @@ void drawReportForCaller(int, std::string_view message) {
 
 void InitDoor(std::string_view commandTail) {
   kit::Plan plan = kit::planVisit(commandTail);
-  if (!plan.error.empty()) stop(plan.error);
+  if (!plan.refusal.empty()) stop(plan.refusal);
 
   State& s = state();
   s.local = plan.local;

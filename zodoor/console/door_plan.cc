@@ -19,10 +19,10 @@ std::string hostPath(std::string_view path) {
   return dos::resolve(p);
 }
 
-// The file's bytes, or a message naming it in plan.error.
+// The file's bytes, or a message naming it in plan.refusal.
 std::optional<std::string> readNamed(const char* what, const std::string& path, Plan& plan) {
   std::optional<std::string> bytes = dos::readFile(path);
-  if (!bytes) plan.error = std::string("Cannot read the ") + what + " " + path + ": " + std::strerror(errno);
+  if (!bytes) plan.refusal = std::string("Cannot read the ") + what + " " + path + ": " + std::strerror(errno);
   return bytes;
 }
 
@@ -68,18 +68,18 @@ Plan planVisit(std::string_view tail) {
     plan.bbsName = setup.bbsName;
     if (dropPath.empty()) dropPath = setup.dropPath;
     if (dropPath.empty()) {
-      plan.error = "The configuration file " + setupPath + " names no drop file on its first line";
+      plan.refusal = "The configuration file " + setupPath + " names no drop file on its first line";
       return plan;
     }
   }
   if (dropPath.empty()) {
-    plan.error = "No Configuration file has been specified!";
+    plan.refusal = "No Configuration file has been specified!";
     return plan;
   }
 
   dropPath = hostPath(dropfile::fileToRead(dropPath));
   if (!dropfile::isDropFileName(dropPath)) {
-    plan.error = "Unknown drop file " + dropPath + " (" + dropfile::kindList() + ")";
+    plan.refusal = "Unknown drop file " + dropPath + " (" + dropfile::kindList() + ")";
     return plan;
   }
   std::optional<std::string> dropBytes = readNamed("drop file", dropPath, plan);

@@ -14,7 +14,7 @@ namespace door::kit {
 
 // What a visit starts with, worked out from the command tail and the files it names.
 struct Plan {
-  std::string error;           // not empty: the visit cannot start, for this reason
+  std::string refusal;         // not empty: the visit cannot start, and the kit shows this reason
   bool local = false;
   Charset charset = Charset::Probe;  // -CP437UTF8 or -CP437; else the probe or the locale
   std::string bbsName;

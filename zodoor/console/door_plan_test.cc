@@ -36,7 +36,7 @@ TEST_F(DoorPlan, SetupFileNamesTheDropFile) {
   // Written DOS style and in the wrong case: both are found.
   std::string setup = write("ZODOOR.DEF", dir + "\\NODE3\\door32.sys\r\nPlanet X\r\nSam\r\nSysop\r\n");
   Plan plan = planVisit(setup + " -MAXTIME 30");
-  ASSERT_EQ(plan.error, "");
+  ASSERT_EQ(plan.refusal, "");
   EXPECT_FALSE(plan.local);
   EXPECT_EQ(plan.bbsName, "Planet X");
   EXPECT_EQ(plan.callerName, "John Doe");
@@ -49,7 +49,7 @@ TEST_F(DoorPlan, SetupFileNamesTheDropFile) {
 TEST_F(DoorPlan, DropFileNamedDirectlyAndOptionsOverIt) {
   std::string drop = write("door32.sys", kDoor32);
   Plan plan = planVisit(drop + " -N 7 -SOCKET 0 -MAXTIME 90 /CP437UTF8");
-  ASSERT_EQ(plan.error, "");
+  ASSERT_EQ(plan.refusal, "");
   EXPECT_EQ(plan.bbsName, "Mystic 1.12");
   EXPECT_EQ(plan.node, 7);
   EXPECT_EQ(plan.socket, 0);
@@ -58,7 +58,7 @@ TEST_F(DoorPlan, DropFileNamedDirectlyAndOptionsOverIt) {
 
   write("DOOR.SYS", "COM0:\r\n");
   EXPECT_EQ(planVisit("-D " + dir + "/door.sys").callerName, "");
-  EXPECT_EQ(planVisit("-D " + dir + "/door.sys").error, "");
+  EXPECT_EQ(planVisit("-D " + dir + "/door.sys").refusal, "");
 }
 
 TEST_F(DoorPlan, ConnectBackStandsInForTheDropFilesSocket) {
@@ -89,14 +89,14 @@ TEST_F(DoorPlan, UsersSysIsReadThroughPcboardSys) {
   write("PCBOARD.SYS", record);
   std::string setup = write("ZODOOR.DEF", dir + "/USERS.SYS\r\nBoard\r\n");
   Plan plan = planVisit(setup);
-  ASSERT_EQ(plan.error, "");
+  ASSERT_EQ(plan.refusal, "");
   EXPECT_EQ(plan.callerName, "ANN LEE");
   EXPECT_EQ(plan.graphics, dropfile::Graphics::Plain);
 }
 
 TEST_F(DoorPlan, LocalVisitNeedsNoFiles) {
   Plan plan = planVisit("local");
-  EXPECT_EQ(plan.error, "");
+  EXPECT_EQ(plan.refusal, "");
   EXPECT_TRUE(plan.local);
   EXPECT_EQ(plan.secondsLeft, -1);
   EXPECT_EQ(plan.socket, -1);
@@ -124,7 +124,7 @@ TEST_F(DoorPlan, ErrorsNameTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tail);
-    EXPECT_EQ(planVisit(c.tail).error.substr(0, c.errorStart.size()), c.errorStart);
+    EXPECT_EQ(planVisit(c.tail).refusal.substr(0, c.errorStart.size()), c.errorStart);
   }
 }
 
