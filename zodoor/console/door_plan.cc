@@ -49,7 +49,7 @@ Plan planVisit(std::string_view tail) {
   if (!options.connect.empty()) {
     plan.connect = connect_back::parseAddress(options.connect);
     if (!plan.connect) {
-      plan.error = "Bad -CONNECT address " + options.connect + " (port, host:port or [v6]:port)";
+      plan.refusal = "Bad -CONNECT address " + options.connect + " (port, host:port or [v6]:port)";
       return plan;
     }
   }

@@ -64,7 +64,7 @@ TEST_F(DoorPlan, DropFileNamedDirectlyAndOptionsOverIt) {
 TEST_F(DoorPlan, ConnectBackStandsInForTheDropFilesSocket) {
   std::string drop = write("door32.sys", kDoor32);
   Plan plan = planVisit(drop + " -N 1 -CONNECT 40113");
-  ASSERT_EQ(plan.error, "");
+  ASSERT_EQ(plan.refusal, "");
   ASSERT_TRUE(plan.connect.has_value());
   EXPECT_EQ(plan.connect->host, "127.0.0.1");
   EXPECT_EQ(plan.connect->port, 40113);
@@ -77,9 +77,9 @@ TEST_F(DoorPlan, ConnectBackStandsInForTheDropFilesSocket) {
   EXPECT_TRUE(raw.rawSocket);
   EXPECT_FALSE(planVisit(drop).rawSocket);
 
-  EXPECT_EQ(planVisit(drop + " -CONNECT 99999").error,
+  EXPECT_EQ(planVisit(drop + " -CONNECT 99999").refusal,
             "Bad -CONNECT address 99999 (port, host:port or [v6]:port)");
-  EXPECT_EQ(planVisit("LOCAL -CONNECT 99999").error, "");
+  EXPECT_EQ(planVisit("LOCAL -CONNECT 99999").refusal, "");
 }
 
 TEST_F(DoorPlan, UsersSysIsReadThroughPcboardSys) {
