@@ -1,7 +1,6 @@
 // The planet and player comparison screens: labels, leader panel, look-ups, report view and kill.
 #include "zodoor/door/screen_comparison.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "zodoor/console/display.h"
@@ -9,6 +8,7 @@
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_view.h"
+#include "zodoor/door/screen_comparison_layout.h"
 #include "zodoor/door/screen_frame.h"
 #include "zodoor/door/screen_standings.h"
 #include "zodoor/door/stats_lookup.h"
@@ -19,45 +19,18 @@ using door::Colour;
 
 namespace {
 
-struct Label {
-  int row, column;
-  Colour colour;
-  std::string_view text;
-};
-
-// What differs between the planet screen and the player screen.
+// The screen's keys and prompts beside its layout.
 struct Comparison {
-  std::string_view sectionTitle;
-  std::initializer_list<Label> labels;
-  void (*showLeaders)();
+  const comparison::Layout& layout;
   std::string_view menuPrompt;
   report::Kind report;
   std::string_view leftPrompt, rightPrompt;
   void (*fullList)();
-  void (*lookUp)(std::string_view name, stats::Side side);
+  void (*lookUp)(std::string_view name, comparison::Side side);
 };
 
 const Comparison kPlanets{
-    "            Planets(BBS) Statistics            ",
-    {
-        {3, 10, Colour::LightGreen, "(Your Planet)"},
-        {3, 59, Colour::Red, "(Their Planet)"},
-        {4, 36, Colour::Yellow, "Planet Name"},
-        {5, 35, Colour::Green, "Total Regions"},
-        {6, 34, Colour::Cyan, "Total Net Worth"},
-        {7, 36, Colour::Magenta, "Total Score"},
-        {8, 32, Colour::LightGrey, "Net Worth Per Player"},
-        {9, 34, Colour::Red, "Score Per Player"},
-        {10, 33, Colour::LightMagenta, "Regions Per Player"},
-        {12, 36, Colour::White, "Top Planets"},
-        {14, 12, Colour::Green, "Total Regions........."},
-        {15, 12, Colour::Cyan, "Total Net Worth......."},
-        {16, 12, Colour::Magenta, "Total Score..........."},
-        {17, 12, Colour::LightGrey, "Net Worth Per Player.."},
-        {18, 12, Colour::Red, "Score Per Player......"},
-        {19, 12, Colour::LightMagenta, "Regions Per Player...."},
-    },
-    standings::ShowTopPlanets,
+    comparison::kPlanets,
     "({L{)ist Planets, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
     report::Kind::Planet,
     "Enter Your Planet(BBS) Name: ",
@@ -67,61 +40,54 @@ const Comparison kPlanets{
 };
 
 const Comparison kPlayers{
-    "           Player Statistics            ",
-    {
-        {3, 8, Colour::LightGreen, "(Your Standings)"},
-        {3, 57, Colour::Red, "(Their Standings)"},
-        {4, 36, Colour::Yellow, "Empire Name"},
-        {5, 35, Colour::Green, "Regions Owned"},
-        {6, 32, Colour::Cyan, "Net Worth Per Region"},
-        {7, 34, Colour::Magenta, "Score Per Region"},
-        {8, 37, Colour::LightGrey, "Net Worth"},
-        {9, 39, Colour::Red, "Score"},
-        {10, 36, Colour::LightMagenta, "Planet(BBS)"},
-        {12, 36, Colour::White, "Top Players"},
-        {14, 12, Colour::Green, "Regions Owned........."},
-        {15, 12, Colour::Cyan, "Net Worth Per Region.."},
-        {16, 12, Colour::Magenta, "Score Per Region......"},
-        {17, 12, Colour::LightGrey, "Net Worth............."},
-        {18, 12, Colour::Red, "Score................."},
-    },
-    standings::ShowTopPlayers,
-    "({L{)ist Players, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
-    report::Kind::Player,
-    "Enter Your Empire Name: ",
-    "Enter Their Empire Name: ",
-    standings::ListEmpireNames,
+    comparison::kPlayers,        "({L{)ist Players, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
+    report::Kind::Player,        "Enter Your Empire Name: ",
+    "Enter Their Empire Name: ", standings::ListEmpireNames,
     stats::PlayerStats,
 };
 
 // Width of rows 20 and 21 erased before the kill prompt.
 constexpr int kKillWidth = 70;
 
-void FullDraw(const Comparison& screen) {
+void Write(const comparison::Label& label) {
+  door::DisplayText(
+      {.text = label.text, .row = label.row, .column = label.column, .foreground = label.colour});
+}
+
+// The headings and labels, then the leaders.
+void FullDraw(const comparison::Layout& screen) {
   frame::ScreenTitle();
   frame::SectionBar(screen.sectionTitle);
-  for (const Label& label : screen.labels) {
-    door::DisplayText(
-        {.text = label.text, .row = label.row, .column = label.column, .foreground = label.colour});
+  Write(screen.yours);
+  Write(screen.theirs);
+  Write(screen.name);
+  for (const comparison::Figure& figure : screen.figures) Write(figure.label);
+  if (screen.planet) Write(*screen.planet);
+  Write(screen.leaders);
+  for (const comparison::Figure& figure : screen.figures) {
+    std::string dotted(figure.label.text);
+    dotted.resize(comparison::kLeaderLabelWidth, '.');
+    Write({figure.leaderRow, comparison::kLeaderLabelColumn, figure.label.colour, dotted});
   }
-  screen.showLeaders();
+  standings::ShowLeaders(screen);
 }
 
 // One side's look-up: the name asked on row 21, the column erased, then the look-up.
-void LookUpSide(const Comparison& screen, stats::Side side) {
+void LookUpSide(const Comparison& screen, comparison::Side side) {
   door::ClearField({.row = 20, .column = 3, .width = 70});
   door::ClearField({.row = 21, .column = 3, .width = 70});
-  bool left = side == stats::Side::Left;
+  const bool left = side == comparison::Side::Left;
   std::string name = prompts::typed(30, left ? screen.leftPrompt : screen.rightPrompt, 21, 3);
-  for (int row = 4; row <= 10; ++row)
-    door::ClearField({.row = row, .column = left ? 2 : 52, .width = 27});
+  const int from = (left ? comparison::kLeftSide : comparison::kRightSide).left;
+  for (int row = comparison::kSideTop; row <= comparison::kSideBottom; ++row)
+    door::ClearField({.row = row, .column = from, .width = comparison::kSideWidth});
   door::FlushInput();
   screen.lookUp(name, side);
 }
 
 void RunComparison(const Comparison& screen) {
   for (;;) {
-    FullDraw(screen);
+    FullDraw(screen.layout);
     for (bool redraw = false; !redraw;) {
       door::DisplayText({.text = "({Y{)our Stats, ({T{)heir Stats",
                          .row = 20,
@@ -131,9 +97,9 @@ void RunComparison(const Comparison& screen) {
       door::ClearField({.row = 21, .column = 3, .width = 75});
       std::string key = prompts::menuKey(screen.menuPrompt, 21, 3);
       if (key == "Y") {
-        LookUpSide(screen, stats::Side::Left);
+        LookUpSide(screen, comparison::Side::Left);
       } else if (key == "T") {
-        LookUpSide(screen, stats::Side::Right);
+        LookUpSide(screen, comparison::Side::Right);
       } else if (key == "V") {
         report::ViewReport(screen.report);
         frame::RepairFrame();

@@ -14,6 +14,7 @@
 #include "zodoor/door/menu_drop_down.h"
 #include "zodoor/door/menu_view.h"
 #include "zodoor/door/prompts.h"
+#include "zodoor/door/screen_comparison_layout.h"
 #include "zodoor/door/screen_frame.h"
 #include "zodoor/door/visit_settings.h"
 #include "zodoor/gamefiles/nodelist.h"
@@ -71,55 +72,38 @@ void PageNames(std::string_view file, std::string_view prompt) {
   }
 }
 
-// One leader panel row: its list, row and colour.
-struct LeaderRow {
-  std::string_view file;
-  int row;
-  Colour colour;
-};
+}  // namespace
 
-constexpr std::array<LeaderRow, 6> kTopPlanets{{
-    {scorelist::kWorthPly, 17, Colour::LightGrey},
-    {scorelist::kScorePly, 18, Colour::Red},
-    {scorelist::kRegPlay, 19, Colour::LightMagenta},
-    {scorelist::kBbsWorth, 15, Colour::Cyan},
-    {scorelist::kBbsScore, 16, Colour::Magenta},
-    {scorelist::kBbsReg, 14, Colour::Green},
-}};
-constexpr std::array<LeaderRow, 5> kTopPlayers{{
-    {scorelist::kWorthReg, 15, Colour::Cyan},
-    {scorelist::kScoreReg, 16, Colour::Magenta},
-    {scorelist::kPlyWorth, 17, Colour::LightGrey},
-    {scorelist::kPlyScore, 18, Colour::Red},
-    {scorelist::kPlyReg, 14, Colour::Green},
-}};
-
-template <size_t N>
-void ShowLeaders(const std::array<LeaderRow, N>& rows) {
+void ShowLeaders(const comparison::Layout& screen) {
+  using comparison::Figure;
   const std::string& gameDir = visit::settings().gameDir;
-  for (const LeaderRow& row : rows) {
+  for (const Figure* figure : comparison::inOrder(screen.figures, &Figure::leaderOrder)) {
     std::optional<std::string> bytes;
-    if (scorelist::listExists(gameDir, row.file)) {
-      bytes = dos::readFile(scorelist::listPath(gameDir, row.file));
+    if (scorelist::listExists(gameDir, figure->list)) {
+      bytes = dos::readFile(scorelist::listPath(gameDir, figure->list));
     }
     if (!bytes) {
-      door::DisplayText(
-          {.text = std::string(21, '*'), .row = row.row, .column = 36, .foreground = Colour::Red});
+      door::DisplayText({.text = std::string(21, '*'),
+                         .row = figure->leaderRow,
+                         .column = comparison::kLeaderValueColumn,
+                         .foreground = Colour::Red});
       continue;
     }
     std::optional<scorelist::Leader> leader =
         scorelist::findLeader(scorelist::parseScoreList(*bytes));
     if (!leader) continue;
     door::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->value),
-                       .row = row.row,
-                       .column = 36,
-                       .foreground = row.colour});
+                       .row = figure->leaderRow,
+                       .column = comparison::kLeaderValueColumn,
+                       .foreground = figure->label.colour});
     door::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->name),
-                       .row = row.row,
-                       .column = 48,
-                       .foreground = row.colour});
+                       .row = figure->leaderRow,
+                       .column = comparison::kLeaderNameColumn,
+                       .foreground = figure->label.colour});
   }
 }
+
+namespace {
 
 // One picture of a top-list menu: its key, the key's wordings in the box and the prompt, and
 // its file in the game directory.
@@ -207,10 +191,6 @@ void ListNodes() {
     return true;
   });
 }
-
-void ShowTopPlanets() { ShowLeaders(kTopPlanets); }
-
-void ShowTopPlayers() { ShowLeaders(kTopPlayers); }
 
 void PlanetTopListMenu() { TopListMenu(kPlanetPictures); }
 

@@ -2,6 +2,8 @@
 // statistics screens, and the two menus that show the game's standings pictures.
 #pragma once
 
+#include "zodoor/door/screen_comparison_layout.h"
+
 namespace standings {
 
 // The planet names of BBSSCORE.TXT, 21 to a page; the caller clears the screen first.
@@ -12,10 +14,8 @@ void ListEmpireNames();
 // screen, 34 at a time.
 void ListNodes();
 
-// The leader of each planet list on rows 14 to 19 of the planet statistics screen.
-void ShowTopPlanets();
-// The leader of each player list on rows 14 to 18 of the player statistics screen.
-void ShowTopPlayers();
+// The leader of each list of a comparison screen on its row of the leader panel.
+void ShowLeaders(const comparison::Layout& screen);
 
 // The View menu's standings pictures of the game directory: planets (key B), players (key P).
 // Each redraws the View menu box beside its own box and returns after one picture.

@@ -24,40 +24,13 @@ namespace {
 
 const std::string kNotFoundMark(25, '*');
 const std::string kPlaceholder(36, '*');
-// A column holds this many characters; longer names are cut to stay inside it.
-constexpr size_t kColumnWidth = 27;
 
-struct Column {
-  int centre, markStart, promptStart, eraseStart;
-};
-constexpr Column kLeft{16, 4, 6, 5};
-constexpr Column kRight{66, 53, 56, 55};
+using comparison::Figure;
+using comparison::Layout;
+using comparison::SideColumns;
 
-// One list of a look-up: its file, and the row and colour of its figure.
-struct ListRow {
-  std::string_view file;
-  int row;
-  Colour colour;
-};
-
-// In reading order; the figure texts come back in this order too.
-constexpr std::array<ListRow, 6> kPlanetLists{{
-    {scorelist::kBbsScore, 7, Colour::Magenta},
-    {scorelist::kBbsReg, 5, Colour::Green},
-    {scorelist::kBbsWorth, 6, Colour::Cyan},
-    {scorelist::kRegPlay, 10, Colour::LightMagenta},
-    {scorelist::kWorthPly, 8, Colour::LightGrey},
-    {scorelist::kScorePly, 9, Colour::Red},
-}};
-constexpr std::array<ListRow, 5> kPlayerLists{{
-    {scorelist::kPlyScore, 9, Colour::Red},
-    {scorelist::kPlyReg, 5, Colour::Green},
-    {scorelist::kPlyWorth, 8, Colour::LightGrey},
-    {scorelist::kScoreReg, 7, Colour::Magenta},
-    {scorelist::kWorthReg, 6, Colour::Cyan},
-}};
-
-// What one look-up found: a figure per list, and the empire's planet.
+// What one look-up found: a figure per figure of the screen, in the screen's order, and the
+// empire's planet.
 struct Found {
   std::vector<std::string> figures;
   std::string planet;
@@ -65,12 +38,12 @@ struct Found {
   bool failed = false;  // a list could not be read: the look-up ends here
 };
 
-void WriteCentred(std::string_view text, int row, Colour colour, const Column& column) {
-  std::string_view shown = text.substr(0, kColumnWidth);
+void WriteCentred(std::string_view text, const comparison::Label& at, const SideColumns& side) {
+  std::string_view shown = text.substr(0, comparison::kSideWidth);
   door::DisplayText({.text = shown,
-                     .row = row,
-                     .column = centredColumn(column.centre, static_cast<int>(shown.size())),
-                     .foreground = colour});
+                     .row = at.row,
+                     .column = centredColumn(side.centre, static_cast<int>(shown.size())),
+                     .foreground = at.colour});
 }
 
 // The first line whose name, blanks removed and capitalised, is key; nullptr when none is.
@@ -82,19 +55,19 @@ const scorelist::StandingsLine* FirstMatch(const scorelist::ScoreList& list,
   return nullptr;
 }
 
-// Reads each list in order and writes what it finds into the column.
-template <size_t N>
-Found LookUp(std::string_view name, const std::array<ListRow, N>& lists, const Column& column,
-             bool empire) {
+// Reads each list in the screen's read order and writes what it finds into the side.
+Found LookUp(std::string_view name, const Layout& screen, const SideColumns& side) {
   const std::string& gameDir = visit::settings().gameDir;
   const std::string key = text::upper(text::trim(name));
   Found found;
+  found.figures.resize(screen.figures.size());
   bool nameShown = false;
-  for (const ListRow& list : lists) {
+  for (const Figure* list : comparison::inOrder(screen.figures, &Figure::readOrder)) {
+    std::string& figure = found.figures[list - screen.figures.data()];
     const scorelist::StandingsLine* line = nullptr;
     std::optional<scorelist::ScoreList> parsed;
-    if (scorelist::listExists(gameDir, list.file)) {
-      std::optional<std::string> bytes = dos::readFile(scorelist::listPath(gameDir, list.file));
+    if (scorelist::listExists(gameDir, list->list)) {
+      std::optional<std::string> bytes = dos::readFile(scorelist::listPath(gameDir, list->list));
       if (!bytes) {
         found.failed = true;
         return found;
@@ -104,32 +77,39 @@ Found LookUp(std::string_view name, const std::array<ListRow, N>& lists, const C
     }
     if (!line) {
       door::DisplayText({.text = kNotFoundMark,
-                         .row = list.row,
-                         .column = column.markStart,
+                         .row = list->label.row,
+                         .column = side.markStart,
                          .foreground = Colour::Red});
-      found.figures.push_back(kPlaceholder);
+      figure = kPlaceholder;
       continue;
     }
     // The screen and the report get the same text.
-    found.figures.push_back(gametext::shownNulAsQuestionMark(line->value));
-    WriteCentred(found.figures.back(), list.row, list.colour, column);
+    figure = gametext::shownNulAsQuestionMark(line->value);
+    WriteCentred(figure, list->label, side);
     found.anywhere = true;
     if (!nameShown) {
-      if (empire) {
+      if (screen.planet) {
         found.planet = gametext::shownNulAsQuestionMark(line->planet);
-        WriteCentred(found.planet, 10, Colour::LightMagenta, column);
+        WriteCentred(found.planet, *screen.planet, side);
       }
-      WriteCentred(gametext::shownNulAsQuestionMark(line->name), 4, Colour::Yellow, column);
+      WriteCentred(gametext::shownNulAsQuestionMark(line->name), screen.name, side);
       nameShown = true;
     }
   }
   return found;
 }
 
+// Whether the list read last exists: only then is the report offered.
+bool MayReport(const Layout& screen) {
+  return scorelist::listExists(
+      visit::settings().gameDir,
+      comparison::inOrder(screen.figures, &Figure::readOrder).back()->list);
+}
+
 // The report offer on row 12; true when the caller answered Y.
-bool WantsReport(const Column& column) {
-  const std::string answer = prompts::menuKey("%{Add to Report?{ (y/N) ", 12, column.promptStart);
-  door::ClearField({.row = 12, .column = column.eraseStart, .width = 22});
+bool WantsReport(const SideColumns& side) {
+  const std::string answer = prompts::menuKey("%{Add to Report?{ (y/N) ", 12, side.promptStart);
+  door::ClearField({.row = 12, .column = side.eraseStart, .width = 22});
   return answer == "Y";
 }
 
@@ -140,7 +120,9 @@ void ReportNotFound() {
   door::ClearField({.row = 13, .column = 28, .width = 45});
 }
 
-const Column& ColumnOf(Side side) { return side == Side::Left ? kLeft : kRight; }
+const SideColumns& ColumnsOf(comparison::Side side) {
+  return side == comparison::Side::Left ? comparison::kLeftSide : comparison::kRightSide;
+}
 
 bool NothingTyped(std::string_view name) {
   return name.find_first_not_of(' ') == std::string_view::npos;
@@ -152,34 +134,31 @@ int centredColumn(int centre, int length) {
   return static_cast<int>(std::nearbyint(centre - length / 2.0));
 }
 
-void PlanetStats(std::string_view name, Side side) {
+void PlanetStats(std::string_view name, comparison::Side side) {
   if (NothingTyped(name)) return;
-  const Column& column = ColumnOf(side);
-  Found found = LookUp(name, kPlanetLists, column, false);
+  const SideColumns& columns = ColumnsOf(side);
+  const Found found = LookUp(name, comparison::kPlanets, columns);
   if (found.failed) return;
-  if (scorelist::listExists(visit::settings().gameDir, kPlanetLists.back().file) &&
-      WantsReport(column)) {
+  if (MayReport(comparison::kPlanets) && WantsReport(columns)) {
+    // The screen's figures top to bottom are the block's.
     const std::vector<std::string>& f = found.figures;
-    // Report order: regions, net worth, score, net worth, score and regions per player.
-    if (!report::appendPlanetBlock(text::upper(name), {f[1], f[2], f[0], f[4], f[5], f[3]})) {
+    if (!report::appendPlanetBlock(text::upper(name), {f[0], f[1], f[2], f[3], f[4], f[5]})) {
       return;
     }
   }
   if (!found.anywhere) ReportNotFound();
 }
 
-void PlayerStats(std::string_view name, Side side) {
+void PlayerStats(std::string_view name, comparison::Side side) {
   door::FlushInput();
   if (NothingTyped(name)) return;
-  const Column& column = ColumnOf(side);
-  Found found = LookUp(name, kPlayerLists, column, true);
+  const SideColumns& columns = ColumnsOf(side);
+  const Found found = LookUp(name, comparison::kPlayers, columns);
   if (found.failed) return;
-  if (scorelist::listExists(visit::settings().gameDir, kPlayerLists.back().file) &&
-      WantsReport(column)) {
+  if (MayReport(comparison::kPlayers) && WantsReport(columns)) {
     const std::vector<std::string>& f = found.figures;
-    // Report order: regions owned, net worth and score per region, net worth, score.
     if (!report::appendPlayerBlock(text::upper(name), found.planet,
-                                   {f[1], f[4], f[3], f[2], f[0]})) {
+                                   {f[0], f[1], f[2], f[3], f[4]})) {
       return;
     }
   }

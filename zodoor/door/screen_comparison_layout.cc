@@ -1,0 +1,16 @@
+// The orders in which a comparison screen's figures are read and led.
+#include "zodoor/door/screen_comparison_layout.h"
+
+#include <algorithm>
+
+namespace comparison {
+
+std::vector<const Figure*> inOrder(std::span<const Figure> figures, int Figure::*order) {
+  std::vector<const Figure*> ordered;
+  for (const Figure& figure : figures) ordered.push_back(&figure);
+  std::sort(ordered.begin(), ordered.end(),
+            [order](const Figure* a, const Figure* b) { return a->*order < b->*order; });
+  return ordered;
+}
+
+}  // namespace comparison

@@ -1,0 +1,111 @@
+// The planet and player comparison screens as tables: where each heading, label and figure
+// stands and in which colour, and the orders in which the figures are read, led and reported.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "zodoor/console/colour.h"
+#include "zodoor/gamefiles/scorelist.h"
+
+namespace comparison {
+
+// The caller's own side on the left, the opponent's on the right.
+enum class Side { Left, Right };
+
+// Rows 4 to 10 of a side hold the name found, the figures and an empire's planet.
+inline constexpr int kSideTop = 4, kSideBottom = 10;
+// A side's rows are this wide; longer texts are cut to stay inside them.
+inline constexpr int kSideWidth = 27;
+
+struct SideColumns {
+  int left;         // where its rows start
+  int centre;       // names and figures are centred on it
+  int markStart;    // the not-found mark
+  int promptStart;  // the report offer on row 12
+  int eraseStart;   // where the offer is blanked, 22 columns
+};
+inline constexpr SideColumns kLeftSide{2, 16, 4, 6, 5};
+inline constexpr SideColumns kRightSide{52, 66, 53, 56, 55};
+
+// A fixed text of the screen.
+struct Label {
+  int row, column;
+  door::Colour colour;
+  std::string_view text;
+};
+
+// One figure: a score list of the game. Its label stands between the sides on its row, its
+// figure on both sides of that row, its leader on the leader panel's row, all in its colour.
+struct Figure {
+  std::string_view list;
+  Label label;
+  int leaderRow;
+  // From 1: the look-up reads the lists in this order (the first one that holds the name gives
+  // the name's spelling and an empire's planet); the leader panel fills its rows in its own.
+  int readOrder, leaderOrder;
+};
+
+// The figures in the order that order (&Figure::readOrder or &Figure::leaderOrder) gives them.
+std::vector<const Figure*> inOrder(std::span<const Figure> figures, int Figure::*order);
+
+// The leader panel: each figure's label filled with dots to kLeaderLabelWidth, then the
+// leader's value and name.
+inline constexpr int kLeaderLabelColumn = 12, kLeaderLabelWidth = 22;
+inline constexpr int kLeaderValueColumn = 36, kLeaderNameColumn = 48;
+
+struct Layout {
+  std::string_view sectionTitle;
+  Label yours, theirs;
+  Label name;                       // the name found goes on its row, in its colour
+  const Label* planet;              // an empire's planet likewise; nullptr for planets
+  Label leaders;                    // the leader panel's heading
+  std::span<const Figure> figures;  // top to bottom, as the report block lists them too
+};
+
+using door::Colour;
+
+// Each row: the list, its label (row, column, colour, text), its leader row, its read and leader
+// orders.
+inline constexpr Figure kPlanetFigures[] = {
+    {scorelist::kBbsReg, {5, 35, Colour::Green, "Total Regions"}, 14, 2, 6},
+    {scorelist::kBbsWorth, {6, 34, Colour::Cyan, "Total Net Worth"}, 15, 3, 4},
+    {scorelist::kBbsScore, {7, 36, Colour::Magenta, "Total Score"}, 16, 1, 5},
+    {scorelist::kWorthPly, {8, 32, Colour::LightGrey, "Net Worth Per Player"}, 17, 5, 1},
+    {scorelist::kScorePly, {9, 34, Colour::Red, "Score Per Player"}, 18, 6, 2},
+    {scorelist::kRegPlay, {10, 33, Colour::LightMagenta, "Regions Per Player"}, 19, 4, 3},
+};
+
+inline constexpr Layout kPlanets{
+    .sectionTitle = "            Planets(BBS) Statistics            ",
+    .yours = {3, 10, Colour::LightGreen, "(Your Planet)"},
+    .theirs = {3, 59, Colour::Red, "(Their Planet)"},
+    .name = {4, 36, Colour::Yellow, "Planet Name"},
+    .planet = nullptr,
+    .leaders = {12, 36, Colour::White, "Top Planets"},
+    .figures = kPlanetFigures,
+};
+
+// As the planet figures.
+inline constexpr Figure kPlayerFigures[] = {
+    {scorelist::kPlyReg, {5, 35, Colour::Green, "Regions Owned"}, 14, 2, 5},
+    {scorelist::kWorthReg, {6, 32, Colour::Cyan, "Net Worth Per Region"}, 15, 5, 1},
+    {scorelist::kScoreReg, {7, 34, Colour::Magenta, "Score Per Region"}, 16, 4, 2},
+    {scorelist::kPlyWorth, {8, 37, Colour::LightGrey, "Net Worth"}, 17, 3, 3},
+    {scorelist::kPlyScore, {9, 39, Colour::Red, "Score"}, 18, 1, 4},
+};
+
+inline constexpr Label kEmpirePlanet{10, 36, Colour::LightMagenta, "Planet(BBS)"};
+
+inline constexpr Layout kPlayers{
+    .sectionTitle = "           Player Statistics            ",
+    .yours = {3, 8, Colour::LightGreen, "(Your Standings)"},
+    .theirs = {3, 57, Colour::Red, "(Their Standings)"},
+    .name = {4, 36, Colour::Yellow, "Empire Name"},
+    .planet = &kEmpirePlanet,
+    .leaders = {12, 36, Colour::White, "Top Players"},
+    .figures = kPlayerFigures,
+};
+
+}  // namespace comparison
