@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "hxnetapp/answer_lines.h"
 #include "hxnetapp/cp437.h"
 
 namespace hx {
@@ -27,11 +28,6 @@ std::string blanksToUnderscores(std::string_view text) {
   std::string result(text);
   std::replace(result.begin(), result.end(), ' ', '_');
   return result;
-}
-
-// A Y/N choice as its words.
-std::string choiceText(char choice, const char* yes, const char* no) {
-  return choice == 'Y' ? yes : choice == 'N' ? no : "";
 }
 
 }  // namespace
@@ -91,7 +87,7 @@ std::string nodelistLine(const NodeApplication& a) {
 
 // The whole letter as DOS text (CR LF).
 std::string applicationLetter(const NodeApplication& a, int year) {
-  const std::string lines[] = {
+  const std::string opening[] = {
       "",
       "Dear HXNet Network Coordinator,",
       "",
@@ -101,24 +97,8 @@ std::string applicationLetter(const NodeApplication& a, int year) {
       "",
       "Information for " + a.bbsName,
       "",
-      "BBS System Name............. " + a.bbsName,
-      "SysOp Name.................. " + a.sysopName,
-      "Date of Birth............... " + a.birthdate + ageFigure(a.birthdate, year),
-      "BBS Phone Number............ " + a.bbsPhone,
-      "Home Voice Number........... " + a.voicePhone,
-      "Street Address.............. " + a.street,
-      "City, State, Zip............ " + a.city + ", " + a.state + ",  " + a.zip,
-      "Maximum Baud Rate........... " + a.maxBaud,
-      "Modem Type.................. " + a.modemType,
-      "Referred by................. " + a.referredBy + " at  " + a.knownNodeNumber,
-      "BBS Software................ " + a.bbsSoftware,
-      "Mailer...................... " + a.mailerName,
-      "Message Tosser.............. " + a.tosser,
-      "Type and size of Drives..... " + a.drives,
-      "System is................... " + choiceText(a.crashMail, "Crash Mail", "Not Crash Mail"),
-      "System is................... " + choiceText(a.mailOnly, "Mail Only", "BBS and Mail"),
-      "Accept netmail from......... " +
-          choiceText(a.listedOnly, "Listed Systems only", "Any system"),
+  };
+  const std::string closing[] = {
       "",
       "",
       "Nodelist information entry for this system:",
@@ -126,7 +106,10 @@ std::string applicationLetter(const NodeApplication& a, int year) {
       nodelistLine(a),
   };
   std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
+  for (const std::string& line : opening) text += line + "\r\n";
+  for (const AnswerLine& line : answerLines())
+    text += writtenLabel(line) + writtenValue(line, a, year) + "\r\n";
+  for (const std::string& line : closing) text += line + "\r\n";
   return text;
 }
 
