@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""Renders the README's pictures into docs/images/: the sample league's three bulletins as
+ZODOOR writes them, and door and HXNETAPP screens from scripted runs read through the pyte
+terminal emulator, each saved as CP437 ANSI and turned into a PNG by ansilove.
+
+Usage: scripts/screenshots.py BUILD_DIR OUT_DIR (scripts/screenshots.sh builds and calls it)."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
+os.environ.setdefault("BUILD_DIR", sys.argv[1] if len(sys.argv) > 1 else "build")
+
+from termharness import Terminal, program  # noqa: E402
+
+OUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(SOURCE, "docs", "images")
+CP437_ENV = {"LANG": "C", "LC_ALL": "C", "ZODOOR_NO_PAUSE": "1", "HXNETAPP_TODAY": "2026-12-20"}
+
+# pyte's colour names to the ANSI colour numbers; a "bright" name is the bold form.
+COLOUR_NUMBERS = {"black": 0, "red": 1, "green": 2, "brown": 3, "blue": 4, "magenta": 5,
+                  "cyan": 6, "white": 7}
+MAX_BYTES = 200 * 1000  # each picture, so the README stays light
+MAIN_PROMPT = "(V)iew, (S)tats, (R)eports, (C)alculations, (H)elp, E(x)it"
+
+
+def colour(name, default):
+    bright = name.startswith("bright")
+    return COLOUR_NUMBERS.get(name[6:] if bright else name, default), bright
+
+
+def screen_as_ansi(term):
+    """The emulator's screen as CP437 ANSI: every row placed by position, colours as shown."""
+    out = bytearray(b"\x1b[0m\x1b[2J")
+    for row in range(term.screen.lines):
+        out += b"\x1b[%d;1H" % (row + 1)
+        last = None
+        line = term.screen.buffer[row]
+        cells = [line[col] for col in range(term.screen.columns)]
+        while cells and cells[-1].data == " " and cells[-1].bg in ("default", "black"):
+            cells.pop()
+        for cell in cells:
+            fg, bright_fg = colour(cell.fg, 7)
+            bg, _ = colour(cell.bg, 0)
+            look = (fg, bg, bool(cell.bold) or bright_fg)
+            if look != last:
+                codes = ["0"] + (["1"] if look[2] else []) + [str(30 + fg), str(40 + bg)]
+                out += b"\x1b[" + ";".join(codes).encode() + b"m"
+                last = look
+            out += cell.data.encode("cp437", errors="replace")
+    return bytes(out + b"\x1b[0m")
+
+
+def render(name, ansi):
+    """Writes NAME.ans beside the PNG's work and NAME.png into OUT through ansilove."""
+    work = tempfile.mkdtemp(prefix="screenshot-")
+    try:
+        source = os.path.join(work, name + ".ans")
+        with open(source, "wb") as f:
+            f.write(ansi)
+        target = os.path.join(OUT, name + ".png")
+        subprocess.run(["ansilove", "-q", "-o", target, source], check=True)
+        size = os.path.getsize(target)
+        print("%-36s %7d bytes" % (target, size))
+        if size > MAX_BYTES:
+            raise SystemExit("%s is larger than %d bytes" % (target, MAX_BYTES))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def door_sys():
+    lines = ["x"] * 52
+    lines[0], lines[3], lines[9], lines[18], lines[19] = "COM1:", "1", "Jo Caller", "60", "GR"
+    return ("\r\n".join(lines) + "\r\n").encode()
+
+
+def bulletins(league):
+    for mode in ("BULL", "ROUTEINFO", "SPYDATA"):
+        subprocess.run([program("zodoor"), mode], cwd=league, env=dict(os.environ, **CP437_ENV),
+                       stdout=subprocess.DEVNULL, check=True)
+    for name, picture in (("ZODOOR.ANS", "bulletin-league"), ("ROUTES.ANS", "bulletin-routes"),
+                          ("SPYDATA.ANS", "bulletin-spy")):
+        with open(os.path.join(league, name), "rb") as f:
+            render(picture, f.read())
+
+
+def door_screens(league):
+    with open(os.path.join(league, "DOOR.SYS"), "wb") as f:
+        f.write(door_sys())
+    with Terminal([program("zodoor"), "DOOR.SYS"], cwd=league, env=CP437_ENV) as t:
+        def step(keys, wait):
+            t.send(keys)
+            t.wait_for(wait)
+            t.settle(0.3)
+
+        t.wait_for("Run Zor Stats (The Door)? (Y/n)")
+        step("y", MAIN_PROMPT)
+        render("door-main-menu", screen_as_ansi(t))
+        step("s", "(M)ilitary, (P)layer, Planet(B)bs, E(x)it")
+        render("door-stats-menu", screen_as_ansi(t))
+        step("p", "(L)ist Players, (V)iew Report, (K)ill Report, E(x)it")
+        step("y", "Name: ")
+        step("Indigo Tribe\r", "Add to Report? (y/N)")
+        step("n", "(L)ist Players, (V)iew Report, (K)ill Report, E(x)it")
+        step("t", "Name: ")
+        step("Glass Pact\r", "Add to Report? (y/N)")
+        render("door-player-comparison", screen_as_ansi(t))
+        step("n", "(L)ist Players, (V)iew Report, (K)ill Report, E(x)it")
+        step("x", MAIN_PROMPT)
+        step("c", "(E)nter Opponents Name, (L)ist Players, (C)alculator, E(x)it")
+        step("e", "Enter Opponents Name: (?) to list, (X=Exit)")
+        step("Electric Company\r", "Enter Opponents Planet Number: (?) to list, (X=Exit).")
+        step("1\r", "Enter Opponents Empire Letter: (?) to list, (X=Exit).")
+        step("B\r", "Your Jets:")
+        step("1200\r", "Your Tanks:")
+        step("900\r", "Your Troopers:")
+        step("25000\r", "Compare another Empire? (Y/n)")
+        render("door-spy-comparison", screen_as_ansi(t))
+
+
+def hxnetapp_correction(work):
+    from test_hxnetapp import DARK_STAR, REST
+    with Terminal([program("hxnetapp")], cwd=work, env=CP437_ENV) as t:
+        t.wait_for("Press any key to continue or any other key to quit :-(")
+        t.send("x")
+        t.wait_for("Press the <Any Key> to start HXNet Automated Node-Application Editor.")
+        t.send("x")
+        t.wait_for("\u25a0 Press any key to continue")
+        t.send("x")
+        t.wait_for("included in archive?     (Y/N)")
+        t.send("y")
+        for prompt, answer in DARK_STAR + REST:
+            t.wait_for(prompt)
+            t.send((answer + "\r").encode("cp437"))
+        t.wait_for('"Z" to Quit:')
+        t.settle(0.3)
+        render("hxnetapp-correction", screen_as_ansi(t))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="screenshots-")
+    try:
+        league = os.path.join(work, "league")
+        shutil.copytree(os.path.join(SOURCE, "sample", "league"), league)
+        bulletins(league)
+        door_screens(league)
+        os.makedirs(os.path.join(work, "hxnetapp"))
+        hxnetapp_correction(os.path.join(work, "hxnetapp"))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Renders the README's pictures into docs/images/: the sample league's three bulletins, the
+# door's main menu, Stats drop-down, player and spy comparisons and HXNETAPP's correction
+# screen, each captured through the pyte terminal emulator as CP437 ANSI and drawn by
+# Debian's ansilove. Usage: scripts/screenshots.sh [output-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh ansilove
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target zodoor hxnetapp
+/usr/bin/python3 scripts/screenshots.py build "${1:-docs/images}"
