@@ -94,6 +94,13 @@ void readAnswer(const AnswerRules& rules) {
     } else if (key == kEnter) {
       finish();
       return;
+    } else if (key == kEscapeKey) {
+      // Only where it leaves a menu; everywhere else Escape is no key.
+      if (rules.escape) {
+        s.LastInput = "\x1b";
+        finish();
+        return;
+      }
     } else {
       if (limited && static_cast<int>(s.LastInput.size()) >= rules.maxLength && !rules.hotKey) {
         emit(ansi::kBell);
@@ -133,7 +140,8 @@ void GetInput(const Prompt& prompt) {
               .echoForeground = prompt.echoForeground,
               .echoBackground = prompt.echoBackground,
               .hotKey = prompt.hotKey,
-              .echo = prompt.echo});
+              .echo = prompt.echo,
+              .escape = prompt.escape});
 }
 
 // " Press (ENTER) to Continue " on row 23 until Enter; the cursor goes back where it was.

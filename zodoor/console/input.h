@@ -19,6 +19,7 @@ struct Prompt {
   long timeoutSeconds = 0;  // 0: none; otherwise LastInput becomes "-1" after it
   bool hotKey = false;      // the answer ends by itself at maxLength, without Enter
   bool echo = false;        // the keys typed are shown, in the echo colours
+  bool escape = false;      // the Escape key alone ends the answer as "\x1b" (else it is no key)
   Colour echoForeground = Colour::White;
   Colour echoBackground = Colour::Black;
 };
@@ -38,7 +39,8 @@ struct AnswerRules {
   Colour echoBackground = Colour::Black;
   bool hotKey = false;  // the answer ends by itself at maxLength
   bool echo = false;
-  bool moveToNextLine = true;  // after Enter or a hot-key end
+  bool escape = false;  // the Escape key alone ends the answer as "\x1b"
+  bool moveToNextLine = true;  // after Enter, a hot-key end or the Escape key
 };
 
 // Reads an answer into LastInput from the tracked cursor on; the door kit's limits end the

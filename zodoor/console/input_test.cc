@@ -1,6 +1,8 @@
 // GetInput, ReadKey, PressEnter, FlushInput and Delay against a scripted caller and a fake clock.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "zodoor/console/colour.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/fake_caller_test.h"
@@ -131,6 +133,54 @@ TEST(ReadKey, TerminalFormsOfEnterBackspaceAndEscapes) {
     }
     EXPECT_EQ(answers, cs.answers) << cs.bytes;
   }
+}
+
+TEST(ReadKey, EscapeAloneIsAKeyAndSequencesStaySwallowed) {
+  struct Typed {
+    std::string bytes;
+    int64_t atMs;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Typed> typed;
+    std::vector<int> keys;  // successive ReadKey(1000) results up to the first time-out
+  } cases[] = {
+      {"Escape alone", {{"\x1b", 0}}, {kEscapeKey}},
+      {"arrow key", {{"\x1b[A", 0}}, {}},
+      {"function key", {{"\x1bOP", 0}}, {}},
+      {"cursor report", {{"\x1b[12;40R", 0}}, {}},
+      {"sequence within 50 ms", {{"\x1b", 0}, {"[A", 40}}, {}},
+      {"bytes after 50 ms are keys", {{"\x1b", 0}, {"[A", 60}}, {kEscapeKey, '[', 'A'}},
+      {"ESC before a key", {{"\x1bx", 0}}, {'x'}},
+      {"two ESC", {{"\x1b\x1b", 0}}, {kEscapeKey}},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    FakeCaller caller;
+    for (const Typed& t : cs.typed) caller.type(t.bytes, t.atMs);
+    std::vector<int> keys;
+    for (int key = ReadKey(1000); key != kReadTimeout; key = ReadKey(1000)) keys.push_back(key);
+    EXPECT_EQ(keys, cs.keys);
+  }
+}
+
+TEST(GetInput, EscapeEndsOnlyAPromptThatTakesIt) {
+  // A drop-down menu's prompt takes it as its leave key.
+  FakeCaller menu;
+  menu.type("\x1b");
+  GetInput({.text = "Choice: ", .maxLength = 1, .hotKey = true, .escape = true});
+  EXPECT_EQ(state().LastInput, "\x1b");
+  // Elsewhere (the main menu, typed entries) the key is ignored.
+  FakeCaller entry;
+  entry.type("\x1b");
+  entry.type("ok\x1b\r", 100);
+  typedEntry();
+  EXPECT_EQ(state().LastInput, "ok");
+  FakeCaller mainMenu;
+  mainMenu.type("\x1b");
+  mainMenu.type("v", 100);
+  menuKey();
+  EXPECT_EQ(state().LastInput, "v");
 }
 
 TEST(ReadKey, TimesOutAndReportsHangUp) {

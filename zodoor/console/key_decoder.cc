@@ -11,8 +11,9 @@
 namespace door {
 namespace {
 
-// The bytes of one escape sequence arrive together (over a slow link within a quarter second);
-// a lone ESC is followed by silence. The door gives the Escape key no meaning.
+// The bytes of one escape sequence arrive together: the first one after ESC within
+// kLoneEscapeMs, the rest (over a slow link) within a quarter second each. A lone ESC is
+// followed by silence.
 constexpr int kEscapeGapMs = 250;
 // Longest escape sequence consumed; beyond it the bytes are read as keys again.
 constexpr int kMaxEscapeBytes = 16;
@@ -40,10 +41,11 @@ int readByte(int timeoutMs) {
   return port().readByte(timeoutMs);
 }
 
-// Reads the rest of an escape sequence after ESC. kReadHangup when the line went.
+// Reads the rest of an escape sequence after ESC: 0 once it is consumed, kEscapeKey for the
+// Escape key alone, kReadHangup when the line went.
 int skipEscape() {
-  int b = readByte(kEscapeGapMs);
-  if (b == kReadTimeout) return 0;  // the Escape key alone
+  int b = readByte(kLoneEscapeMs);
+  if (b == kReadTimeout) return kEscapeKey;
   if (b == kReadHangup) return b;
   if (b == 'O') {  // SS3: one more byte (F1..F4, keypad)
     b = readByte(kEscapeGapMs);
@@ -86,7 +88,8 @@ int ReadKey(int timeoutMs) {
     if (b == '\n') return '\r';
     if (b == 8 || b == 127) return 8;
     if (b == 0x1b) {
-      if (skipEscape() == kReadHangup) return kReadHangup;
+      int after = skipEscape();
+      if (after != 0) return after;
       continue;
     }
     if (b >= 32 && b <= 126) return b;

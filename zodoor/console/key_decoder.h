@@ -6,9 +6,14 @@
 
 namespace door {
 
+// The Escape key pressed alone: an ESC that no other byte follows within kLoneEscapeMs.
+constexpr int kEscapeKey = 27;
+constexpr int kLoneEscapeMs = 50;
+
 // One key from the caller for GetInput and the menus: 13 for Enter (CR, CR LF, CR NUL or LF,
-// once), 8 for Backspace (8 or 127), printable bytes 32..126 as they are; escape sequences and
-// other bytes are consumed and skipped. kReadTimeout / kReadHangup as Port::readByte.
+// once), 8 for Backspace (8 or 127), kEscapeKey, printable bytes 32..126 as they are; escape
+// sequences (arrow and function keys, cursor reports) and other bytes are consumed and skipped.
+// kReadTimeout / kReadHangup as Port::readByte.
 int ReadKey(int timeoutMs);
 
 // Forgets a byte read ahead and a pending CR.
