@@ -122,6 +122,32 @@ class MainMenu(unittest.TestCase):
             self.assertNotIn(MAIN_PROMPT, caller.text())
             caller.key("x", wait=MAIN_PROMPT)
 
+    def test_escape_alone_leaves_a_drop_down_menu_and_nothing_else(self):
+        menus = [("s", STATS_PROMPT), ("r", "(M)ilitary Reports, (P)layer Reports"),
+                 ("v", "(P)layers, Planets(B)bs, Spy (D)atabase"),
+                 ("c", "(E)nter Opponents Name")]
+        with self.league.visit(mode="pipe") as caller:
+            caller.start()
+            main_menu = caller.text()
+            # On the main menu Escape has no meaning: leaving stays a deliberate X.
+            caller.key("\x1b", settle=0.3)
+            self.assertEqual(caller.text(), main_menu)
+            for key, prompt in menus:
+                with self.subTest(menu=key):
+                    caller.key(key, wait=prompt)
+                    opened = caller.text()
+                    # Arrow and function keys stay swallowed: the menu asks on, unchanged.
+                    caller.key("\x1b[A\x1b[D\x1bOP", settle=0.3)
+                    self.assertEqual(caller.text(), opened)
+                    caller.key("\x1b", wait=MAIN_PROMPT)
+                    self.assertEqual(caller.text(), main_menu)
+            # In a typed entry Escape is no key either.
+            caller.key("s", wait=STATS_PROMPT)
+            caller.key("p", wait="(L)ist Players")
+            caller.key("y", wait="Name: ")
+            caller.key("\x1b", settle=0.3)
+            caller.key("Nobody", wait="Name: Nobody")
+
     def test_leaving_deletes_the_visits_report_files_only(self):
         for name in ("PLAYREP.ANS", "PLANREP.ANS", "MILREP.ANS", "PLANREP2.ANS"):
             self.league.write_door(name, b"left from an earlier visit\r\n")

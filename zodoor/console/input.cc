@@ -97,7 +97,7 @@ void readAnswer(const AnswerRules& rules) {
     } else if (key == kEscapeKey) {
       // Only where it leaves a menu; everywhere else Escape is no key.
       if (rules.escape) {
-        s.LastInput = "\x1b";
+        s.LastInput = kEscapeAnswer;
         finish();
         return;
       }

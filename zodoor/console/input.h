@@ -8,6 +8,9 @@
 
 namespace door {
 
+// The answer of a prompt that takes the Escape key alone, when that key ends it.
+constexpr std::string_view kEscapeAnswer = "\x1b";
+
 // GetInput: a prompt with colour markup at a position, then the caller's answer in LastInput.
 struct Prompt {
   std::string_view text = {};
@@ -19,7 +22,7 @@ struct Prompt {
   long timeoutSeconds = 0;  // 0: none; otherwise LastInput becomes "-1" after it
   bool hotKey = false;      // the answer ends by itself at maxLength, without Enter
   bool echo = false;        // the keys typed are shown, in the echo colours
-  bool escape = false;      // the Escape key alone ends the answer as "\x1b" (else it is no key)
+  bool escape = false;      // the Escape key alone ends the answer as kEscapeAnswer, else no key
   Colour echoForeground = Colour::White;
   Colour echoBackground = Colour::Black;
 };
@@ -39,7 +42,7 @@ struct AnswerRules {
   Colour echoBackground = Colour::Black;
   bool hotKey = false;  // the answer ends by itself at maxLength
   bool echo = false;
-  bool escape = false;  // the Escape key alone ends the answer as "\x1b"
+  bool escape = false;  // the Escape key alone ends the answer as kEscapeAnswer
   bool moveToNextLine = true;  // after Enter, a hot-key end or the Escape key
 };
 

@@ -7,6 +7,7 @@
 #include "zodoor/base/text.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
+#include "zodoor/console/input.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_frame.h"
@@ -17,9 +18,10 @@ namespace {
 
 // Keys every drop-down menu answers after its own. The prompt shows only the leave key, after
 // the menu's own keys; another way to leave is one more entry with the same action.
+constexpr char kLeaveKey = 'x';
 constexpr Entry kSharedKeys[] = {
     {.key = 'H', .action = frame::ShowHelp},
-    {.key = 'x', .prompt = {"E", "it"}, .action = door::ClearUpperArea},
+    {.key = kLeaveKey, .prompt = {"E", "it"}, .action = door::ClearUpperArea},
 };
 
 const Entry* entryFor(std::span<const Entry> entries, const std::string& key) {
@@ -75,7 +77,9 @@ std::string RunDropDown(const DropDown& menu, std::string_view handOverKeys) {
     std::string key;
     if (ask) {
       door::ClearField({.row = 21, .column = 2, .width = 70});
-      key = prompts::menuKey(prompt, 21, 3);
+      key = prompts::dropDownKey(prompt, 21, 3);
+      // The Escape key alone is the leave key; arrow keys and other sequences never come here.
+      if (key == door::kEscapeAnswer) key = text::upper(std::string(1, kLeaveKey));
     } else {
       // Not trimmed: an answer such as " x" is no key.
       key = text::upper(door::state().LastInput);

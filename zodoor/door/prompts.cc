@@ -11,15 +11,29 @@ using door::Colour;
 
 std::string folded(std::string_view answer) { return text::upper(text::trim(answer)); }
 
-std::string menuKey(std::string_view prompt, int row, int column, Colour colour) {
+namespace {
+
+// One key, no echo, no Enter; Escape answers only where escape is set.
+std::string oneKey(std::string_view prompt, int row, int column, Colour colour, bool escape) {
   door::GetInput({.text = prompt,
                   .row = row,
                   .column = column,
                   .foreground = colour,
                   .maxLength = 1,
                   .timeoutSeconds = kTimeoutSeconds,
-                  .hotKey = true});
+                  .hotKey = true,
+                  .escape = escape});
   return folded(door::state().LastInput);
+}
+
+}  // namespace
+
+std::string menuKey(std::string_view prompt, int row, int column, Colour colour) {
+  return oneKey(prompt, row, column, colour, false);
+}
+
+std::string dropDownKey(std::string_view prompt, int row, int column) {
+  return oneKey(prompt, row, column, Colour::White, true);
 }
 
 std::string typed(int maxLength, std::string_view prompt, int row, int column, Colour colour) {

@@ -15,6 +15,9 @@ constexpr long kTimeoutSeconds = 240;
 // at both ends and capitalised.
 std::string menuKey(std::string_view prompt, int row, int column,
                     door::Colour colour = door::Colour::White);
+// The same for a drop-down menu, where the Escape key alone also answers, as
+// door::kEscapeAnswer.
+std::string dropDownKey(std::string_view prompt, int row, int column);
 // A typed line of up to maxLength characters, echoed in white, ended by Enter; the answer as
 // typed.
 std::string typed(int maxLength, std::string_view prompt, int row, int column,
