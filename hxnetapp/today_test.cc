@@ -1,5 +1,6 @@
 // The date seam: only a well-formed YYYY-MM-DD stands in for the clock.
 #include "hxnetapp/today.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,11 @@ TEST(Today, ReadsOnlyWellFormedDates) {
 }
 
 TEST(Today, EnvironmentStandsInForTheClock) {
-  setenv("HXNETAPP_TODAY", "2031-06-15", 1);
+  testsupport::setEnv("HXNETAPP_TODAY", "2031-06-15");
   EXPECT_EQ(currentYear(), 2031);
-  setenv("HXNETAPP_TODAY", "soon", 1);
+  testsupport::setEnv("HXNETAPP_TODAY", "soon");
   EXPECT_GE(currentYear(), 2024);
-  unsetenv("HXNETAPP_TODAY");
+  testsupport::setEnv("HXNETAPP_TODAY", nullptr);
 }
 
 }  // namespace

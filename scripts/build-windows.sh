@@ -4,18 +4,17 @@
 # them but the system's), with the unit tests and the Windows test launcher beside them.
 # With wine64 installed, ctest in the build directory runs the tests through wine:
 #   scripts/build-windows.sh && scripts/wine-env.sh ctest --test-dir build-windows
-# Usage: scripts/build-windows.sh [build-dir]   (default: build-windows)
+# Usage: scripts/build-windows.sh [build-dir]   (default: build-windows; ZODOOR_REFERENCE_BUILD=DIR
+# names a build of this machine whose console output the tests compare with)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh g++-mingw-w64-x86-64-posix
 build=${1:-build-windows}
 
+# ctest runs the test programs through wine where it is installed.
 emulator=()
-if [ -x /usr/lib/wine/wine64 ]; then
-  # The test lists are read by running the test programs, so the build itself needs wine.
-  source scripts/wine-env.sh
-  emulator=(-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64)
-fi
+[ -x /usr/lib/wine/wine64 ] && emulator=(-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64)
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release "${emulator[@]}" >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DZODOOR_REFERENCE_BUILD="${ZODOOR_REFERENCE_BUILD:-}" \
+  "${emulator[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"

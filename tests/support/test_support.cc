@@ -14,7 +14,8 @@ std::string makeScratchDir(const std::string& prefix) {
   fs::path base = fs::temp_directory_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     fs::path dir = base / (prefix + "." + std::to_string(random() % 1000000000));
-    if (fs::create_directory(dir)) return dir.string();
+    // With forward slashes on Windows too, so tests build the same paths on either system.
+    if (fs::create_directory(dir)) return dir.generic_string();
   }
   throw std::runtime_error("no scratch folder under " + base.string());
 }

@@ -1,10 +1,11 @@
 // Tests of the ZODOOR.CFG readers and of the fatal error report they end in.
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <stdlib.h>
-#include <unistd.h>
 
+#include "tests/support/test_support.h"
 #include "zodoor/base/config.h"
 #include "zodoor/base/fatal.h"
 
@@ -13,15 +14,13 @@ namespace {
 class ConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/config_testXXXXXX";
-    dir_ = mkdtemp(pattern);
-    old_ = getcwd(nullptr, 0);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    dir_ = testsupport::makeScratchDir("config_test");
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
   }
   void TearDown() override {
-    ASSERT_EQ(chdir(old_), 0);
-    free(old_);
-    std::system(("rm -rf " + dir_).c_str());
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
   }
   void writeConfig(int lines, const std::string& name = "ZODOOR.CFG") {
     const char* values[] = {"",        "",       "",      "",      "",
@@ -40,7 +39,7 @@ class ConfigTest : public ::testing::Test {
     return 0;
   }
   std::string dir_;
-  char* old_ = nullptr;
+  std::filesystem::path old_;
 };
 
 TEST_F(ConfigTest, ReadsAllTwentyLines) {
@@ -77,16 +76,25 @@ TEST_F(ConfigTest, FoundInAnyLetterCase) {
 }
 
 TEST_F(ConfigTest, FatalReportAppendsOneLineToDframeErr) {
-  setenv("ZODOOR_NOW", "2026-03-04 05:06:07", 1);
-  setenv("ZODOOR_NO_PAUSE", "1", 1);
+  testsupport::setEnv("ZODOOR_NOW", "2026-03-04 05:06:07");
+  testsupport::setEnv("ZODOOR_NO_PAUSE", "1");
   std::ofstream("DFRAME.ERR", std::ios::binary) << "earlier\r\n";
-  EXPECT_EXIT(fatal::ReportError(53, 117), ::testing::ExitedWithCode(1), "");
+  // Where a death test runs in a new process of its own (Windows), that process runs the test
+  // again up to here, with a scratch folder of its own: it reports in the first one.
+  if (!std::getenv("CONFIG_TEST_DIR")) testsupport::setEnv("CONFIG_TEST_DIR", dir_.c_str());
+  EXPECT_EXIT(
+      {
+        std::filesystem::current_path(std::getenv("CONFIG_TEST_DIR"));
+        fatal::ReportError(53, 117);
+      },
+      ::testing::ExitedWithCode(1), "");
+  testsupport::setEnv("CONFIG_TEST_DIR", nullptr);
   std::ifstream in("DFRAME.ERR", std::ios::binary);
   std::stringstream got;
   got << in.rdbuf();
   EXPECT_EQ(got.str(), "earlier\r\nDoorFrame: ERROR #  53  in Line 117  ON 03-04-2026 AT 05:06:07\r\n");
-  unsetenv("ZODOOR_NOW");
-  unsetenv("ZODOOR_NO_PAUSE");
+  testsupport::setEnv("ZODOOR_NOW", nullptr);
+  testsupport::setEnv("ZODOOR_NO_PAUSE", nullptr);
 }
 
 TEST(FatalTest, MessagesAndErrnoCodes) {

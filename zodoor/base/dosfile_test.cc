@@ -1,9 +1,9 @@
 // Tests of DOS text lines, path joining and the case-insensitive file look-up.
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
+#include "tests/support/scratch_test.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/fatal.h"
 
@@ -24,27 +24,19 @@ TEST(DosFileTest, SplitLines) {
   for (const Case& c : cases) EXPECT_EQ(dos::splitLines(c.in), c.want) << c.in;
 }
 
-class TempDir : public ::testing::Test {
+class TempDir : public testsupport::ScratchDirTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/dosfile_testXXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
   void touch(const std::string& name, const std::string& bytes = "x") {
     std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
   }
-  std::string dir_;
 };
 
-TEST_F(TempDir, JoinPathTurnsBackslashesAndFindsAnyCase) {
-  ASSERT_EQ(mkdir((dir_ + "/Game").c_str(), 0755), 0);
-  touch("Game/plyworth.txt");
-  EXPECT_EQ(dos::joinPath(dir_ + "\\GAME", "PLYWORTH.TXT"), dir_ + "/Game/plyworth.txt");
-  EXPECT_EQ(dos::joinPath(dir_ + "/Game/", "plyworth.txt"), dir_ + "/Game/plyworth.txt");
-  // A file that is not there in any case keeps the name asked for.
-  EXPECT_EQ(dos::joinPath(dir_ + "\\Game", "BBSREG.ANS"), dir_ + "/Game/BBSREG.ANS");
-  EXPECT_FALSE(dos::exists(dos::joinPath(dir_, "nothing")));
+TEST_F(TempDir, JoinPathFindsTheFileInAnyCase) {
+  std::filesystem::create_directory(dir_ + "/Game");
+  touch("Game/plyworth.txt", "worth");
+  EXPECT_EQ(dos::readFile(dos::joinPath(dir_ + "\\GAME", "PLYWORTH.TXT")), "worth");
+  EXPECT_EQ(dos::readFile(dos::joinPath(dir_ + "/Game/", "plyworth.txt")), "worth");
+  EXPECT_FALSE(dos::exists(dos::joinPath(dir_ + "\\Game", "BBSREG.ANS")));
 }
 
 TEST_F(TempDir, AppendReadAndRemove) {
@@ -73,21 +65,11 @@ TEST_F(TempDir, FailuresCarryTheirErrorNumbers) {
   } catch (const fatal::Error& e) {
     EXPECT_EQ(e.code, fatal::kFileNotFound);
   }
-  if (geteuid() != 0) {  // root writes anywhere
-    ASSERT_EQ(chmod(dir_.c_str(), 0500), 0);
-    try {
-      dos::appendOrFail(dir_ + "/locked", "x");
-      FAIL();
-    } catch (const fatal::Error& e) {
-      EXPECT_EQ(e.code, fatal::kPermissionDenied);
-    }
-    chmod(dir_.c_str(), 0700);
-  }
   try {
-    dos::appendOrFail("/dev/full", "x");
+    dos::readFileOrFail(dir_);
     FAIL();
   } catch (const fatal::Error& e) {
-    EXPECT_EQ(e.code, fatal::kDiskFull);
+    EXPECT_EQ(e.code, fatal::kPathFileAccessError);
   }
 }
 

@@ -8,11 +8,11 @@
 #include <iterator>
 #include <stdlib.h>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "zodoor/bulletins/progress.h"
+#include "tests/support/test_support.h"
 
 namespace goldens {
 
@@ -39,8 +39,7 @@ inline void writeBytes(const fs::path& path, const std::string& bytes) {
 class ScratchLeague {
  public:
   explicit ScratchLeague(const fs::path& fixtureDir = {}) {
-    char pattern[] = "/tmp/zodoor_goldenXXXXXX";
-    dir_ = mkdtemp(pattern);
+    dir_ = testsupport::makeScratchDir("zodoor_golden");
     if (!fixtureDir.empty() && fs::exists(fixtureDir / "input"))
       fs::copy(fixtureDir / "input", dir_, fs::copy_options::recursive);
     old_ = fs::current_path();
@@ -62,7 +61,7 @@ inline void expectGoldens(const fs::path& goldenDir, const fs::path& dir) {
   if (std::getenv("UPDATE_GOLDENS")) return;
   ASSERT_TRUE(fs::exists(goldenDir)) << goldenDir;
   for (const fs::directory_entry& golden : fs::directory_iterator(goldenDir)) {
-    const std::string name = golden.path().filename();
+    const std::string name = golden.path().filename().string();
     if (name == "console.txt") continue;
     ASSERT_TRUE(fs::exists(dir / name)) << name << " was not written";
     EXPECT_TRUE(readBytes(dir / name) == readBytes(golden.path()))

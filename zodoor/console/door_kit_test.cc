@@ -88,6 +88,8 @@ struct CallerOnStderr : FakeCaller {
   }
 };
 
+// The patterns cross line ends with \s*, which GoogleTest's own regular expressions (Windows)
+// need as POSIX ones do not: there "." matches no line feed.
 TEST(DoorKitDeathTest, GoodbyeLinesThenExitCodeZero) {
   EXPECT_EXIT(
       {
@@ -95,14 +97,15 @@ TEST(DoorKitDeathTest, GoodbyeLinesThenExitCodeZero) {
         ExitDoor();
       },
       ::testing::ExitedWithCode(0),
-      "Thank you for using .*Zor Stats \\(The Door\\).*Please wait while .*Planet X.* reloads\\.");
+      "Thank you for using .*Zor Stats \\(The Door\\).*\\s*.*Please wait while .*Planet X.* "
+      "reloads\\.");
   EXPECT_EXIT(
       {
         CallerOnStderr caller;
         state().local = true;
         ExitDoor();
       },
-      ::testing::ExitedWithCode(0), "Thank you for using .*Returning you to DOS");
+      ::testing::ExitedWithCode(0), "Thank you for using .*\\s*.*Returning you to DOS");
 }
 
 TEST(DoorKitDeathTest, PromptsEndTheVisitOnTheFakeClock) {
@@ -118,7 +121,7 @@ TEST(DoorKitDeathTest, PromptsEndTheVisitOnTheFakeClock) {
                   .hotKey = true});
       },
       ::testing::ExitedWithCode(0),
-      "Keyboard timeout after 4\\.0 minutes \\. \\. \\..*Thank you for using");
+      "Keyboard timeout after 4\\.0 minutes \\. \\. \\..*\\s*.*Thank you for using");
   EXPECT_EXIT(
       {
         CallerOnStderr caller;
@@ -130,7 +133,7 @@ TEST(DoorKitDeathTest, PromptsEndTheVisitOnTheFakeClock) {
                   .timeoutSeconds = 240,
                   .echo = true});
       },
-      ::testing::ExitedWithCode(0), "Sorry, but your time has expired!.*Thank you for using");
+      ::testing::ExitedWithCode(0), "Sorry, but your time has expired!.*\\s*.*Thank you for using");
   EXPECT_EXIT(
       {
         CallerOnStderr caller;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "zodoor/console/door_plan.h"
+#include "tests/support/test_support.h"
 
 
 namespace door::kit {
@@ -17,8 +18,7 @@ namespace fs = std::filesystem;
 class DoorPlan : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/doorplanXXXXXX";
-    dir = mkdtemp(name);
+    dir = testsupport::makeScratchDir("doorplan");
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string write(const std::string& name, const std::string& bytes) {

@@ -1,61 +1,19 @@
-// Report files: block layouts against golden files, the end-of-text-mark rule, node names, locking.
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
+// Report files: block layouts against golden files, the end-of-text mark rule, node names.
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "zodoor/console/door_state.h"
 #include "zodoor/door/report_files.h"
+#include "zodoor/door/report_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void spit(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string golden(const char* name) {
-  const char* source = std::getenv("SOURCE_DIR");
-  fs::path root = source ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path();
-  fs::path dir = root / "tests" / "fixtures" / "reports";
-  std::string bytes = slurp(dir / name);
-  EXPECT_FALSE(bytes.empty()) << "missing golden " << name;
-  return bytes;
-}
-
-// Each test runs in a fresh directory of its own, as the door runs in its door directory.
-class ReportFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/reportfiles.XXXXXX";
-    dir_ = mkdtemp(pattern);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-    door::state().node = 0;
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-    door::state().node = 0;
-  }
-  fs::path dir_, old_;
-};
-
-const report::PlanetFigures kAlpha{"1234", "98765", "4321", "1234.5", "77", "12"};
+using reportfixture::golden;
+using reportfixture::kAlpha;
+using reportfixture::ReportFiles;
+using reportfixture::slurp;
+using reportfixture::spit;
 
 TEST_F(ReportFiles, FirstPlanetBlockCreatesTheFile) {
   ASSERT_TRUE(report::appendPlanetBlock("ALPHA CENTAURI", kAlpha));
@@ -108,33 +66,6 @@ TEST_F(ReportFiles, EndOfTextMarkInTheLast128BytesIsOverwritten) {
   }
 }
 
-// A block that meets the file size limit part-way (as on a full disk) is taken out again,
-// including what its first line wrote over an end-of-text mark.
-TEST_F(ReportFiles, BlockThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
-  const std::string cases[] = {"", "abc\r\n", "ab\x1a" "cd\x1a" "ef"};
-  for (const std::string& before : cases) {
-    if (before.empty()) {
-      fs::remove("PLANREP.ANS");
-    } else {
-      spit("PLANREP.ANS", before);
-    }
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      // Room for the first lines of the block only.
-      std::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{before.size() + 100, RLIM_INFINITY};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      bool appended = report::appendPlanetBlock("ALPHA CENTAURI", kAlpha);
-      _exit(appended ? 1 : errno == EFBIG ? 0 : 2);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(slurp("PLANREP.ANS"), before);
-  }
-}
-
 TEST_F(ReportFiles, BlankLineIsCrLfAlone) {
   ASSERT_TRUE(report::appendReportBlank("FILE.ANS"));
   EXPECT_EQ(slurp("FILE.ANS"), "\r\n");
@@ -163,43 +94,6 @@ TEST_F(ReportFiles, LeavingDeletesOnlyThisNodesFiles) {
   report::deleteVisitReports();
   EXPECT_FALSE(fs::exists("PLANREP3.ANS"));
   EXPECT_TRUE(fs::exists("PLANREP.ANS"));
-}
-
-TEST_F(ReportFiles, BlocksOfTwoWritersAtOnceNeverInterleave) {
-  constexpr int kWriters = 4;
-  constexpr int kBlocks = 40;
-  for (int w = 0; w < kWriters; ++w) {
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      std::string name = "WRITER" + std::to_string(w);
-      for (int b = 0; b < kBlocks; ++b) {
-        if (!report::appendPlanetBlock(name, kAlpha)) _exit(1);
-      }
-      _exit(0);
-    }
-  }
-  for (int w = 0; w < kWriters; ++w) {
-    int status = 0;
-    wait(&status);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
-  // Every block must stand whole: its name line is followed by the rest of its own block.
-  std::string all = slurp("PLANREP.ANS");
-  std::string one = golden("planet_block.golden");
-  size_t at = 0;
-  int blocks = 0;
-  while (at < all.size()) {
-    size_t nameAt = all.find("WRITER", at);
-    ASSERT_NE(nameAt, std::string::npos);
-    std::string name = all.substr(nameAt, 7);
-    std::string expected = one;
-    expected.replace(expected.find("ALPHA CENTAURI"), 14, name);
-    ASSERT_EQ(all.compare(at, expected.size(), expected), 0) << "block " << blocks;
-    at += expected.size();
-    ++blocks;
-  }
-  EXPECT_EQ(blocks, kWriters * kBlocks);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "zodoor/gamefiles/planetfile.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -94,8 +95,7 @@ TEST(PlanetFileTest, PastTheEndReadsAsZeroBytes) {
 }
 
 TEST(PlanetFileTest, ReadsFromTheGameDataDirectory) {
-  char pattern[] = "/tmp/planetfile_testXXXXXX";
-  std::string dir = mkdtemp(pattern);
+  std::string dir = testsupport::makeScratchDir("planetfile_test");
   std::ofstream(dir + "/planet.zor", std::ios::binary) << twoPlanets(GameVersion::k950);
   gamedata::GameData data{dir, GameVersion::k950};
   EXPECT_EQ(planetfile::cleanEmpireName(planetfile::readEmpireName(data, 2, 3)), "P2E3");

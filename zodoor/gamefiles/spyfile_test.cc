@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "zodoor/gamefiles/spyfile.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -87,8 +88,7 @@ TEST(SpyFileTest, RecordsInsideAndPastTheEnd) {
 }
 
 TEST(SpyFileTest, ReadsFromTheGameDataDirectory) {
-  char pattern[] = "/tmp/spyfile_testXXXXXX";
-  std::string dir = mkdtemp(pattern);
+  std::string dir = testsupport::makeScratchDir("spyfile_test");
   std::ofstream(dir + "/SPY.ZO", std::ios::binary) << spyFile950();
   gamedata::GameData data{dir, GameVersion::k950};
   EXPECT_EQ(spyfile::readSpyRecord(data, 2, 3).troopers, 27);

@@ -1,0 +1,80 @@
+"""The Windows build's door under wine, started as a Windows BBS starts a socket door (bbshost):
+a visit over the inherited socket with telnet commands, 0xFF doubled, a hang-up, no CPU while
+waiting, and a drop file naming a handle that is no socket."""
+import os
+import time
+import unittest
+
+from doorvisit import League, MAIN_PROMPT
+from termharness import cpu_seconds
+from wineharness import door_process, run, socket_visit
+
+ENV = {"ZODOOR_NO_PAUSE": "1", "LANG": "C", "LC_ALL": "C"}
+DOOR32 = "2\r\n%s\r\n38400\r\nMystic BBS 1.12\r\n7\r\nAnn Lee\r\nAL\r\n20\r\n45\r\n1\r\n4\r\n"
+
+
+class WineDoorTest(unittest.TestCase):
+    def setUp(self):
+        self.league = League()
+        self.addCleanup(self.league.close)
+
+    def visit(self, door="zodoor", args=("DOOR32.SYS",), **kw):
+        return socket_visit(self.league.door, DOOR32 % "{socket}", list(args), env=ENV,
+                            work_dir=self.league.root, door=door, **kw)
+
+    def test_socket_visit_with_telnet_commands_to_the_goodbye(self):
+        with self.visit() as t:
+            t.send(b"\xff\xfb\x18\xff\xfb\x1f")
+            t.wait_for("Run Zor Stats (The Door)? (Y/n)", timeout=20)
+            t.send(b"\xff\xfa\x1f\x00\x50\x00\x19\xff\xf0y")
+            t.wait_for(MAIN_PROMPT)
+            t.send(b"\xff\xf1x")
+            self.assertEqual(t.wait_exit(10), 0)
+            t.wait_for("Thank you for using Zor Stats (The Door)")
+            t.wait_for("Please wait while Mystic BBS 1.12 reloads.")
+
+    def test_iac_doubled_and_typed_text_without_telnet_commands(self):
+        with self.visit(door="kitprobe") as t:
+            t.wait_for("Run Zor Stats", timeout=20)
+            t.send("y")
+            t.wait_for("Type:")
+            t.settle(0.2)
+            self.assertIn(b"Box \xb0\xb1\xb2\xdb\xff\xff end", bytes(t.raw))
+            t.send(b"he\xff\xfb\x01l\xff\xf1lo\r")
+            t.wait_for("You typed [hello]")
+            t.send("q\r")
+            self.assertEqual(t.wait_exit(10), 0)
+
+    def test_waiting_at_the_main_menu_takes_no_cpu_and_a_hang_up_ends_the_visit(self):
+        with self.visit() as t:
+            t.wait_for("Run Zor Stats (The Door)? (Y/n)", timeout=20)
+            t.send("y")
+            t.wait_for(MAIN_PROMPT)
+            door = door_process()
+            self.assertIsNotNone(door)
+            before = cpu_seconds(door)
+            t.settle(quiet=2.0, timeout=3.0)
+            self.assertLess(cpu_seconds(door) - before, 0.2)
+            t.hang_up()
+            # Gone within a second of the hang-up (wine's own end of the process aside).
+            t.proc.wait(timeout=3.0)
+            self.assertEqual(t.proc.returncode, 0)
+
+    def test_drop_file_naming_no_socket_ends_with_a_message(self):
+        for handle in ("65532", "-SOCKET"):
+            with self.subTest(handle=handle):
+                if handle == "-SOCKET":
+                    self.league.write_door("DOOR32.SYS", (DOOR32 % "-1").encode())
+                    args = ["DOOR32.SYS", "-SOCKET", "7777"]
+                    number = "7777"
+                else:
+                    self.league.write_door("DOOR32.SYS", (DOOR32 % handle).encode())
+                    args, number = ["DOOR32.SYS"], handle
+                result = run("zodoor", args, cwd=self.league.door, env=ENV, timeout=30)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(b"The caller's socket %s is not open" % number.encode(),
+                              result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

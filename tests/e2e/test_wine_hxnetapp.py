@@ -1,0 +1,52 @@
+"""The Windows build's HXNETAPP under wine with its keys from a pipe: the same letter as on
+Linux, the system summary from Windows, and the end of input."""
+import os
+import re
+import shutil
+import tempfile
+import unittest
+
+import test_hxnetapp as questionnaire
+from wineharness import run
+
+ENV = {"LANG": "C", "LC_ALL": "C", "HXNETAPP_TODAY": "2026-12-20"}
+
+
+class WineHxnetappTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="hxnetapp-wine-")
+        self.addCleanup(shutil.rmtree, self.dir, True)
+
+    def run_keys(self, keys):
+        return run("hxnetapp", [], cwd=self.dir, env=ENV, input=keys.encode("latin-1"))
+
+    def test_piped_keys_write_the_letter_of_the_linux_build(self):
+        result = self.run_keys(questionnaire.scripted_input(questionnaire.DARK_STAR))
+        self.assertEqual(result.returncode, 0, result.stdout[-2000:])
+        self.assertEqual(sorted(os.listdir(self.dir)), ["Public.NAP"])
+        with open(os.path.join(self.dir, "Public.NAP"), "rb") as f:
+            written = f.read()
+        with open(os.path.join(questionnaire.FIXTURES, "Public.NAP"), "rb") as f:
+            self.assertEqual(written, f.read())
+        self.assertIn(b"\xfe Press any key to continue", result.stdout)
+        self.assertIn(b'A text file by the name of "', result.stdout)
+        self.assertIn(b"PUBLIC.NAP", result.stdout)
+
+    def test_system_summary_comes_from_windows(self):
+        result = self.run_keys(questionnaire.scripted_input(questionnaire.DARK_STAR))
+        screen = result.stdout
+        # The folder lies on drive Z: (wine's /), so drive C is named too.
+        self.assertRegex(screen, rb"\xfe DOS version \d+\.\d+")
+        self.assertRegex(screen, rb"\xfe \d+ [MK]?B(ytes)? of \d+ [MK]?B(ytes)? free on Drive C")
+        self.assertRegex(screen, rb"\xfe \d+ [MK]?B(ytes)? of \d+ [MK]?B(ytes)? free on Drive Z")
+        self.assertRegex(screen, rb"\xfe \d+ [MK]?B(ytes)? of available memory")
+
+    def test_end_of_piped_input_ends_with_3(self):
+        result = self.run_keys("xxxyDark Star\n")
+        self.assertEqual(result.returncode, 3)
+        self.assertIn(b"End of input: the application was not written.", result.stdout)
+        self.assertEqual(os.listdir(self.dir), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,114 @@
+// The caller's line on Windows: a loopback socket pair for the shared line tests, a pipe on
+// standard input through the reader thread, and the check of a socket handle.
+#include <winsock2.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "zodoor/console/line.h"
+#include "zodoor/console/line_fixture.h"
+
+namespace door::line {
+
+namespace {
+
+SOCKET socketOf(std::intptr_t end) { return static_cast<SOCKET>(end); }
+
+int numberOf(HANDLE handle) { return static_cast<int>(reinterpret_cast<intptr_t>(handle)); }
+
+}  // namespace
+
+namespace testing {
+
+// Connected over 127.0.0.1, as a BBS's caller is.
+CallerSocket::CallerSocket() {
+  WSADATA data;
+  EXPECT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
+  SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int size = sizeof address;
+  EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(listen(listener, 1), 0);
+  EXPECT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  SOCKET caller = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  EXPECT_EQ(connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  SOCKET door = accept(listener, nullptr, nullptr);
+  EXPECT_NE(door, INVALID_SOCKET);
+  closesocket(listener);
+  door_ = static_cast<std::intptr_t>(door);
+  caller_ = static_cast<std::intptr_t>(caller);
+}
+
+CallerSocket::~CallerSocket() {
+  closesocket(socketOf(door_));
+  hangUp();
+}
+
+void CallerSocket::send(const std::string& bytes) {
+  ASSERT_EQ(::send(socketOf(caller_), bytes.data(), static_cast<int>(bytes.size()), 0),
+            static_cast<int>(bytes.size()));
+}
+
+std::string CallerSocket::receive() {
+  char buf[256];
+  int n = recv(socketOf(caller_), buf, sizeof buf, 0);
+  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+void CallerSocket::hangUp() {
+  if (caller_ != -1) closesocket(socketOf(caller_));
+  caller_ = -1;
+}
+
+int64_t cpuMs() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto ms = [](FILETIME t) {
+    return static_cast<int64_t>((static_cast<uint64_t>(t.dwHighDateTime) << 32) |
+                                t.dwLowDateTime) / 10000;
+  };
+  return ms(kernel) + ms(user);
+}
+
+}  // namespace testing
+
+namespace {
+
+TEST(PipeLine, EndOfInputAndDiscard) {
+  HANDLE reader, writer;
+  ASSERT_TRUE(CreatePipe(&reader, &writer, nullptr, 0));
+  HANDLE standardInput = GetStdHandle(STD_INPUT_HANDLE);
+  SetStdHandle(STD_INPUT_HANDLE, reader);
+  Port port = open({0, 1, false, 2000});
+  SetStdHandle(STD_INPUT_HANDLE, standardInput);
+  DWORD written = 0;
+  ASSERT_TRUE(WriteFile(writer, "typed ahead", 11, &written, nullptr));
+  Sleep(100);  // the reader thread takes it in
+  port.discardInput();
+  EXPECT_EQ(port.readByte(50), kReadTimeout);
+  ASSERT_TRUE(WriteFile(writer, "\xff", 1, &written, nullptr));  // no telnet on standard input
+  EXPECT_EQ(port.readByte(2000), 0xff);
+  CloseHandle(writer);
+  EXPECT_EQ(port.readByte(-1), kReadHangup);
+}
+
+TEST(SocketHandle, WhatIsNoSocketSaysSo) {
+  HANDLE reader, writer;
+  ASSERT_TRUE(CreatePipe(&reader, &writer, nullptr, 0));
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  EXPECT_EQ(socketProblem(numberOf(reader)), "is not a socket");
+  EXPECT_EQ(socketProblem(numberOf(event)), "is not a socket");
+  EXPECT_EQ(socketProblem(0x7ffff0), "is not open");
+  EXPECT_EQ(socketProblem(0), "is not open");
+  testing::CallerSocket pair;
+  EXPECT_EQ(socketProblem(pair.doorEnd()), "");
+  CloseHandle(reader);
+  CloseHandle(writer);
+  CloseHandle(event);
+}
+
+}  // namespace
+}  // namespace door::line
