@@ -1,4 +1,5 @@
-// The military calculator: both sides' forces, strengths, carriers and commanders, report offer.
+// The military screen's headings and calculator: both sides' forces, strengths, carriers and
+// commanders, and the report offer, from the screen's layout tables.
 #include "zodoor/door/military_calculator.h"
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include "zodoor/console/display.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_files.h"
+#include "zodoor/door/screen_frame.h"
 #include "zodoor/gamefiles/forces.h"
 
 namespace military {
@@ -19,24 +21,62 @@ using door::Colour;
 
 namespace {
 
-// Answers of the caller's side stand at this column, the opponent's at kTheirColumn.
-constexpr int kYourColumn = 26;
-constexpr int kTheirColumn = 62;
+// The military screen's layout, row by row. Rows 3 to 19 hold each side's heading, its four
+// unit counts (the label, then the typed count at the side's value column) and its strengths,
+// and what the caller's side needs.
+struct SideLayout {
+  int headingColumn;
+  Colour headingColour;
+  std::string_view heading;
+  int valueColumn;
+  Colour unitColour, strengthColour;
+};
+constexpr SideLayout kYours{28, Colour::LightGreen, "(Your Stats)",
+                            26, Colour::Green,      Colour::LightCyan};
+constexpr SideLayout kTheirs{63, Colour::Red, "(Their Stats)", 62, Colour::LightRed, Colour::Cyan};
+constexpr int kHeadingRow = 3;
 
-// One row of questions: a unit count of both sides.
+// One row of questions: a unit count of both sides, in the report's order.
 struct UnitRow {
   int row;
   std::string_view label;
   int yourLabelColumn, theirLabelColumn;
   std::string_view yourQuestion, theirQuestion;
+  std::string report::MilitarySide::*count;
+};
+constexpr UnitRow kUnits[] = {
+    {5, "Troopers:", 16, 52, "How many Troopers do you have? ", "How many Troopers do they have? ",
+     &report::MilitarySide::troopers},
+    {8, "Jets:", 20, 56, "How many Jets do you have? ", "How many Jets do they have? ",
+     &report::MilitarySide::jets},
+    {11, "Missle Bases:", 12, 48, "How many Missle Bases do you have? ",
+     "How many Missle Bases do they have? ", &report::MilitarySide::missileBases},
+    {14, "Tanks:", 19, 55, "How many Tanks do you have? ", "How many Tanks do they have? ",
+     &report::MilitarySide::tanks},
 };
 
-constexpr UnitRow kUnits[] = {
-    {5, "Troopers:", 16, 52, "How many Troopers do you have? ", "How many Troopers do they have? "},
-    {8, "Jets:", 20, 56, "How many Jets do you have? ", "How many Jets do they have? "},
-    {11, "Missle Bases:", 12, 48, "How many Missle Bases do you have? ",
-     "How many Missle Bases do they have? "},
-    {14, "Tanks:", 19, 55, "How many Tanks do you have? ", "How many Tanks do they have? "},
+// The strengths of both sides.
+struct StrengthRow {
+  int row;
+  std::string_view label;
+  int yourLabelColumn, theirLabelColumn;
+  std::string report::MilitarySide::*strength;
+};
+constexpr StrengthRow kStrengths[] = {
+    {16, "Attack Strength:", 9, 45, &report::MilitarySide::attackStrength},
+    {17, "Defense Strength:", 8, 44, &report::MilitarySide::defenseStrength},
+};
+
+// What the caller's side needs, in light grey.
+struct NeedRow {
+  int row;
+  std::string_view label;
+  int labelColumn;
+  std::string report::MilitaryFigures::*need;
+};
+constexpr NeedRow kNeeds[] = {
+    {18, "Carriers Needed:", 9, &report::MilitaryFigures::carriersRequired},
+    {19, "Commanders Needed:", 7, &report::MilitaryFigures::commandersRequired},
 };
 
 void Write(std::string_view text, Colour colour, int row, int column) {
@@ -73,52 +113,50 @@ Strengths StrengthsOf(const report::MilitarySide& side) {
   return {WholeText(forces::attackStrength(counts)), WholeText(forces::defenseStrength(counts))};
 }
 
-// The side's count that each row of kUnits asks for.
-constexpr std::string report::MilitarySide::*kCounts[] = {
-    &report::MilitarySide::troopers, &report::MilitarySide::jets,
-    &report::MilitarySide::missileBases, &report::MilitarySide::tanks};
-
 }  // namespace
+
+void Headings() {
+  frame::ScreenTitle();
+  frame::SectionBar("            Military Statistics            ");
+  for (const SideLayout& side : {kYours, kTheirs})
+    Write(side.heading, side.headingColour, kHeadingRow, side.headingColumn);
+}
 
 void MilitaryCalculator() {
   door::ClearField({.row = 21, .column = 3, .width = 70});
   report::MilitaryFigures figures;
   report::MilitarySide& yours = figures.yours;
   report::MilitarySide& theirs = figures.theirs;
-  for (int i = 0; i < 4; ++i) {
-    const UnitRow& unit = kUnits[i];
-    Write(unit.label, Colour::Green, unit.row, unit.yourLabelColumn);
-    std::string& your = yours.*kCounts[i];
-    your = Ask(unit.yourQuestion, unit.row, kYourColumn);
-    Write(unit.label, Colour::LightRed, unit.row, unit.theirLabelColumn);
-    theirs.*kCounts[i] = Ask(unit.theirQuestion, unit.row, kTheirColumn);
-    text::PadField(your, 32, 12, 2);
+  for (const UnitRow& unit : kUnits) {
+    Write(unit.label, kYours.unitColour, unit.row, unit.yourLabelColumn);
+    yours.*unit.count = Ask(unit.yourQuestion, unit.row, kYours.valueColumn);
+    Write(unit.label, kTheirs.unitColour, unit.row, unit.theirLabelColumn);
+    theirs.*unit.count = Ask(unit.theirQuestion, unit.row, kTheirs.valueColumn);
+    text::PadField(yours.*unit.count, 32, 12, 2);
   }
 
   // Strengths come from the typed texts; padding keeps their numbers.
-  Strengths your = StrengthsOf(yours);
-  Strengths their = StrengthsOf(theirs);
-  Write("Attack Strength:", Colour::LightCyan, 16, 9);
-  Write(your.attack, Colour::White, 16, kYourColumn);
-  Write("Attack Strength:", Colour::Cyan, 16, 45);
-  Write(their.attack, Colour::White, 16, kTheirColumn);
-  Write("Defense Strength:", Colour::LightCyan, 17, 8);
-  Write(your.defense, Colour::White, 17, kYourColumn);
-  Write("Defense Strength:", Colour::Cyan, 17, 44);
-  Write(their.defense, Colour::White, 17, kTheirColumn);
+  const Strengths your = StrengthsOf(yours);
+  const Strengths their = StrengthsOf(theirs);
   yours.attackStrength = your.attack;
   yours.defenseStrength = your.defense;
-  text::PadField(yours.attackStrength, 32, 13, 2);
-  text::PadField(yours.defenseStrength, 32, 13, 2);
   theirs.attackStrength = their.attack;
   theirs.defenseStrength = their.defense;
+  for (const StrengthRow& strength : kStrengths) {
+    Write(strength.label, kYours.strengthColour, strength.row, strength.yourLabelColumn);
+    Write(yours.*strength.strength, Colour::White, strength.row, kYours.valueColumn);
+    Write(strength.label, kTheirs.strengthColour, strength.row, strength.theirLabelColumn);
+    Write(theirs.*strength.strength, Colour::White, strength.row, kTheirs.valueColumn);
+  }
+  text::PadField(yours.attackStrength, 32, 13, 2);
+  text::PadField(yours.defenseStrength, 32, 13, 2);
 
   figures.carriersRequired = DecimalText(text::numericPrefix(yours.jets) / 100);
   figures.commandersRequired = DecimalText(text::numericPrefix(yours.troopers) / 50);
-  Write("Carriers Needed:", Colour::LightGrey, 18, 9);
-  Write(figures.carriersRequired, Colour::White, 18, kYourColumn);
-  Write("Commanders Needed:", Colour::LightGrey, 19, 7);
-  Write(figures.commandersRequired, Colour::White, 19, kYourColumn);
+  for (const NeedRow& need : kNeeds) {
+    Write(need.label, Colour::LightGrey, need.row, need.labelColumn);
+    Write(figures.*need.need, Colour::White, need.row, kYours.valueColumn);
+  }
 
   if (prompts::menuKey("%{Add to Report?{ (y/N)", 21, 30) == "Y" &&
       !report::appendMilitaryBlock(figures)) {

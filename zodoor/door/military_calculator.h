@@ -4,6 +4,9 @@
 
 namespace military {
 
+// The screen title, the "Military Statistics" bar and the two sides' headings on row 3.
+void Headings();
+
 // Runs the questions on rows 5 to 19 and the report offer on row 21, then returns.
 void MilitaryCalculator();
 

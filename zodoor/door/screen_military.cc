@@ -12,26 +12,16 @@
 
 namespace screens {
 
-using door::Colour;
-
 namespace {
 
 // Width of rows 20 and 21 erased before the kill prompt.
 constexpr int kKillWidth = 75;
 
-void Header() {
-  frame::ScreenTitle();
-  frame::SectionBar("            Military Statistics            ");
-  door::DisplayText(
-      {.text = "(Your Stats)", .row = 3, .column = 28, .foreground = Colour::LightGreen});
-  door::DisplayText({.text = "(Their Stats)", .row = 3, .column = 63, .foreground = Colour::Red});
-}
-
 }  // namespace
 
 void MilitaryScreen() {
   for (;;) {
-    Header();
+    military::Headings();
     military::MilitaryCalculator();
     for (bool again = false; !again;) {
       door::ClearField({.row = 21, .column = 3, .width = 75});
@@ -43,9 +33,9 @@ void MilitaryScreen() {
       } else if (key == "V") {
         report::ViewReport(report::Kind::Military);
         frame::RepairFrame();
-        Header();
+        military::Headings();
       } else if (key == "K") {
-        if (report::KillReport(report::Kind::Military, kKillWidth)) Header();
+        if (report::KillReport(report::Kind::Military, kKillWidth)) military::Headings();
       } else if (key == "X") {
         door::ClearWorkArea();
         return;

@@ -19,6 +19,7 @@
 #include "zodoor/door/screen_frame.h"
 #include "zodoor/door/screen_standings.h"
 #include "zodoor/door/visit_settings.h"
+#include "zodoor/gamefiles/forces.h"
 #include "zodoor/gamefiles/planetfile.h"
 #include "zodoor/gamefiles/scorelist.h"
 #include "zodoor/gamefiles/spyfile.h"
@@ -107,32 +108,53 @@ bool messageThenAgain(std::string_view message, Colour colour) {
   return againAfterMessage();
 }
 
-// Asks the caller's forces and shows the total attack points; the jets, tanks and troopers
-// questions stand on rows 5 to 7.
-void askOwnForces() {
-  struct Question {
-    const char* prompt;
-    Colour colour;
-    int row;
-  };
-  static constexpr Question kQuestions[] = {
-      {"             Your Jets: ", Colour::LightGreen, 5},
-      {"            Your Tanks: ", Colour::Magenta, 6},
-      {"         Your Troopers: ", Colour::Brown, 7},
-  };
-  double answers[3];
-  for (int i = 0; i < 3; ++i) {
-    const Question& q = kQuestions[i];
-    prompts::typed(9, q.prompt, q.row, 5, q.colour);
-    answers[i] = text::numericPrefix(lastInput());
-  }
-  const double total = answers[2] + 2 * answers[0] + 4 * answers[1];
-  door::DisplayText({.text = "Your Total Attack Points:}" + text::numberText(total) + "}",
-                     .row = 8,
-                     .column = 3,
-                     .foreground = Colour::Green,
-                     .markup = true});
-}
+// The screen's layout. Rows 5 to 8 hold the forces, each unit in its colour: the caller's typed
+// from column 5, the opponent's reported from column 40.
+struct ForceRow {
+  int row;
+  Colour colour;
+  std::string_view yours;   // the question for the caller's count; empty: not asked
+  std::string_view theirs;  // the opponent's count follows it, lit
+  double forces::Forces::*own;
+  int32_t spyfile::SpyRecord::*reported;
+};
+constexpr ForceRow kForces[] = {
+    {5, Colour::LightGreen, "             Your Jets: ", "         Their Jets: ",
+     &forces::Forces::jets, &spyfile::SpyRecord::jets},
+    {6, Colour::Magenta, "            Your Tanks: ", "        Their Tanks: ",
+     &forces::Forces::tanks, &spyfile::SpyRecord::tanks},
+    {7, Colour::Brown, "         Your Troopers: ", "     Their Troopers: ",
+     &forces::Forces::troopers, &spyfile::SpyRecord::troopers},
+    {8, Colour::Green, "", " Their Missle Bases: ", nullptr, &spyfile::SpyRecord::missileBases},
+};
+constexpr int kYourColumn = 5, kTheirColumn = 40;
+
+// The estimate's lines from column 3, in white with their own markup, in the order drawn.
+struct EstimateLine {
+  int row;
+  std::string (*text)(const bulletins::SpyEstimate& e);
+};
+using text::numberText;
+constexpr EstimateLine kEstimate[] = {
+    {11,
+     [](const auto& e) { return "~Commanders Required:~ " + numberText(e.commandersRequired); }},
+    {12, [](const auto& e) { return "^Carriers Required:^ " + numberText(e.carrierWorth); }},
+    {10, [](const auto& e) { return "`Actual Net Worth:` " + numberText(e.actualNetWorth); }},
+    {20, [](const auto& e) { return "~Diff =  ~{[" + numberText(e.diff) + " ]{"; }},
+    {13, [](const auto& e) { return "|Possible Agents:| " + numberText(e.possibleAgents); }},
+    {14,
+     [](const auto& e) {
+       return "@Max. Attack Points to Send:@ " + numberText(e.maxAttackPoints);
+     }},
+    {15,
+     [](const auto& e) {
+       return "{Min. Attack Points to Send:{ " + numberText(e.minAttackPoints);
+     }},
+    {16,
+     [](const auto& e) {
+       return "{Recommended Attack Points:{ " + numberText(e.recommendedAttackPoints);
+     }},
+};
 
 // One line of the comparison, with markup, on black.
 void show(const std::string& line, Colour colour, int row, int column) {
@@ -140,29 +162,30 @@ void show(const std::string& line, Colour colour, int row, int column) {
       {.text = line, .row = row, .column = column, .foreground = colour, .markup = true});
 }
 
+// Asks the caller's forces and shows their total attack points below them.
+void askOwnForces() {
+  forces::Forces own;
+  for (const ForceRow& force : kForces) {
+    if (force.yours.empty()) continue;
+    prompts::typed(9, force.yours, force.row, kYourColumn, force.colour);
+    own.*force.own = text::numericPrefix(lastInput());
+  }
+  show("Your Total Attack Points:}" + numberText(forces::attackStrength(own)) + "}", Colour::Green,
+       8, 3);
+}
+
 // The opponent's reported forces, morale and name.
 void showOpponent(const spyfile::SpyRecord& spy, bool known, const std::string& name) {
-  using text::numberText;
-  show("         Their Jets: }" + numberText(spy.jets) + "}", Colour::LightGreen, 5, 40);
-  show("        Their Tanks: }" + numberText(spy.tanks) + "}", Colour::Magenta, 6, 40);
-  show("     Their Troopers: }" + numberText(spy.troopers) + "}", Colour::Brown, 7, 40);
-  show(" Their Missle Bases: }" + numberText(spy.missileBases) + "}", Colour::Green, 8, 40);
+  for (const ForceRow& force : kForces) {
+    show(std::string(force.theirs) + "}" + numberText(spy.*force.reported) + "}", force.colour,
+         force.row, kTheirColumn);
+  }
   if (known) show("~Enemy morale:~ }[" + numberText(spy.morale) + "% ]}", Colour::White, 3, 3);
   show("@Player Name:@  " + name, Colour::LightRed, 4, 3);
 }
 
-// The estimate's figures, each at its row.
-void showEstimate(const bulletins::SpyEstimate& e) {
-  using text::numberText;
-  show("~Commanders Required:~ " + numberText(e.commandersRequired), Colour::White, 11, 3);
-  show("^Carriers Required:^ " + numberText(e.carrierWorth), Colour::White, 12, 3);
-  show("`Actual Net Worth:` " + numberText(e.actualNetWorth), Colour::White, 10, 3);
-  show("~Diff =  ~{[" + numberText(e.diff) + " ]{", Colour::White, 20, 3);
-  show("|Possible Agents:| " + numberText(e.possibleAgents), Colour::White, 13, 3);
-  show("@Max. Attack Points to Send:@ " + numberText(e.maxAttackPoints), Colour::White, 14, 3);
-  show("{Min. Attack Points to Send:{ " + numberText(e.minAttackPoints), Colour::White, 15, 3);
-  show("{Recommended Attack Points:{ " + numberText(e.recommendedAttackPoints), Colour::White, 16,
-       3);
+void showEstimate(const bulletins::SpyEstimate& estimate) {
+  for (const EstimateLine& line : kEstimate) show(line.text(estimate), Colour::White, line.row, 3);
 }
 
 // One comparison against the empire in the slot of the planet; true to compare another.
