@@ -1,7 +1,6 @@
 // The colour markup of door texts: delimiter pairs that colour, darken and blink parts of a text.
 #include "zodoor/console/markup.h"
 
-#include <array>
 
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/colour.h"
@@ -11,16 +10,19 @@ namespace {
 
 struct Delimiter {
   char mark;
-  int colour;  // bright colour; "*" before the pair darkens it by 8
+  Colour colour;  // a bright colour; "*" before the pair darkens it by 8
 };
 
-constexpr std::array<Delimiter, 7> kDelimiters = {
-    {{'@', 11}, {'^', 12}, {'|', 13}, {'{', 14}, {'}', 15}, {'~', 9}, {'`', 10}}};
+constexpr Delimiter kDelimiters[] = {
+    {'@', Colour::LightCyan}, {'^', Colour::LightRed},  {'|', Colour::LightMagenta},
+    {'{', Colour::Yellow},    {'}', Colour::White},     {'~', Colour::LightBlue},
+    {'`', Colour::LightGreen},
+};
 
 // The bright colour of a delimiter; -1 for other characters.
 int delimiterColour(char c) {
   for (const Delimiter& d : kDelimiters) {
-    if (d.mark == c) return d.colour;
+    if (d.mark == c) return number(d.colour);
   }
   return -1;
 }

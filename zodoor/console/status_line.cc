@@ -77,7 +77,7 @@ std::string draw(const State& state, int64_t nowMs) {
   }
   std::string out;
   out.append(ansi::kSaveCursor).append(ansi::cursorTo(24, 1));
-  out.append(colourCode(7, 1)).append(row24);  // light grey on blue
+  out.append(colourCode(number(Colour::LightGrey), number(Colour::Blue))).append(row24);
   out.append(ansi::cursorTo(25, 1)).append(row25);
   out.append(ansi::kReset).append(ansi::kRestoreCursor);
   return out;
