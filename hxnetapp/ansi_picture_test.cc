@@ -1,11 +1,9 @@
 // Picture interpreter: cursor moves and limits, clears, colours, save/restore, text fallbacks.
-#include "hxnetapp/ansi_picture.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 
+#include "hxnetapp/ansi_picture.h"
 #include "hxnetapp/screen.h"
 
 namespace hx {

@@ -1,9 +1,8 @@
 // The lettered answer lines: labels, the values shown and written, and how each is asked again.
 #include "hxnetapp/answer_lines.h"
 
-#include "hxnetapp/entry_questions.h"
+#include "hxnetapp/entry_screens.h"
 #include "hxnetapp/letter.h"
-#include "hxnetapp/questionnaire.h"
 #include "hxnetapp/screen.h"
 #include "hxnetapp/validation.h"
 

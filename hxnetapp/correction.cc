@@ -1,10 +1,11 @@
 // The correction screen: a lettered summary of every answer, and entering a line again.
+#include "hxnetapp/correction.h"
+
 #include <span>
 #include <string>
 #include <vector>
 
 #include "hxnetapp/answer_lines.h"
-#include "hxnetapp/questionnaire.h"
 #include "hxnetapp/screen.h"
 #include "hxnetapp/validation.h"
 

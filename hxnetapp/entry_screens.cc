@@ -1,9 +1,9 @@
 // The four entry screens that fill the application once, in order.
+#include "hxnetapp/entry_screens.h"
+
 #include <string>
 #include <string_view>
 
-#include "hxnetapp/entry_questions.h"
-#include "hxnetapp/questionnaire.h"
 #include "hxnetapp/screen.h"
 #include "hxnetapp/validation.h"
 

@@ -1,12 +1,15 @@
 // The order of the program: pictures, summary, introduction, policy, entry, correction, letter.
+#include "hxnetapp/flow.h"
+
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "hxnetapp/ansi_picture.h"
+#include "hxnetapp/correction.h"
+#include "hxnetapp/entry_screens.h"
 #include "hxnetapp/letter.h"
 #include "hxnetapp/pictures.h"
-#include "hxnetapp/questionnaire.h"
 #include "hxnetapp/screen.h"
 #include "hxnetapp/system_info.h"
 #include "hxnetapp/today.h"

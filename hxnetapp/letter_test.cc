@@ -1,7 +1,7 @@
 // Letter: file names, the age figure against today's year, the nodelist line.
-#include "hxnetapp/letter.h"
-
 #include <gtest/gtest.h>
+
+#include "hxnetapp/letter.h"
 
 namespace hx {
 namespace {

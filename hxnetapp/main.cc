@@ -1,5 +1,5 @@
 // Entry point of the node-application questionnaire.
-#include "hxnetapp/questionnaire.h"
+#include "hxnetapp/flow.h"
 #include "hxnetapp/screen.h"
 
 int main() {

@@ -1,11 +1,9 @@
 // The two pictures: their size, and that they draw completely through the interpreter.
-#include "hxnetapp/pictures.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "hxnetapp/ansi_picture.h"
+#include "hxnetapp/pictures.h"
 #include "hxnetapp/screen.h"
 
 namespace hx {

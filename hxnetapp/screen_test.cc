@@ -1,9 +1,8 @@
 // Typed lines: echo, Backspace (8 or 127), Enter, the cut to the field's length, CR LF as one Enter.
-#include "hxnetapp/screen.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
+
+#include "hxnetapp/screen.h"
 
 namespace hx {
 namespace {

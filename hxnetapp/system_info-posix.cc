@@ -1,15 +1,14 @@
 // The machine's facts on POSIX: kernel version, the current directory's file system, memory.
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <sys/utsname.h>
-#include <unistd.h>
+#include "hxnetapp/system_info.h"
 
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include "hxnetapp/system_info.h"
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 namespace hx {
 namespace {

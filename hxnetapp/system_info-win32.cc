@@ -1,10 +1,9 @@
 // The machine's facts on Windows: the Windows version, the drive of the current directory and
 // drive C, and the memory available.
-#include <windows.h>
+#include "hxnetapp/system_info.h"
 
 #include <string>
-
-#include "hxnetapp/system_info.h"
+#include <windows.h>
 
 namespace hx {
 namespace {

@@ -1,7 +1,7 @@
 // System summary: sizes in MB, KB or bytes, and which lines are shown.
-#include "hxnetapp/system_info.h"
-
 #include <gtest/gtest.h>
+
+#include "hxnetapp/system_info.h"
 
 namespace hx {
 namespace {

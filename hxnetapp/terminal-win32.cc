@@ -2,11 +2,10 @@
 // modes put back on every way out; keys from a pipe or file as bytes.
 #include "hxnetapp/terminal.h"
 
-#include <windows.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <windows.h>
 
 #include "hxnetapp/cp437.h"
 

@@ -1,10 +1,9 @@
 // The date seam: only a well-formed YYYY-MM-DD stands in for the clock.
-#include "hxnetapp/today.h"
-#include "tests/support/test_support.h"
-
+#include <cstdlib>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "hxnetapp/today.h"
+#include "tests/support/test_support.h"
 
 namespace hx {
 namespace {

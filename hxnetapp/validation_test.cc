@@ -1,7 +1,7 @@
 // Validation of the answers and the capital initials of names.
-#include "hxnetapp/validation.h"
-
 #include <gtest/gtest.h>
+
+#include "hxnetapp/validation.h"
 
 namespace hx {
 namespace {

@@ -1,5 +1,6 @@
-// Questions that the entry screens and the correction screen both ask.
+// The four entry screens, and the questions that the correction screen asks again.
 #pragma once
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,6 +9,13 @@
 
 namespace hx {
 
+// The four entry screens, in the order they are shown.
+void enterGeneralInformation(NodeApplication& application);
+void chooseModem(NodeApplication& application);
+void enterSystemInformation(NodeApplication& application);
+void chooseMailer(NodeApplication& application);
+
+// Questions of the entry screens that the correction screen asks again.
 void showPhoneGuide();
 // A prompt and its answer, cut to the field's length.
 std::string ask(int promptColour, std::string_view prompt, int answerColour, std::size_t length);
