@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "hxnetapp/answer_lines.h"
-#include "hxnetapp/cp437.h"
 
 namespace hx {
 namespace {
@@ -116,15 +115,8 @@ std::string applicationLetter(const NodeApplication& a, int year) {
 // Creates the letter in the current directory, replacing one of the same name in any case.
 bool writeApplicationFile(const NodeApplication& a, int year, bool utf8Names) {
   const std::string fileName = applicationFileName(a.sysopName);
-  std::string pathName;
-  if (utf8Names) {
-    for (char c : fileName) appendUtf8Glyph(pathName, static_cast<unsigned char>(c));
-  } else {
-    pathName = fileName;
-  }
-  pathName = existingSpelling(pathName);
   const std::string text = applicationLetter(a, year);
-  std::FILE* file = std::fopen(pathName.c_str(), "wb");
+  std::FILE* file = createLetterFile(fileName, utf8Names);
   if (file == nullptr) return false;
   bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   int savedErrno = errno;
@@ -134,7 +126,7 @@ bool writeApplicationFile(const NodeApplication& a, int year, bool utf8Names) {
   }
   if (!written) {
     // A letter cut short (a full disk) would pass for a whole one: it goes.
-    std::remove(pathName.c_str());
+    removeLetterFile(fileName, utf8Names);
     errno = savedErrno != 0 ? savedErrno : EIO;
   }
   return written;

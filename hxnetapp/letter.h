@@ -1,5 +1,6 @@
 // The letter to the network coordinator: its file name, its 31 lines and the nodelist entry.
 #pragma once
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,11 @@ std::string applicationLetter(const NodeApplication& application, int year);
 // short is removed again).
 bool writeApplicationFile(const NodeApplication& application, int year, bool utf8Names);
 
-// The name under which the current directory already holds this file: the exact name, else a
-// match ignoring letter case (a directory copied from DOS), else the name itself for a new file
-// (letter-posix.cc).
-std::string existingSpelling(const std::string& name);
-
+// The host's part (letter-posix.cc, letter-win32.cc): the letter's file in the current
+// directory by its CP437 name, spelled as the host names files (utf8Names: the locale writes
+// names in UTF-8). Creates or replaces it, also one of the same name in any letter case;
+// nullptr with errno set when it cannot.
+std::FILE* createLetterFile(const std::string& name, bool utf8Names);
+// Deletes that file again.
+void removeLetterFile(const std::string& name, bool utf8Names);
 }  // namespace hx

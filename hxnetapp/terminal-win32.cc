@@ -3,7 +3,6 @@
 #include "hxnetapp/terminal.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <windows.h>
 
@@ -157,25 +156,16 @@ int takeKey() {
   return byte;
 }
 
-// The same rule as on POSIX: the locale's variables ask for UTF-8.
-bool environmentWantsUtf8() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0')
-      return std::strstr(value, "UTF-8") || std::strstr(value, "utf8") ||
-             std::strstr(value, "UTF8") || std::strstr(value, "utf-8");
-  }
-  return false;
-}
 
 }  // namespace
 
 void open() {
   state.input = GetStdHandle(STD_INPUT_HANDLE);
   state.output = GetStdHandle(STD_OUTPUT_HANDLE);
-  state.utf8 = environmentWantsUtf8();
   state.keysFromTerminal = GetConsoleMode(state.input, &state.originalInputMode) != 0;
   state.outputToConsole = GetConsoleMode(state.output, &state.originalOutputMode) != 0;
+  // Windows' UTF-8 "locale" is a console set to code page 65001; pipes and files carry CP437.
+  state.utf8 = state.outputToConsole && GetConsoleOutputCP() == CP_UTF8;
   state.modesSaved = state.keysFromTerminal || state.outputToConsole;
   SetConsoleCtrlHandler(onConsoleEvent, TRUE);
   std::atexit(restore);
@@ -187,7 +177,7 @@ void restore() {
   state.wroteSomething = false;
 }
 
-bool localeIsUtf8() { return environmentWantsUtf8(); }
+bool localeIsUtf8() { return state.utf8; }
 
 bool write(std::string_view bytes) {
   state.wroteSomething = true;

@@ -17,6 +17,9 @@ if [ ! -e "$WINEPREFIX/system.reg" ]; then
 fi
 # Stays up 120 seconds after its last program ends; scripts/test.sh ends it when done.
 /usr/lib/wine/wineserver -p120 >/dev/null 2>&1 || true
+# The server's first program starts wine's own services, which would keep that program's
+# output pipes open as long as they run: they start here, on no pipe of a test's.
+/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
 unset _wine_root
 if [ "${BASH_SOURCE[0]}" = "$0" ] && [ $# -gt 0 ]; then
   exec "$@"

@@ -28,6 +28,25 @@ def door_sys(graphics):
     return "\r\n".join(lines) + "\r\n"
 
 
+def connect_back_visit(test, t, exit_seconds=1.0):
+    """The probe's visit over the line it connected back to (DOOR32_STDIO, node 2), until the
+    host hangs up, after which the door is gone within exit_seconds."""
+    with t:
+        t.wait_for("Run Zor Stats")
+        t.send("y")
+        t.wait_for("ANSI yes, colour yes, UTF-8 no")
+        t.wait_for("Caller [John Doe] node 2 BBS [Mystic BBS 1.12]")
+        t.wait_for("Box")
+        t.settle(0.2)
+        # Raw bytes, no telnet: 0xFF goes out once and comes in as itself.
+        test.assertIn(b"Box \xb0\xb1\xb2\xdb\xff end", bytes(t.raw))
+        t.send(b"he\xff\xfbllo\r")
+        t.wait_for("You typed [hello]")
+        t.hang_up()
+        t.proc.wait(timeout=exit_seconds)
+        test.assertEqual(t.proc.returncode, 0)
+
+
 class DoorKit(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="doorkit")
@@ -179,20 +198,7 @@ class DoorKit(unittest.TestCase):
             port = listener.getsockname()[1]
             t = self.start(["DOOR32.SYS", "-N", "2", "-CONNECT", str(port)], mode="connect",
                            listener=listener)
-        with t:
-            t.wait_for("Run Zor Stats")
-            t.send("y")
-            t.wait_for("ANSI yes, colour yes, UTF-8 no")
-            t.wait_for("Caller [John Doe] node 2 BBS [Mystic BBS 1.12]")
-            t.wait_for("Box")
-            t.settle(0.2)
-            # Raw bytes, no telnet: 0xFF goes out once and comes in as itself.
-            self.assertIn(b"Box \xb0\xb1\xb2\xdb\xff end", bytes(t.raw))
-            t.send(b"he\xff\xfbllo\r")
-            t.wait_for("You typed [hello]")
-            t.hang_up()
-            t.proc.wait(timeout=1.0)
-            self.assertEqual(t.proc.returncode, 0)
+        connect_back_visit(self, t)
 
     def test_connect_back_that_fails(self):
         self.write("DOOR32.SYS", DOOR32_STDIO)

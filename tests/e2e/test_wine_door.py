@@ -1,13 +1,15 @@
 """The Windows build's door under wine, started as a Windows BBS starts a socket door (bbshost):
 a visit over the inherited socket with telnet commands, 0xFF doubled, a hang-up, no CPU while
-waiting, and a drop file naming a handle that is no socket."""
-import os
-import time
+waiting, a drop file naming a handle that is no socket, and the connect-back line; and a local
+visit in wine's console on a pseudo-terminal."""
+import re
+import socket
 import unittest
 
+import test_doorkit as kit
 from doorvisit import League, MAIN_PROMPT
-from termharness import cpu_seconds
-from wineharness import door_process, run, socket_visit
+from termharness import Terminal, cpu_seconds
+from wineharness import WINE, door_process, exe, run, socket_visit
 
 ENV = {"ZODOOR_NO_PAUSE": "1", "LANG": "C", "LC_ALL": "C"}
 DOOR32 = "2\r\n%s\r\n38400\r\nMystic BBS 1.12\r\n7\r\nAnn Lee\r\nAL\r\n20\r\n45\r\n1\r\n4\r\n"
@@ -75,6 +77,41 @@ class WineDoorTest(unittest.TestCase):
                 self.assertIn(b"The caller's socket %s is not open" % number.encode(),
                               result.stderr)
 
+    def test_connect_back_to_the_host(self):
+        self.league.write_door("DOOR32.SYS", kit.DOOR32_STDIO.encode())
+        with socket.create_server(("127.0.0.1", 0)) as listener:
+            port = str(listener.getsockname()[1])
+            t = Terminal([WINE, exe("kitprobe"), "DOOR32.SYS", "-N", "2", "-CONNECT", port],
+                         cwd=self.league.door, env=ENV, mode="connect", listener=listener)
+        kit.connect_back_visit(self, t, exit_seconds=3.0)
+
+    def test_connect_back_that_fails(self):
+        self.league.write_door("DOOR32.SYS", kit.DOOR32_STDIO.encode())
+        with socket.create_server(("127.0.0.1", 0)) as closed:
+            port = closed.getsockname()[1]
+        result = run("kitprobe", ["DOOR32.SYS", "-CONNECT", str(port)], cwd=self.league.door,
+                     env=ENV, timeout=30)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"Cannot connect to 127.0.0.1:%d: " % port, result.stderr)
+
+    def test_local_visit_in_the_console_ends_by_its_exit_and_by_ctrl_c(self):
+        # Wine's console draws the door's screen on the pseudo-terminal in its own way, in
+        # UTF-8 and a character at a time; the keys and the ends of the visit are the door's.
+        # Ctrl-C ends the visit through the door's console handler, as a hang-up.
+        for label, keys in (("exit", [b"y", b"x"]), ("Ctrl-C", [b"\x03"])):
+            with self.subTest(label), \
+                    Terminal([WINE, exe("zodoor"), "LOCAL"], cwd=self.league.door, env=ENV,
+                             encoding="utf-8") as t:
+                t.wait_for("Run Zor Stats", timeout=20)
+                for key in keys:
+                    t.send(key)
+                    t.settle(0.5)
+                self.assertEqual(t.wait_exit(10), 0)
+                if label == "exit":
+                    t.wait_for("Returning you to DOS")
+                else:
+                    plain = re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]|\x1b[78]|[\r\n]", b"", bytes(t.raw))
+                    self.assertRegex(plain, rb"Carrier ?lost ?\.\.\.")
 
 if __name__ == "__main__":
     unittest.main()

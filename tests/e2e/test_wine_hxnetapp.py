@@ -1,5 +1,5 @@
 """The Windows build's HXNETAPP under wine with its keys from a pipe: the same letter as on
-Linux, the system summary from Windows, and the end of input."""
+Linux, named by its characters, the system summary from Windows, and the end of input."""
 import os
 import re
 import shutil
@@ -9,7 +9,9 @@ import unittest
 import test_hxnetapp as questionnaire
 from wineharness import run
 
-ENV = {"LANG": "C", "LC_ALL": "C", "HXNETAPP_TODAY": "2026-12-20"}
+# Keys and screen in CP437 on pipes whatever the locale, which wine needs in UTF-8 to give a
+# file a name beyond ASCII.
+ENV = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "HXNETAPP_TODAY": "2026-12-20"}
 
 
 class WineHxnetappTest(unittest.TestCase):
@@ -31,6 +33,16 @@ class WineHxnetappTest(unittest.TestCase):
         self.assertIn(b"\xfe Press any key to continue", result.stdout)
         self.assertIn(b'A text file by the name of "', result.stdout)
         self.assertIn(b"PUBLIC.NAP", result.stdout)
+
+    def test_letter_is_named_by_the_characters_of_its_cp437_name(self):
+        keys = questionnaire.scripted_input(
+            questionnaire.with_answers(**{"Enter your real name": "hans m\x81ller"}))
+        result = self.run_keys(keys)
+        self.assertEqual(result.returncode, 0, result.stdout[-2000:])
+        self.assertEqual(os.listdir(self.dir), ["M\u00fcller.NAP"])
+        self.assertIn(b"M\x81LLER.NAP", result.stdout)  # a to z alone are capitalised
+        with open(os.path.join(self.dir, "M\u00fcller.NAP"), "rb") as f:
+            self.assertIn(b"SysOp Name.................. Hans M\x81ller\r\n", f.read())
 
     def test_system_summary_comes_from_windows(self):
         result = self.run_keys(questionnaire.scripted_input(questionnaire.DARK_STAR))
