@@ -1,6 +1,7 @@
 // The sysop's console in the batch modes: ANSI on a terminal, plain lines in a log.
 #include "zodoor/base/local_console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -67,19 +68,31 @@ void moveTo(int row, int column) {
 
 // Texts printed here come from the game's files, which remote players fill: a control byte in
 // them (ESC above all) must not reach the sysop's terminal or log as a command.
+static inline bool isControlByte(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  return (b < 0x20 && c != '\n' && c != '\t') || b == 0x7F;
+}
+
 static std::string shownText(std::string_view cp437Text) {
   std::string out(cp437Text);
-  for (char& c : out) {
-    unsigned char b = static_cast<unsigned char>(c);
-    if ((b < 0x20 && c != '\n' && c != '\t') || b == 0x7F) c = '?';
-  }
+  for (char& c : out)
+    if (isControlByte(c)) c = '?';
   return out;
 }
 
 void print(std::string_view cp437Text) {
-  std::string shown = shownText(cp437Text);
-  write(console().utf8 ? cp437::toUtf8(shown) : shown);
-  for (char c : shown) console().column = c == '\n' ? 1 : console().column + 1;
+  Console& c = console();
+  const bool plain =
+      std::none_of(cp437Text.begin(), cp437Text.end(), [](char b) { return isControlByte(b); });
+  if (plain && !c.utf8) {
+    write(cp437Text);
+  } else {
+    const std::string shown = shownText(cp437Text);
+    write(c.utf8 ? cp437::toUtf8(shown) : shown);
+  }
+  const size_t lineEnd = cp437Text.rfind('\n');
+  c.column = lineEnd == std::string_view::npos ? c.column + static_cast<int>(cp437Text.size())
+                                               : static_cast<int>(cp437Text.size() - lineEnd);
 }
 
 void printLine(std::string_view cp437Text) {

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 namespace text {
 
@@ -135,43 +137,114 @@ std::optional<int32_t> roundToInt32(double value) {
   return static_cast<int32_t>(rounded);
 }
 
-std::string numberText(int64_t value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
-
 namespace {
 
-// Shortest digits of a finite value, in the house form (see numberText).
+// The sign blank or minus sign of a number text.
+char* putSign(char* at, bool negative) {
+  *at = negative ? '-' : ' ';
+  return at + 1;
+}
+
+char* putDigits(char* at, uint64_t magnitude) {
+  return std::to_chars(at, at + 20, magnitude).ptr;
+}
+
+// A decimal point and four places of a fraction of ten-thousandths, without trailing zeros;
+// nothing for no fraction.
+char* putFourPlaces(char* at, uint64_t fraction) {
+  if (fraction == 0) return at;
+  *at++ = '.';
+  for (uint64_t unit = 1000; unit != 0; unit /= 10)
+    *at++ = static_cast<char>('0' + fraction / unit % 10);
+  while (at[-1] == '0') --at;
+  return at;
+}
+
+void setInteger(NumberChars& out, int64_t value) {
+  const bool negative = value < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  out.size = static_cast<size_t>(putDigits(putSign(out.bytes, negative), magnitude) - out.bytes);
+}
+
+void setText(NumberChars& out, std::string_view text) {
+  std::memcpy(out.bytes, text.data(), text.size());
+  out.size = text.size();
+}
+
+// Shortest digits of a value, in the house form (see numberText).
 template <typename F>
-std::string floatText(F value) {
-  if (std::isnan(value)) return " NaN";
-  if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
-  if (value == 0) return " 0";
+NumberChars floatChars(F value) {
+  NumberChars out;
+  if (std::isnan(value)) return setText(out, " NaN"), out;
+  if (std::isinf(value)) return setText(out, value < 0 ? "-Inf" : " Inf"), out;
+  if (value == 0) return setText(out, " 0"), out;
   F magnitude = std::fabs(value);
   // Written without an exponent, a whole value needs all its integer digits whatever the
   // precision, and of the texts that long its own digits are the closest: it prints as an
   // integer.
   if (magnitude < F(1e16) && magnitude == std::trunc(magnitude))
-    return numberText(static_cast<int64_t>(value));
-  char buf[128];
-  std::string digits;
-  if (magnitude >= F(1e16) || magnitude < F(1e-6)) {
-    auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    digits.assign(buf, result.ptr);
-    for (char& c : digits)
-      if (c == 'e') c = 'E';
-  } else {
-    auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed);
-    digits.assign(buf, result.ptr);
-    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+    return setInteger(out, static_cast<int64_t>(value)), out;
+  char* const digits = putSign(out.bytes, value < 0);
+  char* const end = out.bytes + sizeof out.bytes;
+  if constexpr (std::is_same_v<F, double>) {
+    // A double that is the nearest one to a decimal of at most four places and 13 digits has
+    // that decimal as its shortest text: two decimals of 15 digits or fewer are never nearest
+    // to the same double.
+    constexpr double kPlaces = 10000;
+    if (magnitude < 1e9) {
+      const double scaled = std::nearbyint(magnitude * kPlaces);
+      if (scaled / kPlaces == magnitude) {
+        const auto units = static_cast<uint64_t>(scaled);
+        const uint64_t whole = units / 10000, fraction = units % 10000;
+        char* at = whole != 0 ? putDigits(digits, whole) : digits;
+        at = putFourPlaces(at, fraction);
+        out.size = static_cast<size_t>(at - out.bytes);
+        return out;
+      }
+    }
   }
-  return (value < 0 ? "-" : " ") + digits;
+  if (magnitude >= F(1e16) || magnitude < F(1e-6)) {
+    char* last = std::to_chars(digits, end, magnitude, std::chars_format::scientific).ptr;
+    std::replace(digits, last, 'e', 'E');
+    out.size = static_cast<size_t>(last - out.bytes);
+  } else {
+    char* last = std::to_chars(digits, end, magnitude, std::chars_format::fixed).ptr;
+    // No 0 before the decimal point.
+    if (last - digits > 1 && digits[0] == '0' && digits[1] == '.') {
+      std::memmove(digits, digits + 1, static_cast<size_t>(last - digits - 1));
+      --last;
+    }
+    out.size = static_cast<size_t>(last - out.bytes);
+  }
+  return out;
 }
 
 }  // namespace
 
-std::string numberText(double value) { return floatText(value); }
-std::string numberText(float value) { return floatText(value); }
+NumberChars numberChars(int64_t value) {
+  NumberChars out;
+  setInteger(out, value);
+  return out;
+}
+NumberChars numberChars(double value) { return floatChars(value); }
+NumberChars numberChars(float value) { return floatChars(value); }
+
+NumberChars numberChars(Currency value) {
+  NumberChars out;
+  const bool negative = value.units < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value.units)
+                                      : static_cast<uint64_t>(value.units);
+  const uint64_t whole = magnitude / 10000, fraction = magnitude % 10000;
+  char* at = putSign(out.bytes, negative);
+  if (whole != 0 || fraction == 0) at = putDigits(at, whole);
+  out.size = static_cast<size_t>(putFourPlaces(at, fraction) - out.bytes);
+  return out;
+}
+
+std::string numberText(int64_t value) { return std::string(numberChars(value).view()); }
+std::string numberText(double value) { return std::string(numberChars(value).view()); }
+std::string numberText(float value) { return std::string(numberChars(value).view()); }
+std::string numberText(Currency value) { return std::string(numberChars(value).view()); }
 
 std::optional<Currency> toCurrency(double value) {
   if (!std::isfinite(value)) return std::nullopt;
@@ -198,20 +271,5 @@ Currency multiply(Currency a, Currency b) {
   return Currency{static_cast<int64_t>(quotient)};
 }
 
-std::string numberText(Currency value) {
-  bool negative = value.units < 0;
-  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value.units)
-                                : static_cast<uint64_t>(value.units);
-  uint64_t whole = magnitude / 10000, fraction = magnitude % 10000;
-  std::string out = negative ? "-" : " ";
-  if (whole != 0 || fraction == 0) out += std::to_string(whole);
-  if (fraction != 0) {
-    std::string digits = std::to_string(fraction);
-    digits.insert(0, 4 - digits.size(), '0');
-    while (digits.back() == '0') digits.pop_back();
-    out += "." + digits;
-  }
-  return out;
-}
 
 }  // namespace text

@@ -37,6 +37,16 @@ std::string numberText(double value);
 std::string numberText(float value);
 inline std::string numberText(int value) { return numberText(static_cast<int64_t>(value)); }
 
+// The same texts held in place, for writers that put many of them.
+struct NumberChars {
+  char bytes[40];
+  size_t size = 0;
+  std::string_view view() const { return {bytes, size}; }
+};
+NumberChars numberChars(int64_t value);
+NumberChars numberChars(double value);
+NumberChars numberChars(float value);
+
 // Fixed point with four decimals: a signed count of ten-thousandths.
 struct Currency {
   int64_t units = 0;  // ten-thousandths
@@ -49,5 +59,6 @@ inline Currency add(Currency a, Currency b) { return {a.units + b.units}; }
 inline Currency currencyOf(int64_t whole) { return {whole * 10000}; }
 // At most four decimals: " 1.25", "-.0001", " 9999".
 std::string numberText(Currency value);
+NumberChars numberChars(Currency value);
 
 }  // namespace text

@@ -1,8 +1,11 @@
 // Tests of the shared text rules.
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "zodoor/base/text.h"
 
@@ -143,6 +146,32 @@ TEST(TextTest, NumberTextFractions) {
   EXPECT_EQ(text::numberText(0.1f), " .1");
   EXPECT_EQ(text::numberText(12.5f), " 12.5");
   EXPECT_EQ(text::numberText(16777216.0f), " 16777216");
+}
+
+// Short decimals take a fast path; their texts must be those of the shortest digits that read
+// back as the same double, as std::to_chars gives them.
+TEST(TextTest, NumberTextOfShortDecimalsIsTheShortestForm) {
+  const auto shortest = [](double v) {
+    char buf[64];
+    char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed).ptr;
+    std::string digits(buf, end);
+    if (digits.rfind("0.", 0) == 0) digits.erase(0, 1);
+    return (v < 0 ? "-" : " ") + digits;
+  };
+  std::vector<double> values;
+  for (int k = -30000; k <= 30000; ++k) {
+    values.push_back(k / 50.0);   // commanders required
+    values.push_back(k / 100.0);  // carriers required
+    values.push_back(k / 10000.0);
+    values.push_back(k / 3.0);    // no short decimal: the full rule
+  }
+  for (double v : {999999999.9999, 999999999.99995, 1e9 + 0.5, 123456789.0001, 0.00015, 1e-5,
+                   2147483647 / 50.0, -2147483648.0 / 100, 0.1 + 0.2, 1.0000000000000002})
+    values.push_back(v);
+  for (double v : values) {
+    if (v == 0) continue;
+    ASSERT_EQ(text::numberText(v), shortest(v)) << v;
+  }
 }
 
 TEST(TextTest, Currency) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "zodoor/base/config.h"
 #include "zodoor/base/dosfile.h"
@@ -46,7 +47,7 @@ const std::string kRule =
 
 // Everything one entry of the three files shows.
 struct SpyEntry {
-  std::string bbsName;
+  std::string_view bbsName;  // held by the scan's inputs
   std::string empireName;
   char letter = 'A';
   spyfile::SpyRecord report;
@@ -69,125 +70,188 @@ struct SpyInputs {
   scorelist::ScoreList netWorths;
 };
 
-// Number texts of the figures.
-std::string N(int32_t value) { return text::numberText(static_cast<int64_t>(value)); }
-std::string N(double value) { return text::numberText(value); }
-std::string N(text::Currency value) { return text::numberText(value); }
+// What an entry shows beside its fixed texts, each figure as its number text.
+enum Figure {
+  kBbsName, kPlayerName, kLetter, kRegions, kTroopers, kMorale, kJets, kMissileBases, kTanks,
+  kDefense, kAttack, kCommanders, kCarriers, kNetWorth, kActual, kAgents, kMaxPoints, kMinPoints,
+  kRecommended, kDiff, kFigureCount
+};
 
-// The text blank-filled on the right or cut to width characters.
-std::string padded(std::string_view value, int width) {
-  std::string field(value);
-  return text::PadField(field, ' ', width, 2);
+// The colours of an entry's texts; the colour bulletin writes each as its sequence, the plain
+// bulletin leaves them out.
+enum class Colour { kRule, kBlue, kMagenta, kWhite, kGrey, kYellow };
+
+// One item of an entry line: a colour, a fixed text, a figure, or a labelled figure (the label
+// in grey, the figure in yellow).
+struct Item {
+  enum class Kind { kColour, kText, kFigure, kLabelled } kind;
+  std::string_view text = {};
+  Colour colour = Colour::kGrey;
+  Figure figure = kBbsName;
+};
+constexpr Item C(Colour c) { return {.kind = Item::Kind::kColour, .colour = c}; }
+constexpr Item T(std::string_view text) { return {.kind = Item::Kind::kText, .text = text}; }
+constexpr Item F(Figure f) { return {.kind = Item::Kind::kFigure, .figure = f}; }
+constexpr Item L(std::string_view label, Figure f) {
+  return {.kind = Item::Kind::kLabelled, .text = label, .figure = f};
 }
 
-// The colour sequences of the colour bulletin; the plain bulletin has none.
-struct EntryColours {
-  std::string_view rule, blue, magenta, white, grey, yellow;
+// The 21 lines of an entry, each ended CR LF.
+const std::initializer_list<Item> kEntryLines[] = {
+    {C(Colour::kRule), T(kRule)},
+    {C(Colour::kBlue), T("BBS Name: "), C(Colour::kWhite), F(kBbsName)},
+    {C(Colour::kMagenta), T("Player Name: "), C(Colour::kWhite), F(kPlayerName),
+     C(Colour::kMagenta), T("Player Letter: "), C(Colour::kWhite), F(kLetter)},
+    {C(Colour::kRule), T(kRule)},
+    {L("Regions:", kRegions)},
+    {L("[Troopers=", kTroopers), C(Colour::kGrey), T("]    [Morale="), C(Colour::kYellow),
+     F(kMorale), T("%"), C(Colour::kGrey), T("]")},
+    {T("[Jets="), C(Colour::kYellow), F(kJets), C(Colour::kGrey), T("]  [MissleBases="),
+     C(Colour::kYellow), F(kMissileBases), C(Colour::kGrey), T("]  [Tanks="), C(Colour::kYellow),
+     F(kTanks), C(Colour::kGrey), T("]")},
+    {L("Defense Strength:", kDefense)},
+    {L("Attack Strength:", kAttack)},
+    {L("Commanders Required:", kCommanders)},
+    {L("Carriers Required:", kCarriers)},
+    {C(Colour::kGrey)},
+    {L("Net Worth:", kNetWorth)},
+    {L("Actual Net Worth:", kActual)},
+    {L("Possible Agents:", kAgents)},
+    {L("Max. Attack Points to Send:", kMaxPoints)},
+    {L("Min. Attack Points to Send:", kMinPoints)},
+    {L("Recommended Attack Points:", kRecommended)},
+    {L("Diff =[", kDiff), C(Colour::kGrey), T("]")},
+    {C(Colour::kWhite)},
+    {C(Colour::kWhite)},
 };
-constexpr EntryColours kAnsiColours{"\x1b[1;30m", "\x1b[1;34m", "\x1b[1;35m",
-                                    "\x1b[1;37m", "\x1b[0;37m", "\x1b[1;33m"};
-constexpr EntryColours kPlainColours{};
 
-// The number texts and the name column of one entry, made once for both bulletins.
+// The colour bulletin's sequence of each colour.
+std::string_view ansiCode(Colour c) {
+  switch (c) {
+    case Colour::kRule: return "\x1b[1;30m";
+    case Colour::kBlue: return "\x1b[1;34m";
+    case Colour::kMagenta: return "\x1b[1;35m";
+    case Colour::kWhite: return "\x1b[1;37m";
+    case Colour::kGrey: return "\x1b[0;37m";
+    case Colour::kYellow: return "\x1b[1;33m";
+  }
+  return {};
+}
+
+// An entry of one bulletin made ready to write: runs of fixed bytes, each followed by a figure
+// (the last run by none).
+struct EntryLayout {
+  struct Run {
+    std::string fixed;
+    std::optional<Figure> figure;
+  };
+  std::vector<Run> runs;
+  size_t fixedSize = 0;
+};
+
+EntryLayout entryLayout(bool coloured) {
+  EntryLayout layout;
+  std::string fixed;
+  for (const std::initializer_list<Item>& line : kEntryLines) {
+    for (const Item& item : line) {
+      switch (item.kind) {
+        case Item::Kind::kColour:
+          if (coloured) fixed += ansiCode(item.colour);
+          break;
+        case Item::Kind::kText: fixed += item.text; break;
+        case Item::Kind::kLabelled:
+          if (coloured) fixed += ansiCode(Colour::kGrey);
+          fixed += item.text;
+          if (coloured) fixed += ansiCode(Colour::kYellow);
+          [[fallthrough]];
+        case Item::Kind::kFigure:
+          layout.fixedSize += fixed.size();
+          layout.runs.push_back({std::move(fixed), item.figure});
+          fixed.clear();
+          break;
+      }
+    }
+    fixed += "\r\n";
+  }
+  layout.fixedSize += fixed.size();
+  layout.runs.push_back({std::move(fixed), std::nullopt});
+  return layout;
+}
+
+// The texts of an entry's figures; the numbers are held in place.
 struct EntryTexts {
-  std::string nameColumn;
-  std::string regions, troopers, morale, jets, missileBases, tanks;
-  std::string defense, attack, commanders, carriers;
-  std::string netWorth, actual, agents, maxPoints, minPoints, recommended, diff;
+  std::array<std::string_view, kFigureCount> figures;
+  std::array<text::NumberChars, kFigureCount> numbers;
+  char nameColumn[kNameColumn];
 };
 
-EntryTexts entryTexts(const SpyEntry& e) {
+void setNumber(EntryTexts& t, Figure f, const text::NumberChars& number) {
+  t.numbers[f] = number;
+  t.figures[f] = t.numbers[f].view();
+}
+
+void fillTexts(EntryTexts& t, const SpyEntry& e) {
   const spyfile::SpyRecord& r = e.report;
   const SpyEstimate& x = e.estimate;
-  return {padded(e.empireName, kNameColumn),
-          N(r.regions),
-          N(r.troopers),
-          N(r.morale),
-          N(r.jets),
-          N(r.missileBases),
-          N(r.tanks),
-          N(e.defenseStrength),
-          N(e.attackStrength),
-          N(e.commandersRequired),
-          N(e.carriersRequired),
-          N(e.netWorth),
-          N(x.actualNetWorth),
-          N(x.possibleAgents),
-          N(x.maxAttackPoints),
-          N(x.minAttackPoints),
-          N(x.recommendedAttackPoints),
-          N(x.diff)};
+  t.figures[kBbsName] = e.bbsName;
+  putFitted(t.nameColumn, e.empireName, kNameColumn, false);
+  t.figures[kPlayerName] = std::string_view(t.nameColumn, kNameColumn);
+  t.figures[kLetter] = std::string_view(&e.letter, 1);
+  for (auto [figure, value] : {std::pair{kRegions, r.regions}, {kTroopers, r.troopers},
+                               {kMorale, r.morale}, {kJets, r.jets},
+                               {kMissileBases, r.missileBases}, {kTanks, r.tanks},
+                               {kNetWorth, e.netWorth}, {kActual, x.actualNetWorth},
+                               {kAgents, x.possibleAgents}, {kMaxPoints, x.maxAttackPoints},
+                               {kMinPoints, x.minAttackPoints}})
+    setNumber(t, figure, text::numberChars(int64_t{value}));
+  for (auto [figure, value] :
+       {std::pair{kDefense, e.defenseStrength}, {kAttack, e.attackStrength},
+        {kCommanders, e.commandersRequired}, {kCarriers, e.carriersRequired}})
+    setNumber(t, figure, text::numberChars(value));
+  setNumber(t, kRecommended, text::numberChars(x.recommendedAttackPoints));
+  setNumber(t, kDiff, text::numberChars(x.diff));
 }
 
-// Appends one entry of a bulletin, with colours (SPYDATA.ANS) or without (SPYDATA.ASC); every
-// line ends CR LF. The plain entry is the colour entry without its colour sequences.
-void appendBulletinEntry(OutputFile& out, const SpyEntry& e, const EntryTexts& t,
-                         const EntryColours& c) {
-  auto line = [&out](std::initializer_list<std::string_view> pieces) {
-    size_t length = 2;
-    for (std::string_view piece : pieces) length += piece.size();
-    char* at = room(out, length);
-    for (std::string_view piece : pieces) at = put(at, piece);
-    added(out, put(at, "\r\n"));
-  };
-  auto figure = [&](std::string_view label, std::string_view number) {
-    line({c.grey, label, c.yellow, number});
-  };
-  const std::string_view letter(&e.letter, 1);
-  line({c.rule, kRule});
-  line({c.blue, "BBS Name: ", c.white, e.bbsName});
-  line({c.magenta, "Player Name: ", c.white, t.nameColumn, c.magenta, "Player Letter: ", c.white,
-        letter});
-  line({c.rule, kRule});
-  figure("Regions:", t.regions);
-  line({c.grey, "[Troopers=", c.yellow, t.troopers, c.grey, "]    [Morale=", c.yellow, t.morale,
-        "%", c.grey, "]"});
-  line({"[Jets=", c.yellow, t.jets, c.grey, "]  [MissleBases=", c.yellow, t.missileBases, c.grey,
-        "]  [Tanks=", c.yellow, t.tanks, c.grey, "]"});
-  figure("Defense Strength:", t.defense);
-  figure("Attack Strength:", t.attack);
-  figure("Commanders Required:", t.commanders);
-  figure("Carriers Required:", t.carriers);
-  line({c.grey});
-  figure("Net Worth:", t.netWorth);
-  figure("Actual Net Worth:", t.actual);
-  figure("Possible Agents:", t.agents);
-  figure("Max. Attack Points to Send:", t.maxPoints);
-  figure("Min. Attack Points to Send:", t.minPoints);
-  figure("Recommended Attack Points:", t.recommended);
-  line({c.grey, "Diff =[", c.yellow, t.diff, c.grey, "]"});
-  line({c.white});
-  line({c.white});
+// Appends one entry of a bulletin; the plain entry is the colour entry without its colour
+// sequences.
+void appendBulletinEntry(OutputFile& out, const EntryLayout& layout, const EntryTexts& t) {
+  size_t size = layout.fixedSize;
+  for (std::string_view figure : t.figures) size += figure.size();
+  char* at = room(out, size);
+  for (const EntryLayout::Run& run : layout.runs) {
+    at = put(at, run.fixed);
+    if (run.figure) at = put(at, t.figures[*run.figure]);
+  }
+  added(out, at);
 }
 
 // Little-endian fields of the database record.
 template <typename T>
-void put(std::string& out, T value) {
+char* putLittleEndian(char* at, T value) {
   unsigned char bytes[sizeof(T)];
   std::memcpy(bytes, &value, sizeof(T));
   if constexpr (std::endian::native == std::endian::big)
     for (size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
-  out.append(reinterpret_cast<const char*>(bytes), sizeof(T));
+  return put(at, std::string_view(reinterpret_cast<const char*>(bytes), sizeof(T)));
 }
 
 // The 154-byte record of the database.
-std::string databaseRecord(const SpyEntry& e) {
+void appendDatabaseRecord(OutputFile& out, const SpyEntry& e) {
   const spyfile::SpyRecord& r = e.report;
   const SpyEstimate& x = e.estimate;
-  std::string out;
-  out.reserve(kRecordSize);
-  out += padded(e.bbsName, kDatabaseNameSize);
-  out += padded(e.empireName, kDatabaseNameSize);
-  put<int16_t>(out, static_cast<int16_t>(r.morale));
-  for (int32_t v : {r.regions, r.troopers, r.jets, r.missileBases, r.tanks}) put<int32_t>(out, v);
+  char* at = room(out, kRecordSize);
+  at = putFitted(at, e.bbsName, kDatabaseNameSize, false);
+  at = putFitted(at, e.empireName, kDatabaseNameSize, false);
+  at = putLittleEndian<int16_t>(at, static_cast<int16_t>(r.morale));
+  for (int32_t v : {r.regions, r.troopers, r.jets, r.missileBases, r.tanks})
+    at = putLittleEndian<int32_t>(at, v);
   for (double v : {e.defenseStrength, e.attackStrength, e.commandersRequired, e.carriersRequired})
-    put<double>(out, v);
+    at = putLittleEndian<double>(at, v);
   for (int32_t v :
        {e.netWorth, x.actualNetWorth, x.possibleAgents, x.maxAttackPoints, x.minAttackPoints})
-    put<int32_t>(out, v);
-  put<int64_t>(out, x.recommendedAttackPoints.units);
-  put<int64_t>(out, x.diff.units);
-  return out;
+    at = putLittleEndian<int32_t>(at, v);
+  at = putLittleEndian<int64_t>(at, x.recommendedAttackPoints.units);
+  added(out, putLittleEndian<int64_t>(at, x.diff.units));
 }
 
 // A cleared console with the banner on row 1.
@@ -254,7 +318,7 @@ std::optional<SpyEntry> makeEntry(const SpyInputs& in, const spyfile::SpyRecord&
   e.report = report;
   e.letter = planetfile::empireLetter(slot);
   e.empireName = planetfile::cleanEmpireName(names[slot - 1]);
-  e.bbsName = in.bbsNames[planet].value_or("");
+  if (const std::optional<std::string>& bbs = in.bbsNames[planet]) e.bbsName = *bbs;
   e.netWorth = scorelist::empireNetWorth(in.netWorths, e.empireName).value_or(0);
   const spyfile::SpyRecord& r = report;
   std::optional<SpyEstimate> estimate =
@@ -302,6 +366,9 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   in.netWorths = scorelist::readList(text::trim(cfg.gameDir), scorelist::kPlyWorth)
                      .value_or(scorelist::ScoreList{});
 
+  const EntryLayout ansiLayout = entryLayout(true);
+  const EntryLayout asciiLayout = entryLayout(false);
+  EntryTexts texts;
   int entriesOnPage = 0;
   for (int planet = 1; planet <= kPlanets; ++planet) {
     progress.color(kDarkGrey);
@@ -318,10 +385,10 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
         continue;
       }
       printProgress(progress, *e);
-      const EntryTexts texts = entryTexts(*e);
-      appendBulletinEntry(ansi, *e, texts, kAnsiColours);
-      appendBulletinEntry(ascii, *e, texts, kPlainColours);
-      append(database, databaseRecord(*e));
+      fillTexts(texts, *e);
+      appendBulletinEntry(ansi, ansiLayout, texts);
+      appendBulletinEntry(ascii, asciiLayout, texts);
+      appendDatabaseRecord(database, *e);
       for (OutputFile* f : {&ansi, &ascii, &database}) blockDone(*f);
       if (++entriesOnPage == kEntriesPerPage) {
         drawBanner(progress);

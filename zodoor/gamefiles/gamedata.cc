@@ -1,6 +1,9 @@
 // Layout version, paths and zero-filled byte reads of the game's byte files.
 #include "zodoor/gamefiles/gamedata.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 
@@ -25,16 +28,14 @@ std::optional<int64_t> offsetOfPosition(double positionFrom1) {
 ByteRange bytesAt(std::string_view file, std::optional<int64_t> offset, size_t count) {
   ByteRange out{std::string(count, '\0'), false};
   if (!offset) return out;
-  int64_t size = static_cast<int64_t>(file.size());
-  size_t found = 0;
-  for (size_t i = 0; i < count; ++i) {
-    int64_t at = *offset + static_cast<int64_t>(i);
-    if (at >= 0 && at < size) {
-      out.bytes[i] = file[static_cast<size_t>(at)];
-      ++found;
-    }
-  }
-  out.complete = found == count;
+  // The part of [offset, offset + count) that lies inside the file.
+  const int64_t size = static_cast<int64_t>(file.size());
+  const int64_t first = std::max<int64_t>(*offset, 0);
+  const int64_t last = std::min<int64_t>(*offset + static_cast<int64_t>(count), size);
+  if (first < last)
+    std::memcpy(out.bytes.data() + (first - *offset), file.data() + first,
+                static_cast<size_t>(last - first));
+  out.complete = first == *offset && last - first == static_cast<int64_t>(count);
   return out;
 }
 

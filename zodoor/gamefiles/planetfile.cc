@@ -34,9 +34,10 @@ std::optional<int> empireSlot(std::string_view letter) {
 
 std::string cleanEmpireName(std::string_view raw) {
   std::string name;
+  name.reserve(raw.size());
   for (char c : raw) {
     if (c == '\r' || c == '\x1a') break;
-    if (c != '\0') name += c;
+    if (c != '\0') name.push_back(c);
   }
   return text::trim(name);
 }
