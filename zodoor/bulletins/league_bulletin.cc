@@ -54,81 +54,99 @@ std::string repeated(std::string_view piece, int times) {
   return out;
 }
 
-// value fitted into width columns as PadField fits it (mode 2 left-aligned, mode 1 right),
-// written at at; returns the end.
-char* putFitted(char* at, std::string_view value, size_t width, bool rightAligned) {
-  value = value.substr(0, width);
-  const size_t fill = width - value.size();
-  if (rightAligned) at = static_cast<char*>(std::memset(at, ' ', fill)) + fill;
-  at = put(at, value);
-  if (!rightAligned) at = static_cast<char*>(std::memset(at, ' ', fill)) + fill;
-  return at;
-}
-
-// A line of fixed pieces and fitted values, ended with CR LF.
+// A line of fixed pieces and values fitted into columns (a value longer than its column is cut
+// to its first characters), ended with CR LF. A value is named by its place in the values the
+// line is written with.
 struct Piece {
-  std::string_view text;
-  size_t width = 0;  // 0: text as it is; otherwise the value fitted into this width
+  std::string_view text = {};
+  int value = -1;  // -1: the text as it is
+  size_t width = 0;
   bool rightAligned = false;
 };
-void appendLine(OutputFile& out, std::initializer_list<Piece> pieces) {
-  size_t length = kEndOfLine.size();
-  for (const Piece& piece : pieces) length += piece.width == 0 ? piece.text.size() : piece.width;
-  char* at = room(out, length);
-  for (const Piece& piece : pieces) {
-    at = piece.width == 0 ? put(at, piece.text)
-                          : putFitted(at, piece.text, piece.width, piece.rightAligned);
-  }
-  added(out, put(at, kEndOfLine));
+Piece leftIn(int value, size_t width) { return {.value = value, .width = width}; }
+Piece rightIn(int value, size_t width) {
+  return {.value = value, .width = width, .rightAligned = true};
 }
 
-// A value left-aligned or right-aligned in its column.
-Piece leftIn(std::string_view value, size_t width) { return {value, width, false}; }
-Piece rightIn(std::string_view value, size_t width) { return {value, width, true}; }
-
-// One empire's figures, each line of the combination from its own list.
-struct EmpireRow {
-  std::string_view name, score, regions, netWorth, scorePerRegion, worthPerRegion;
+// A line made ready to write: its bytes with blanks where the values go, and their places.
+struct LineTemplate {
+  struct Slot {
+    size_t offset, width;
+    bool rightAligned;
+    int value;
+  };
+  std::string bytes;
+  std::vector<Slot> slots;
 };
+using Lines = std::vector<LineTemplate>;
 
-// How one of the two bulletins draws its blocks, each appended to out with its line ends.
+LineTemplate lineOf(std::initializer_list<Piece> pieces) {
+  LineTemplate line;
+  for (const Piece& piece : pieces) {
+    if (piece.value < 0) {
+      line.bytes += piece.text;
+    } else {
+      line.slots.push_back({line.bytes.size(), piece.width, piece.rightAligned, piece.value});
+      line.bytes.append(piece.width, ' ');
+    }
+  }
+  line.bytes += kEndOfLine;
+  return line;
+}
+
+// Appends the lines with the values in their places.
+void putLines(OutputFile& out, const Lines& lines, const std::string_view* values = nullptr) {
+  size_t size = 0;
+  for (const LineTemplate& line : lines) size += line.bytes.size();
+  char* at = room(out, size);
+  for (const LineTemplate& line : lines) {
+    put(at, line.bytes);
+    for (const LineTemplate::Slot& slot : line.slots) {
+      const std::string_view value = values[slot.value].substr(0, slot.width);
+      put(at + slot.offset + (slot.rightAligned ? slot.width - value.size() : 0), value);
+    }
+    at += line.bytes.size();
+  }
+  added(out, at);
+}
+
+// The values of a planet's heading and of an empire's rows.
+enum PlanetValue { kPlanet };
+enum EmpireValue { kName, kScore, kRegions, kNetWorth, kScorePerRegion, kWorthPerRegion, kValues };
+
+// How one of the two bulletins draws its blocks.
 struct Layout {
   std::string_view path;
-  void (*title)(OutputFile& out);
-  void (*planetHeading)(OutputFile& out, std::string_view planet);
-  void (*empire)(OutputFile& out, const EmpireRow& row);
-  void (*closing)(OutputFile& out);
+  Lines title;
+  Lines planetHeading;  // with the planet name
+  Lines empire;         // with the EmpireValues
+  Lines closing;
 };
 
-const std::string kAsciiRule =
-    "|------------------------------|-------------|--------------|-------------|";
-const std::string kAsciiTitleIndent(27, ' ');
-
-const Layout kAscii = {
-    kAsciiBulletin,
-    [](OutputFile& out) {
-      appendLine(out, {{kAsciiTitleIndent}, {identity::kTitleAndVersion}});
-      appendLine(out, {{std::string(29, ' ')}, {"League Stats Bulletin"}});
-    },
-    [](OutputFile& out, std::string_view planet) {
-      appendLine(out, {{kAsciiRule}});
-      appendLine(out,
-                 {{"|    Planet/Player Names       |    Score    |   NetWorth   |   Regions   |"}});
-      appendLine(out, {{kAsciiRule}});
-      appendLine(out,
-                 {{"| "}, leftIn(planet, 29), {"|             |              |             |"}});
-    },
-    [](OutputFile& out, const EmpireRow& row) {
-      appendLine(out, {{"| "}, leftIn(row.name, 29), {"|"}, rightIn(row.score, 11), {"  | "},
-                       rightIn(row.netWorth, 11), {"  | "}, rightIn(row.regions, 11), {" |"}});
-      appendLine(out, {{"| Score\\Net Worth Per Region ->| ("}, rightIn(row.scorePerRegion, 9),
-                       {") | ("}, rightIn(row.worthPerRegion, 10), {") |             |"}});
-    },
-    [](OutputFile& out) {
-      appendLine(out, {{kAsciiRule}});
-      appendLine(out, {{kAsciiTitleIndent}, {"Concept by Tavi Quorndale"}});
-    },
-};
+const Layout& asciiLayout() {
+  static const Layout layout = [] {
+    const std::string rule =
+        "|------------------------------|-------------|--------------|-------------|";
+    const std::string titleIndent(27, ' ');
+    return Layout{
+        .path = kAsciiBulletin,
+        .title = {lineOf({{titleIndent}, {identity::kTitleAndVersion}}),
+                  lineOf({{std::string(29, ' ')}, {"League Stats Bulletin"}})},
+        .planetHeading =
+            {lineOf({{rule}}),
+             lineOf({{"|    Planet/Player Names       |    Score    |   NetWorth   |   Regions   |"}}),
+             lineOf({{rule}}),
+             lineOf({{"| "}, leftIn(kPlanet, 29), {"|             |              |             |"}})},
+        .empire = {lineOf({{"| "}, leftIn(kName, 29), {"|"}, rightIn(kScore, 11), {"  | "},
+                           rightIn(kNetWorth, 11), {"  | "}, rightIn(kRegions, 11), {" |"}}),
+                   lineOf({{"| Score\\Net Worth Per Region ->| ("}, rightIn(kScorePerRegion, 9),
+                           {") | ("}, rightIn(kWorthPerRegion, 10), {") |             |"}})},
+        .closing = {lineOf({{rule}}),
+                    lineOf({{titleIndent}, {"Concept by Tavi Quorndale"}})},
+    };
+  }();
+  return layout;
+}
 
 // The horizontal border of the coloured table with its four corner or crossing characters.
 std::string ansiBorder(std::string_view leftEnd, std::string_view line, std::string_view cross,
@@ -138,80 +156,102 @@ std::string ansiBorder(std::string_view leftEnd, std::string_view line, std::str
                    std::string(cross) + repeated(line, 13) + std::string(rightEnd));
 }
 
-// The fixed pieces of the coloured bulletin in code page 437.
-struct AnsiPieces {
-  std::string title1 = cp437Line("ESC[1;35m" + std::string(26, ' ') + std::string(identity::kTitle) +
-                                 " ESC[37m" + std::string(identity::kVersion));
-  std::string title2 = cp437Line("ESC[1;32m" + std::string(28, ' ') + "League Stats Bulletin");
-  std::string top = cp437Line("ESC[0;34m") + ansiBorder("╒", "═", "╤", "╕");
-  std::string middle = ansiBorder("├", "─", "┼", "┤");
-  std::string columns = cp437Line(
-      "│ESC[1;34m    Planet/Player Names       ESC[0;34m  │ESC[1;33m     Score ESC[0;34m   "
-      "│ESC[1;33m   Net Worth  ESC[0;34m│ESC[1;33m   Regions   ESC[0;34m│");
-  std::string planetStart = cp437Line("ESC[0;34m│ESC[1;37m ");
-  std::string planetEnd = cp437Line(" ESC[0;34m│              │              │             │");
-  std::string nameStart = cp437Line("ESC[0;34m│ESC[32m  ");
-  std::string scoreStart = cp437Line("ESC[34m│ESC[33m ");
-  std::string worthStart = cp437Line("ESC[34m  │ESC[33m ");
-  std::string regionsStart = cp437Line("ESC[34m  │ESC[33m");
-  std::string empireEnd = cp437Line("ESC[34m  │");
-  std::string ratioStart =
-      cp437Line("│ESC[37m  Score/Net Worth Per Region -> ESC[34m│ESC[31m (ESC[37m");
-  std::string ratioMiddle = cp437Line("ESC[31m) ESC[34m│ESC[31m (ESC[37m");
-  std::string ratioEnd = cp437Line("ESC[31m)ESC[34m │           ESC[34m  │");
-  std::string bottom =
-      cp437Line("ESC[0;34m") + ansiBorder("└", "─", "┴", "┘") + cp437Line("ESC[37m");
-  std::string footer = cp437Line("ESC[1;37m" + std::string(27, ' ') + "Concept by Tavi Quorndale");
-};
-
-const AnsiPieces& ansi() {
-  static const AnsiPieces pieces;
-  return pieces;
+const Layout& ansiLayout() {
+  static const Layout layout = [] {
+    const std::string middle = ansiBorder("├", "─", "┼", "┤");
+    // The patterns of the coloured lines, in code page 437 from here on.
+    const auto c = [](std::string_view pattern) { return cp437Line(pattern); };
+    const std::string title1 = c("ESC[1;35m" + std::string(26, ' ') +
+                                 std::string(identity::kTitle) + " ESC[37m" +
+                                 std::string(identity::kVersion));
+    const std::string title2 = c("ESC[1;32m" + std::string(28, ' ') + "League Stats Bulletin");
+    const std::string top = c("ESC[0;34m") + ansiBorder("╒", "═", "╤", "╕");
+    const std::string columns = c(
+        "│ESC[1;34m    Planet/Player Names       ESC[0;34m  │ESC[1;33m     Score ESC[0;34m   "
+        "│ESC[1;33m   Net Worth  ESC[0;34m│ESC[1;33m   Regions   ESC[0;34m│");
+    const std::string planetStart = c("ESC[0;34m│ESC[1;37m ");
+    const std::string planetEnd = c(" ESC[0;34m│              │              │             │");
+    const std::string nameStart = c("ESC[0;34m│ESC[32m  ");
+    const std::string scoreStart = c("ESC[34m│ESC[33m ");
+    const std::string worthStart = c("ESC[34m  │ESC[33m ");
+    const std::string regionsStart = c("ESC[34m  │ESC[33m");
+    const std::string empireEnd = c("ESC[34m  │");
+    const std::string ratioStart = c("│ESC[37m  Score/Net Worth Per Region -> ESC[34m│ESC[31m (ESC[37m");
+    const std::string ratioMiddle = c("ESC[31m) ESC[34m│ESC[31m (ESC[37m");
+    const std::string ratioEnd = c("ESC[31m)ESC[34m │           ESC[34m  │");
+    const std::string bottom = c("ESC[0;34m") + ansiBorder("└", "─", "┴", "┘") + c("ESC[37m");
+    const std::string footer = c("ESC[1;37m" + std::string(27, ' ') + "Concept by Tavi Quorndale");
+    return Layout{
+        .path = kAnsiBulletin,
+        .title = {lineOf({{title1}}), lineOf({{title2}}), lineOf({{top}})},
+        .planetHeading = {lineOf({{middle}}), lineOf({{columns}}), lineOf({{middle}}),
+                          lineOf({{planetStart}, leftIn(kPlanet, 30), {planetEnd}})},
+        .empire = {lineOf({{nameStart}, leftIn(kName, 30), {scoreStart}, rightIn(kScore, 11),
+                           {worthStart}, rightIn(kNetWorth, 11), {regionsStart},
+                           rightIn(kRegions, 11), {empireEnd}}),
+                   lineOf({{ratioStart}, rightIn(kScorePerRegion, 10), {ratioMiddle},
+                           rightIn(kWorthPerRegion, 10), {ratioEnd}})},
+        .closing = {lineOf({{bottom}}), lineOf({{footer}})},
+    };
+  }();
+  return layout;
 }
 
-const Layout kAnsi = {
-    kAnsiBulletin,
-    [](OutputFile& out) {
-      appendLine(out, {{ansi().title1}});
-      appendLine(out, {{ansi().title2}});
-      appendLine(out, {{ansi().top}});
-    },
-    [](OutputFile& out, std::string_view planet) {
-      appendLine(out, {{ansi().middle}});
-      appendLine(out, {{ansi().columns}});
-      appendLine(out, {{ansi().middle}});
-      appendLine(out, {{ansi().planetStart}, leftIn(planet, 30), {ansi().planetEnd}});
-    },
-    [](OutputFile& out, const EmpireRow& row) {
-      const AnsiPieces& p = ansi();
-      appendLine(out, {{p.nameStart}, leftIn(row.name, 30), {p.scoreStart}, rightIn(row.score, 11),
-                       {p.worthStart}, rightIn(row.netWorth, 11), {p.regionsStart},
-                       rightIn(row.regions, 11), {p.empireEnd}});
-      appendLine(out, {{p.ratioStart}, rightIn(row.scorePerRegion, 10), {p.ratioMiddle},
-                       rightIn(row.worthPerRegion, 10), {p.ratioEnd}});
-    },
-    [](OutputFile& out) {
-      appendLine(out, {{ansi().bottom}});
-      appendLine(out, {{ansi().footer}});
-    },
+// An empire of a planet with its lines in the four other lists; it gets a block for every
+// complete combination of them.
+struct EmpireLines {
+  const StandingsLine* score;
+  scorelist::Selection regions, netWorth, scorePerRegion, worthPerRegion;
 };
 
-// Every complete combination of the empire's lines in the other four lists, in file order.
-void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& lists,
-                     std::string_view planet, const StandingsLine& scoreLine) {
-  std::string_view empire = scoreLine.name;
-  EmpireRow row{empire, scoreLine.value, {}, {}, {}, {}};
-  for (const StandingsLine* regions : scorelist::findPlayer(lists.regions, planet, empire)) {
-    row.regions = regions->value;
-    for (const StandingsLine* worth : scorelist::findPlayer(lists.netWorth, planet, empire)) {
-      row.netWorth = worth->value;
-      for (const StandingsLine* scorePer :
-           scorelist::findPlayer(lists.scorePerRegion, planet, empire)) {
-        row.scorePerRegion = scorePer->value;
-        for (const StandingsLine* worthPer :
-             scorelist::findPlayer(lists.worthPerRegion, planet, empire)) {
-          row.worthPerRegion = worthPer->value;
-          layout.empire(out, row);
+// The blocks of both bulletins: each node record's planet name line, in node-list order, and its
+// empires, looked up once for the two bulletins.
+struct LeagueBlocks {
+  struct Planet {
+    std::string_view nameLine;
+    size_t firstEmpire, empireCount;
+  };
+  std::vector<Planet> planets;
+  std::vector<EmpireLines> empires;
+};
+
+LeagueBlocks leagueBlocks(const LeagueFiles& files) {
+  LeagueBlocks blocks;
+  nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
+    const size_t first = blocks.empires.size();
+    if (files.players) {
+      const PlayerLists& lists = *files.players;
+      for (const StandingsLine* score : scorelist::playersOfPlanet(lists.score, nameLine)) {
+        const std::string_view empire = score->name;
+        EmpireLines lines{score, scorelist::findPlayer(lists.regions, nameLine, empire),
+                          scorelist::findPlayer(lists.netWorth, nameLine, empire),
+                          scorelist::findPlayer(lists.scorePerRegion, nameLine, empire),
+                          scorelist::findPlayer(lists.worthPerRegion, nameLine, empire)};
+        if (!lines.regions.empty() && !lines.netWorth.empty() && !lines.scorePerRegion.empty() &&
+            !lines.worthPerRegion.empty())
+          blocks.empires.push_back(lines);
+      }
+    }
+    blocks.planets.push_back({nameLine, first, blocks.empires.size() - first});
+    return true;
+  });
+  return blocks;
+}
+
+// Every complete combination of the empire's lines, in file order of each list.
+void addEmpireBlocks(OutputFile& out, const Layout& layout, const EmpireLines& lines) {
+  std::string_view values[kValues];
+  values[kName] = lines.score->name;
+  values[kScore] = lines.score->value;
+  for (const StandingsLine* regions : lines.regions) {
+    values[kRegions] = regions->value;
+    for (const StandingsLine* worth : lines.netWorth) {
+      values[kNetWorth] = worth->value;
+      for (const StandingsLine* scorePer : lines.scorePerRegion) {
+        values[kScorePerRegion] = scorePer->value;
+        for (const StandingsLine* worthPer : lines.worthPerRegion) {
+          values[kWorthPerRegion] = worthPer->value;
+          putLines(out, layout.empire, values);
           blockDone(out);
         }
       }
@@ -219,25 +259,19 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& l
   }
 }
 
-// One bulletin: the title, a block per node record, the closing; nothing without a node list.
-void writeBulletin(const Layout& layout, const Progress& progress, const LeagueFiles& files) {
-  if (!files.nodeList) return;
+// One bulletin: the title, a block per node record, the closing.
+void writeBulletin(const Layout& layout, const Progress& progress, const LeagueBlocks& blocks) {
   OutputFile out{.path = std::string(layout.path)};
-  layout.title(out);
+  putLines(out, layout.title);
   finish(out);
-  nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
-    progress.updating(nameLine);
-    layout.planetHeading(out, nameLine);
+  for (const LeagueBlocks::Planet& planet : blocks.planets) {
+    progress.updating(planet.nameLine);
+    putLines(out, layout.planetHeading, &planet.nameLine);
     blockDone(out);
-    if (files.players) {
-      const std::string planet = text::trim(nameLine);
-      for (const StandingsLine* scoreLine :
-           scorelist::playersOfPlanet(files.players->score, planet))
-        addEmpireBlocks(out, layout, *files.players, planet, *scoreLine);
-    }
-    return true;
-  });
-  layout.closing(out);
+    for (size_t i = 0; i < planet.empireCount; ++i)
+      addEmpireBlocks(out, layout, blocks.empires[planet.firstEmpire + i]);
+  }
+  putLines(out, layout.closing);
   finish(out);
 }
 
@@ -261,30 +295,24 @@ LeagueFiles readLeagueFiles(std::string_view gameDir) {
   return files;
 }
 
-void writeAsciiBulletin(const Progress& progress, const LeagueFiles& files) {
-  writeBulletin(kAscii, progress, files);
-}
-
-void writeAnsiBulletin(const Progress& progress, const LeagueFiles& files) {
-  writeBulletin(kAnsi, progress, files);
-}
-
 void writeLeagueBulletins(const Progress& progress) {
   const RebuildLock lock;
   progress.starting("Creating ASC Zor Stats Bulletin...");
   const config::Config directories = config::readDirectories();
   const LeagueFiles files = readLeagueFiles(directories.gameDir);
+  const LeagueBlocks blocks = files.nodeList ? leagueBlocks(files) : LeagueBlocks{};
   if (files.nodeList) {
     dos::removeIfExists(kAnsiBulletin);
     dos::removeIfExists(kAsciiBulletin);
-    writeAsciiBulletin(progress, files);
+    writeBulletin(asciiLayout(), progress, blocks);
   } else {
     progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
   }
   progress.color(kGrey);
 
+  // The coloured bulletin relies on the plain one having deleted the old pair.
   progress.starting("Creating ANSI Zor Stats Bulletin...");
-  writeAnsiBulletin(progress, files);
+  if (files.nodeList) writeBulletin(ansiLayout(), progress, blocks);
   progress.color(kGrey);
 }
 

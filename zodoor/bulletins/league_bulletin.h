@@ -33,11 +33,6 @@ struct LeagueFiles {
 // ZONODES.DAT from the current directory and the player lists from the game directory.
 LeagueFiles readLeagueFiles(std::string_view gameDir);
 
-// Appends the plain bulletin to ZODOOR.ASC (the caller deletes the old pair first).
-void writeAsciiBulletin(const Progress& progress, const LeagueFiles& files);
-// Appends the coloured bulletin to ZODOOR.ANS.
-void writeAnsiBulletin(const Progress& progress, const LeagueFiles& files);
-
 // Both bulletins, rebuilt from scratch: the ASCII one, then the ANSI one. Reads the directories
 // from ZODOOR.CFG; a missing node list is reported and leaves the old files alone.
 void writeLeagueBulletins(const Progress& progress);

@@ -12,8 +12,26 @@ namespace routelist {
 namespace {
 
 // A node number: the numeric value of the text, blanks at both ends left out (the number
-// itself ends at a blank).
-double nodeNumber(std::string_view piece) { return text::numericPrefix(piece); }
+// itself ends at a blank). Most pieces are a node number's digits alone, read here directly.
+double nodeNumber(std::string_view piece) {
+  constexpr size_t kDigitsOfPlainNumbers = 9;
+  if (!piece.empty() && piece.size() <= kDigitsOfPlainNumbers) {
+    uint32_t value = 0;
+    size_t i = 0;
+    for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i)
+      value = value * 10 + static_cast<uint32_t>(piece[i] - '0');
+    if (i == piece.size()) return value;
+  }
+  return text::numericPrefix(piece);
+}
+
+// Where c first stands in s from position from, or npos. The pieces of a path are short, so
+// a plain walk beats a library search here.
+size_t findFrom(std::string_view s, char c, size_t from) {
+  for (size_t i = from; i < s.size(); ++i)
+    if (s[i] == c) return i;
+  return std::string_view::npos;
+}
 
 // Whether line begins with prefix, letter case counting.
 bool startsWith(std::string_view line, std::string_view prefix) {
@@ -25,20 +43,20 @@ bool readRoutePath(std::string_view path, std::vector<double>& nodes) {
   nodes.clear();
   // The first node ends at the first "-"; each later step drops everything up to and including
   // the next ">", wherever it stands, and takes the text up to the next "-".
-  size_t dash = path.find('-');
+  size_t dash = findFrom(path, '-', 0);
   if (dash == std::string_view::npos) return false;
   nodes.push_back(nodeNumber(path.substr(0, dash)));
-  std::string_view rest = path;
+  size_t rest = 0;
   for (;;) {
-    size_t arrow = rest.find('>');
+    const size_t arrow = findFrom(path, '>', rest);
     // A "-" with no ">" left to drop up to: the path cannot be read.
     if (arrow == std::string_view::npos) return false;
-    rest.remove_prefix(arrow + 1);
-    dash = rest.find('-');
+    rest = arrow + 1;
+    dash = findFrom(path, '-', rest);
     if (dash == std::string_view::npos) break;
-    nodes.push_back(nodeNumber(rest.substr(0, dash)));
+    nodes.push_back(nodeNumber(path.substr(rest, dash - rest)));
   }
-  nodes.push_back(nodeNumber(rest));
+  nodes.push_back(nodeNumber(path.substr(rest)));
   return true;
 }
 

@@ -1,6 +1,10 @@
 // The game's ranked score lists: fixed columns, the heading rule and the named lookups.
 #include "zodoor/gamefiles/scorelist.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/fatal.h"
 #include "zodoor/base/text.h"
@@ -9,46 +13,189 @@ namespace scorelist {
 
 namespace {
 
-// The characters at columns [first, first + width) of line (fewer where it is shorter).
-std::string_view columns(std::string_view line, size_t first,
-                         size_t width = std::string_view::npos) {
-  size_t start = first - 1;
-  if (start >= line.size()) return {};
-  return line.substr(start, width);
+// Where the blanks at either end of line[begin, end) stop: the first and one past the last
+// other character (begin == end when there are only blanks). The columns are often blank for
+// many characters, so they are looked at eight at a time: in a word read from the text, the
+// bytes that differ from a blank are the non-zero bytes of word ^ kBlanks.
+constexpr uint64_t kBlanks = 0x2020202020202020ULL;
+
+uint64_t word8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// Byte positions, counted in text order, of the first and last non-zero byte of a word.
+int firstByteSet(uint64_t x) {
+  return (std::endian::native == std::endian::little ? std::countr_zero(x) : std::countl_zero(x)) / 8;
+}
+int lastByteSet(uint64_t x) {
+  return 7 - (std::endian::native == std::endian::little ? std::countl_zero(x) : std::countr_zero(x)) / 8;
+}
+
+size_t firstOther(std::string_view line, size_t begin, size_t end) {
+  for (; end - begin >= 8; begin += 8) {
+    const uint64_t others = word8(line.data() + begin) ^ kBlanks;
+    if (others != 0) return begin + static_cast<size_t>(firstByteSet(others));
+  }
+  while (begin < end && line[begin] == ' ') ++begin;
+  return begin;
+}
+size_t pastLastOther(std::string_view line, size_t begin, size_t end) {
+  for (; end - begin >= 8; end -= 8) {
+    const uint64_t others = word8(line.data() + end - 8) ^ kBlanks;
+    if (others != 0) return end - 8 + static_cast<size_t>(lastByteSet(others)) + 1;
+  }
+  while (end > begin && line[end - 1] == ' ') --end;
+  return end;
+}
+
+// The characters at columns [first, first + width) of line (fewer where it is shorter), with
+// the blanks at both ends removed.
+std::string_view field(std::string_view line, size_t first, size_t width) {
+  const size_t begin = std::min(first - 1, line.size());
+  const size_t end = width > line.size() - begin ? line.size() : begin + width;
+  const size_t from = firstOther(line, begin, end);
+  const size_t to = pastLastOther(line, from, end);
+  return line.substr(from, to - from);
 }
 
 // The view without blanks at either end.
 std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
+  const size_t from = firstOther(s, 0, s.size());
+  return s.substr(from, pastLastOther(s, from, s.size()) - from);
 }
 
 StandingsLine cutLine(std::string_view line) {
   StandingsLine out;
-  out.rank = columns(line, 2, 3);
-  out.name = trimmed(columns(line, 7, 30));
-  out.value = trimmed(columns(line, 38, 10));
-  out.leaderValue = trimmed(columns(line, 38, 9));
-  out.planet = trimmed(columns(line, 52));
+  out.rank = line.substr(std::min<size_t>(1, line.size()), 3);
+  out.name = field(line, 7, 30);
+  out.value = field(line, 38, 10);
+  // The leader's value is the same field without its tenth column (column 47).
+  const bool reachesColumn47 =
+      !out.value.empty() && static_cast<size_t>(out.value.data() - line.data()) + out.value.size() == 47;
+  out.leaderValue = reachesColumn47 ? trimmed(out.value.substr(0, out.value.size() - 1)) : out.value;
+  out.planet = field(line, 52, std::string_view::npos);
   return out;
 }
 
-// Groups every line of the list by the key that keyOf gives it.
-template <class Groups, class KeyOf>
-const Groups& grouped(std::optional<Groups>& index, const ScoreList& list, KeyOf keyOf) {
-  if (index) return *index;
-  Groups& groups = index.emplace();
-  groups.groupOf.reserve(list.lines.size());
-  std::vector<uint32_t> groupOfLine(list.lines.size());
-  std::vector<uint32_t> counts;
-  for (uint32_t i = 0; i < list.lines.size(); ++i) {
-    auto [entry, added] = groups.groupOf.try_emplace(keyOf(list.lines[i]),
-                                                     static_cast<uint32_t>(counts.size()));
-    if (added) counts.push_back(0);
-    ++counts[entry->second];
-    groupOfLine[i] = entry->second;
+// Hashes of the key texts: eight bytes at a time through a multiply and a shift, cheap for the
+// short names of the lists and spread well enough for a table of line groups.
+constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+
+uint64_t mixed(uint64_t h, uint64_t word) {
+  h = (h ^ word) * kMultiplier;
+  return h ^ (h >> 29);
+}
+
+
+// The eight bytes of w with a..z capitalised (bytes of 128 and above stay).
+uint64_t capitalised(uint64_t w) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  const uint64_t low7 = w & ~kHigh;
+  const uint64_t fromA = low7 + kOnes * (0x80 - 'a');      // high bit: at least 'a'
+  const uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);  // high bit: above 'z'
+  const uint64_t lower = fromA & ~pastZ & ~w & kHigh;
+  return w ^ (lower >> 2);  // 0x80 >> 2 is the 0x20 between the two cases
+}
+
+template <bool kFold>
+uint64_t hashOf(std::string_view s) {
+  uint64_t h = s.size() * kMultiplier;
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    const uint64_t w = word8(s.data() + i);
+    h = mixed(h, kFold ? capitalised(w) : w);
   }
+  if (i < s.size()) {
+    // The last eight bytes again when there are eight; a shorter text byte by byte.
+    uint64_t w = 0;
+    if (s.size() >= 8) {
+      w = word8(s.data() + s.size() - 8);
+    } else {
+      for (size_t k = 0; i + k < s.size(); ++k)
+        w |= static_cast<uint64_t>(static_cast<unsigned char>(s[i + k])) << (8 * k);
+    }
+    h = mixed(h, kFold ? capitalised(w) : w);
+  }
+  return h;
+}
+
+bool equalFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  for (size_t i = 0; i < a.size(); ++i)
+    if (fold(a[i]) != fold(b[i])) return false;
+  return true;
+}
+
+// The keys the lists are grouped by: the key of a line, its hash, and equality.
+struct PlanetKey {
+  std::string_view planet;
+  static PlanetKey of(const StandingsLine& line) { return {line.planet}; }
+  uint64_t hash() const { return hashOf<false>(planet); }
+  bool operator==(const PlanetKey&) const = default;
+};
+struct PlanetAndNameKey {
+  std::string_view planet, name;
+  static PlanetAndNameKey of(const StandingsLine& line) { return {line.planet, line.name}; }
+  uint64_t hash() const { return mixed(hashOf<false>(planet), hashOf<false>(name)); }
+  bool operator==(const PlanetAndNameKey&) const = default;
+};
+struct NameKey {
+  std::string_view name;
+  static NameKey of(const StandingsLine& line) { return {line.name}; }
+  uint64_t hash() const { return hashOf<false>(name); }
+  bool operator==(const NameKey&) const = default;
+};
+struct FoldedNameKey {
+  std::string_view name;
+  static FoldedNameKey of(const StandingsLine& line) { return {line.name}; }
+  uint64_t hash() const { return hashOf<true>(name); }
+  bool operator==(const FoldedNameKey& other) const { return equalFolded(name, other.name); }
+};
+
+// The slot that holds the group of key (whose hash is h), or the empty slot where it would go.
+// A group's key is that of its first line, which firstLine(group) gives.
+template <class Key, class FirstLine>
+size_t slotOf(const ScoreList& list, const LineGroups& groups, const Key& key, uint64_t h,
+              FirstLine firstLine) {
+  const size_t mask = groups.slots.size() - 1;
+  for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
+    const uint32_t entry = groups.slots[slot];
+    if (entry == 0) return slot;
+    const uint32_t group = entry - 1;
+    if (groups.hashes[group] == h && Key::of(list.lines[firstLine(group)]) == key) return slot;
+  }
+}
+
+// Groups every line of the list by its Key.
+template <class Key>
+const LineGroups& grouped(std::optional<LineGroups>& index, const ScoreList& list) {
+  if (index) return *index;
+  LineGroups& groups = index.emplace();
+  size_t slotCount = 16;
+  while (slotCount < 2 * list.lines.size()) slotCount *= 2;
+  groups.slots.assign(slotCount, 0);
+  // First the group of each line and the groups' sizes and first lines.
+  std::vector<uint32_t> groupOfLine(list.lines.size());
+  std::vector<uint32_t> counts, firstLines;
+  for (uint32_t i = 0; i < list.lines.size(); ++i) {
+    const Key key = Key::of(list.lines[i]);
+    const uint64_t h = key.hash();
+    const size_t slot =
+        slotOf(list, groups, key, h, [&](uint32_t group) { return firstLines[group]; });
+    if (groups.slots[slot] == 0) {
+      groups.slots[slot] = static_cast<uint32_t>(counts.size()) + 1;
+      groups.hashes.push_back(h);
+      firstLines.push_back(i);
+      counts.push_back(0);
+    }
+    const uint32_t group = groups.slots[slot] - 1;
+    ++counts[group];
+    groupOfLine[i] = group;
+  }
+  // Then every group's lines in file order, group after group.
   groups.starts.assign(counts.size() + 1, 0);
   for (size_t g = 0; g < counts.size(); ++g) groups.starts[g + 1] = groups.starts[g] + counts[g];
   std::vector<uint32_t> filled(groups.starts.begin(), groups.starts.end() - 1);
@@ -58,47 +205,35 @@ const Groups& grouped(std::optional<Groups>& index, const ScoreList& list, KeyOf
 }
 
 // The lines of the group under key, or none.
-template <class Groups, class Key>
-Selection groupLines(const ScoreList& list, const Groups& groups, const Key& key) {
-  auto found = groups.groupOf.find(key);
-  if (found == groups.groupOf.end()) return {&list, nullptr, nullptr};
+template <class Key>
+Selection linesWith(const ScoreList& list, std::optional<LineGroups>& index, const Key& key) {
+  const LineGroups& groups = grouped<Key>(index, list);
   const uint32_t* numbers = groups.numbers.data();
-  return {&list, numbers + groups.starts[found->second],
-          numbers + groups.starts[found->second + 1]};
-}
-
-const auto& foldedNameIndex(const ScoreList& list) {
-  auto& index = list.indexes->byFoldedName;
-  if (!index) {
-    index.emplace();
-    for (uint32_t i = 0; i < list.lines.size(); ++i) {
-      auto [entry, added] = index->try_emplace(text::upper(list.lines[i].name), i, i);
-      if (!added) entry->second.second = i;
-    }
-  }
-  return *index;
-}
-
-const auto& lastByNameIndex(const ScoreList& list) {
-  auto& index = list.indexes->lastByName;
-  if (!index) {
-    index.emplace();
-    for (uint32_t i = 0; i < list.lines.size(); ++i) (*index)[list.lines[i].name] = i;
-  }
-  return *index;
+  const uint32_t entry = groups.slots[slotOf(list, groups, key, key.hash(), [&](uint32_t group) {
+    return numbers[groups.starts[group]];
+  })];
+  if (entry == 0) return {&list, nullptr, nullptr};
+  return {&list, numbers + groups.starts[entry - 1], numbers + groups.starts[entry]};
 }
 
 // The list over text that it keeps.
 ScoreList parseKeptText(std::shared_ptr<const std::string> copy) {
   ScoreList list;
-  const std::vector<std::string_view> lines = dos::lineViews(*copy);
-  list.lines.reserve(lines.size());
-  list.firstEntry = lines.size();
-  for (std::string_view line : lines) {
-    if (list.firstEntry == lines.size() && line.find('-') != std::string_view::npos)
+  std::string_view rest = *copy;
+  size_t lineEnds = 0;
+  for (size_t at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n', at + 1))
+    ++lineEnds;
+  list.lines.reserve(lineEnds + 1);
+  bool ruleFound = false;
+  std::string_view line;
+  while (dos::nextLine(rest, line)) {
+    if (!ruleFound && line.find('-') != std::string_view::npos) {
+      ruleFound = true;
       list.firstEntry = list.lines.size() + 1;
+    }
     list.lines.push_back(cutLine(line));
   }
+  if (!ruleFound) list.firstEntry = list.lines.size();
   list.text = std::move(copy);
   return list;
 }
@@ -131,10 +266,9 @@ std::optional<Leader> findLeader(const ScoreList& list) {
 }
 
 std::optional<std::string> findByName(const ScoreList& list, std::string_view name) {
-  const auto& index = foldedNameIndex(list);
-  auto found = index.find(text::upper(trimmed(name)));
-  if (found == index.end()) return std::nullopt;
-  return std::string(list.lines[found->second.first].value);
+  Selection found = linesWith(list, list.indexes->byFoldedName, FoldedNameKey{trimmed(name)});
+  if (found.empty()) return std::nullopt;
+  return std::string(found[0]->value);
 }
 
 std::vector<std::string> entryNames(const ScoreList& list) {
@@ -145,16 +279,12 @@ std::vector<std::string> entryNames(const ScoreList& list) {
 }
 
 Selection playersOfPlanet(const ScoreList& list, std::string_view planet) {
-  const auto& groups = grouped(list.indexes->byPlanet, list,
-                               [](const StandingsLine& line) { return line.planet; });
-  return groupLines(list, groups, trimmed(planet));
+  return linesWith(list, list.indexes->byPlanet, PlanetKey{trimmed(planet)});
 }
 
 Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire) {
-  const auto& groups = grouped(list.indexes->byPlanetAndName, list, [](const StandingsLine& line) {
-    return std::pair<std::string_view, std::string_view>(line.planet, line.name);
-  });
-  return groupLines(list, groups, std::pair(trimmed(planet), trimmed(empire)));
+  return linesWith(list, list.indexes->byPlanetAndName,
+                   PlanetAndNameKey{trimmed(planet), trimmed(empire)});
 }
 
 int32_t valueNumber(std::string_view value) {
@@ -164,17 +294,15 @@ int32_t valueNumber(std::string_view value) {
 }
 
 std::optional<int32_t> empireNetWorth(const ScoreList& plyWorth, std::string_view empire) {
-  const auto& index = lastByNameIndex(plyWorth);
-  auto found = index.find(trimmed(empire));
-  if (found == index.end()) return std::nullopt;
-  return valueNumber(plyWorth.lines[found->second].value);
+  Selection found = linesWith(plyWorth, plyWorth.indexes->byName, NameKey{trimmed(empire)});
+  if (found.empty()) return std::nullopt;
+  return valueNumber(found[found.size() - 1]->value);
 }
 
 int32_t lastNumberByName(const ScoreList& list, std::string_view name) {
-  const auto& index = foldedNameIndex(list);
-  auto found = index.find(text::upper(trimmed(name)));
-  if (found == index.end()) return 0;
-  return valueNumber(list.lines[found->second.second].value);
+  Selection found = linesWith(list, list.indexes->byFoldedName, FoldedNameKey{trimmed(name)});
+  if (found.empty()) return 0;
+  return valueNumber(found[found.size() - 1]->value);
 }
 
 }  // namespace scorelist

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,31 +36,21 @@ struct StandingsLine {
   std::string_view planet;       // column 52 to the end: the empire's planet (player lists)
 };
 
-// Hash of a (planet, name) pair of fields.
-struct FieldPairHash {
-  size_t operator()(const std::pair<std::string_view, std::string_view>& key) const {
-    size_t h = std::hash<std::string_view>()(key.first);
-    size_t n = std::hash<std::string_view>()(key.second);
-    return h ^ (n + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
-  }
-};
-
-// Line numbers grouped by a key of the line; each group keeps file order.
-template <class Key, class Hash = std::hash<Key>>
+// Line numbers grouped by a key of the line (a field or a pair of fields), found by the key's
+// hash; each group keeps file order.
 struct LineGroups {
-  std::unordered_map<Key, uint32_t, Hash> groupOf;
+  std::vector<uint32_t> slots;    // group number + 1 at its hash's slot, 0 for none; 2^k long
+  std::vector<uint64_t> hashes;   // the key hash of each group
   std::vector<uint32_t> starts;   // group g is numbers[starts[g]] up to numbers[starts[g + 1]]
   std::vector<uint32_t> numbers;  // line numbers, group after group
 };
 
 // Look-up tables of one list, each built when a lookup first needs it.
 struct Indexes {
-  std::optional<LineGroups<std::string_view>> byPlanet;
-  std::optional<LineGroups<std::pair<std::string_view, std::string_view>, FieldPairHash>>
-      byPlanetAndName;
-  // Upper-case name to its first and its last line.
-  std::optional<std::unordered_map<std::string, std::pair<uint32_t, uint32_t>>> byFoldedName;
-  std::optional<std::unordered_map<std::string_view, uint32_t>> lastByName;
+  std::optional<LineGroups> byPlanet;
+  std::optional<LineGroups> byPlanetAndName;
+  std::optional<LineGroups> byName;
+  std::optional<LineGroups> byFoldedName;  // the name with a..z capitalised
 };
 
 // A whole list read once. Lookups that are asked many times build an index on first use, so no
