@@ -139,6 +139,10 @@ std::optional<int32_t> roundToInt32(double value) {
 
 namespace {
 
+uint64_t magnitudeOf(int64_t value) {
+  return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+}
+
 // The sign blank or minus sign of a number text.
 char* putSign(char* at, bool negative) {
   *at = negative ? '-' : ' ';
@@ -161,9 +165,8 @@ char* putFourPlaces(char* at, uint64_t fraction) {
 }
 
 void setInteger(NumberChars& out, int64_t value) {
-  const bool negative = value < 0;
-  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  out.size = static_cast<size_t>(putDigits(putSign(out.bytes, negative), magnitude) - out.bytes);
+  out.size = static_cast<size_t>(putDigits(putSign(out.bytes, value < 0), magnitudeOf(value)) -
+                                 out.bytes);
 }
 
 void setText(NumberChars& out, std::string_view text) {
@@ -232,8 +235,7 @@ NumberChars numberChars(float value) { return floatChars(value); }
 NumberChars numberChars(Currency value) {
   NumberChars out;
   const bool negative = value.units < 0;
-  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value.units)
-                                      : static_cast<uint64_t>(value.units);
+  const uint64_t magnitude = magnitudeOf(value.units);
   const uint64_t whole = magnitude / 10000, fraction = magnitude % 10000;
   char* at = putSign(out.bytes, negative);
   if (whole != 0 || fraction == 0) at = putDigits(at, whole);
@@ -260,15 +262,26 @@ std::optional<Currency> toCurrency(double value) {
 }
 
 Currency multiply(Currency a, Currency b) {
-  __int128 product = static_cast<__int128>(a.units) * b.units;
-  __int128 quotient = product / 10000;
-  __int128 remainder = product % 10000;
-  if (remainder < 0) remainder = -remainder;
-  bool negative = product < 0;
-  // Halves to even: round away from zero above a half, or at a half when the quotient is odd.
-  if (remainder > 5000 || (remainder == 5000 && (quotient % 2 != 0)))
-    quotient += negative ? -1 : 1;
-  return Currency{static_cast<int64_t>(quotient)};
+  // The product of two counts takes up to 126 bits and 32-bit machines have no 128-bit integer,
+  // so the magnitudes are multiplied and divided in 32-bit limbs.
+  bool negative = (a.units < 0) != (b.units < 0);
+  uint64_t x = magnitudeOf(a.units), y = magnitudeOf(b.units);
+  uint64_t xLow = x & 0xffffffffu, xHigh = x >> 32, yLow = y & 0xffffffffu, yHigh = y >> 32;
+  uint64_t lowLow = xLow * yLow, lowHigh = xLow * yHigh, highLow = xHigh * yLow;
+  uint64_t middle = (lowLow >> 32) + (lowHigh & 0xffffffffu) + (highLow & 0xffffffffu);
+  uint64_t high = xHigh * yHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
+  const uint64_t limbs[4] = {high >> 32, high & 0xffffffffu, middle & 0xffffffffu,
+                             lowLow & 0xffffffffu};
+  uint64_t quotient = 0, remainder = 0;
+  for (uint64_t limb : limbs) {
+    uint64_t part = (remainder << 32) | limb;  // below 10000 * 2^32
+    quotient = (quotient << 32) | (part / 10000);
+    remainder = part % 10000;
+  }
+  // Halves to even: away from zero above a half, or at a half when the quotient is odd. A
+  // quotient beyond 64 bits keeps its low 64 bits.
+  if (remainder > 5000 || (remainder == 5000 && (quotient & 1) != 0)) ++quotient;
+  return Currency{static_cast<int64_t>(negative ? 0 - quotient : quotient)};
 }
 
 

@@ -208,6 +208,19 @@ TEST(TextTest, CurrencyProductRoundsHalvesToEven) {
   EXPECT_EQ(text::multiply(Currency{3}, Currency{5000}).units, 2);
   EXPECT_EQ(text::multiply(Currency{-3}, Currency{5000}).units, -2);
   EXPECT_EQ(text::multiply(Currency{12500}, Currency{20000}).units, 25000);  // 1.25 * 2
+  // Products beyond 64 bits whose results still fit, halves among them.
+  struct Case {
+    int64_t a, b, product;
+  };
+  const Case wide[] = {
+      {1000000000000, 50000000000, 5000000000000000000},
+      {3000000001, 10000005000, 3000001501000000},   // a half, the even neighbour below
+      {3000000001, 10000015000, 3000004501000002},   // a half, the even neighbour above
+      {-3000000001, 10000015000, -3000004501000002},
+      {-4611686018427387904, 20000, INT64_MIN},
+  };
+  for (const Case& c : wide)
+    EXPECT_EQ(text::multiply(Currency{c.a}, Currency{c.b}).units, c.product) << c.a << " " << c.b;
   EXPECT_EQ(text::add(Currency{1}, text::currencyOf(3)).units, 30001);
 }
 

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Cross-builds ZODOOR and HXNETAPP for a Raspberry Pi (or any ARM Debian or Ubuntu) with
+# Debian's cross toolchains into build-ARCH/zodoor and build-ARCH/hxnetapp, with the unit tests,
+# tools and GoogleTest (built from Debian's googletest source with the same toolchain) beside
+# them. ctest in that directory runs the tests under qemu-user:
+#   scripts/build-cross.sh arm64 && ctest --test-dir build-arm64
+# Usage: scripts/build-cross.sh arm64|armhf [build-dir [cmake-option...]]   (default: build-ARCH)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+arch=${1:-}
+case "$arch" in
+  arm64) triplet=aarch64-linux-gnu ;;
+  armhf) triplet=arm-linux-gnueabihf ;;
+  *) echo "Usage: scripts/build-cross.sh arm64|armhf [build-dir [cmake-option...]]" >&2; exit 2 ;;
+esac
+# qemu-user runs the test programs, which the build itself lists by running them.
+scripts/deps.sh "g++-$triplet" qemu-user googletest
+build=${2:-build-$arch}
+shift $(($# < 2 ? $# : 2))
+toolchain=$PWD/cmake/$triplet.cmake
+
+gtest=$(realpath -m "$build")/googletest
+if [ ! -f "$gtest/.built" ]; then
+  cmake -S /usr/src/googletest -B "$build/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+  cmake --build "$build/googletest-build" -j"$(nproc)" >/dev/null
+  cmake --install "$build/googletest-build" >/dev/null
+  touch "$gtest/.built"
+fi
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_PREFIX_PATH="$gtest" "$@" >/dev/null
+cmake --build "$build" -j"$(nproc)"
