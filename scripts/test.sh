@@ -2,20 +2,27 @@
 # Builds everything and runs every test (unit tests and end-to-end tests) through ctest; then
 # cross-builds the Windows programs into build-windows and runs their tests under wine; then
 # builds it all once more with AddressSanitizer and UndefinedBehaviorSanitizer into BUILD-asan
-# and runs the whole suite again on those programs.
-# Usage: scripts/test.sh [build-dir]   (default: build; ZODOOR_NO_SANITIZE=1 skips the second run)
+# and runs the whole suite again on those programs. Beside these, the Raspberry Pi builds run
+# under qemu-user: BUILD-arm64 with every test, BUILD-armhf with the unit tests and the batch
+# modes' golden tests, both also checked byte for byte against this machine's build.
+# Usage: scripts/test.sh [build-dir]   (default: build; ZODOOR_NO_SANITIZE=1 skips the sanitized
+# run, ZODOOR_NO_CROSS=1 the ARM builds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 build=${1:-build}
 
-# Configures and builds into a directory (extra options for cmake), then runs ctest there.
-build_and_test() {
+# Configures and builds into a directory (extra options for cmake).
+configure_and_build() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
-  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+}
+
+# Runs ctest in a build directory (extra options for ctest).
+run_tests() {
+  ctest --test-dir "$1" --output-on-failure -j"$(nproc)" "${@:2}"
 }
 
 # The Windows build (scripts/build-windows.sh) and its tests under wine: the unit tests and the
@@ -33,17 +40,71 @@ windows_pass() {
   ZODOOR_REFERENCE_BUILD="$PWD/$build" scripts/build-windows.sh build-windows
   # One wine server for the whole pass, ended with it.
   local status=0
-  (source scripts/wine-env.sh && ctest --test-dir build-windows --output-on-failure -j"$(nproc)") ||
-    status=$?
+  (source scripts/wine-env.sh && run_tests build-windows) || status=$?
   (source scripts/wine-env.sh && /usr/lib/wine/wineserver -k) || true
   return $status
 }
 
-build_and_test "$build"
+# The ARM builds need the cross toolchains and qemu-user: installed as root like the other
+# packages; elsewhere a machine without them skips only these, saying so.
+cross=0
+if [ "${ZODOOR_NO_CROSS:-0}" != 1 ]; then
+  if scripts/deps.sh g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user googletest; then
+    cross=1
+  else
+    echo "Skipping the ARM builds and their tests under qemu-user."
+  fi
+fi
+
+# Both ARM builds, then their tests under qemu-user side by side (they mostly wait on the
+# programs), with the build of this machine as the reference that test_same_as_reference
+# compares their files with.
+cross_builds() {
+  local reference arm64=0 armhf_units=0 armhf_batch=0
+  reference=$(realpath "$build")
+  scripts/build-cross.sh arm64 "$build-arm64" -DZODOOR_REFERENCE_BUILD="$reference"
+  scripts/build-cross.sh armhf "$build-armhf" -DZODOOR_REFERENCE_BUILD="$reference"
+  run_tests "$build-armhf" -E '^e2e\.' >"$build-armhf/units.log" 2>&1 &
+  local units=$!
+  run_tests "$build-armhf" -R '^e2e\.test_(bull|spydata|same_as_reference)$' \
+    >"$build-armhf/batch.log" 2>&1 &
+  local batch=$!
+  run_tests "$build-arm64" || arm64=$?
+  wait "$units" || armhf_units=$?
+  wait "$batch" || armhf_batch=$?
+  cat "$build-armhf/units.log" "$build-armhf/batch.log"
+  [ "$arm64" = 0 ] && [ "$armhf_units" = 0 ] && [ "$armhf_batch" = 0 ]
+}
+
+configure_and_build "$build"
+if [ "$cross" = 1 ]; then
+  # Beside the other passes, in a process group of its own, so that a failure there ends it
+  # too; its output goes to a log, shown when it ends.
+  cross_log=$build/cross-builds.log
+  set -m
+  cross_builds </dev/null >"$cross_log" 2>&1 &
+  cross_pid=$!
+  set +m
+  trap 'kill -- -"$cross_pid" 2>/dev/null || true' EXIT
+  trap 'exit 130' INT TERM
+fi
+run_tests "$build"
 windows_pass
 if [ "${ZODOOR_NO_SANITIZE:-0}" != 1 ]; then
   # A sanitizer finding ends the program with exit code 86, which no test expects.
   export ASAN_OPTIONS="exitcode=86:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="exitcode=86:print_stacktrace=1:halt_on_error=1"
-  build_and_test "$build-asan" -DZODOOR_SANITIZE=ON
+  configure_and_build "$build-asan" -DZODOOR_SANITIZE=ON
+  run_tests "$build-asan"
+fi
+if [ "$cross" = 1 ]; then
+  cross_status=0
+  wait "$cross_pid" || cross_status=$?
+  trap - EXIT
+  echo "== ARM builds under qemu-user ($cross_log) =="
+  cat "$cross_log"
+  if [ "$cross_status" != 0 ]; then
+    echo "The ARM builds or their tests failed."
+    exit 1
+  fi
 fi

@@ -1,13 +1,17 @@
 """Runs a built program as a caller or sysop would: over a pseudo-terminal or over pipes,
 with the screen read back through the pyte terminal emulator."""
+import atexit
 import codecs
 import os
 import pty
 import select
+import shlex
+import shutil
 import signal
 import struct
 import subprocess
 import fcntl
+import tempfile
 import termios
 import time
 
@@ -15,11 +19,35 @@ import pyte
 
 BUILD_DIR = os.environ.get("BUILD_DIR", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 SOURCE_DIR = os.environ.get("SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+# The command that runs programs built for another machine, e.g.
+# "qemu-aarch64 -L /usr/aarch64-linux-gnu"; empty for programs of this machine.
+EMULATOR = shlex.split(os.environ.get("ZODOOR_EMULATOR", ""))
+_launchers = {}  # program path: its launcher script
+
+
+def launcher(path):
+    """A command path that runs the program at path, through EMULATOR when one is set.
+
+    Under an emulator this is a small script that execs it, so the process keeps its id and
+    every test runs a foreign program exactly as it runs one of this machine. A program that
+    does not exist keeps its own path, so tests can still see that it is missing."""
+    path = os.path.abspath(path)
+    if not EMULATOR or not os.path.exists(path):
+        return path
+    if path not in _launchers:
+        folder = tempfile.mkdtemp(prefix="zodoor_emulated_")
+        atexit.register(shutil.rmtree, folder, True)
+        script = os.path.join(folder, os.path.basename(path))
+        with open(script, "w") as f:
+            f.write("#!/bin/sh\nexec %s \"$@\"\n" % " ".join(map(shlex.quote, EMULATOR + [path])))
+        os.chmod(script, 0o755)
+        _launchers[path] = script
+    return _launchers[path]
 
 
 def program(name):
-    """Path of a built program, e.g. program('zodoor')."""
-    return os.path.abspath(os.path.join(BUILD_DIR, name))
+    """Command path of a built program, e.g. program('zodoor')."""
+    return launcher(os.path.join(BUILD_DIR, name))
 
 
 def cpu_seconds(pid):
