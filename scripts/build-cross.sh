@@ -27,6 +27,7 @@ if [ ! -f "$gtest/.built" ]; then
   cmake --install "$build/googletest-build" >/dev/null
   touch "$gtest/.built"
 fi
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_PREFIX_PATH="$gtest" "$@" >/dev/null
+# The optimisation of the native build, without its debug information (a third of the time).
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_PREFIX_PATH="$gtest" "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
