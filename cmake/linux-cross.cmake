@@ -9,12 +9,15 @@ set(CMAKE_FIND_ROOT_PATH /usr/${cross_triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# GoogleTest built with this toolchain lies outside the root: found through CMAKE_PREFIX_PATH.
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+# Packages of the target only: the host's GoogleTest is of no use to an ARM program.
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# ctest and the test discovery run the target's programs through qemu-user with the target's
-# libraries; binfmt_misc is not relied on.
+# ctest and the test discovery run the target's programs through qemu-user with the libraries
+# they were linked with; binfmt_misc is not relied on. The library path keeps the target's
+# loader to the libraries beside it (qemu finds /lib under the -L root) even where the target's
+# own Debian packages are installed too (multiarch, as scripts/package.sh needs them): their
+# newer libc under /lib/TRIPLET does not fit the cross toolchain's loader.
 find_program(cross_qemu_path ${cross_qemu})
 if(cross_qemu_path)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${cross_qemu_path} -L /usr/${cross_triplet})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${cross_qemu_path} -L /usr/${cross_triplet} -E LD_LIBRARY_PATH=/lib)
 endif()

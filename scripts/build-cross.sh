@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds ZODOOR and HXNETAPP for a Raspberry Pi (or any ARM Debian or Ubuntu) with
-# Debian's cross toolchains into build-ARCH/zodoor and build-ARCH/hxnetapp, with the unit tests,
-# tools and GoogleTest (built from Debian's googletest source with the same toolchain) beside
-# them. ctest in that directory runs the tests under qemu-user:
+# Debian's cross toolchains into build-ARCH/zodoor and build-ARCH/hxnetapp, with the unit tests
+# and tools beside them. ctest in that directory runs the tests under qemu-user:
 #   scripts/build-cross.sh arm64 && ctest --test-dir build-arm64
 # Usage: scripts/build-cross.sh arm64|armhf [build-dir [cmake-option...]]   (default: build-ARCH)
 set -euo pipefail
@@ -19,15 +18,7 @@ build=${2:-build-$arch}
 shift $(($# < 2 ? $# : 2))
 toolchain=$PWD/cmake/$triplet.cmake
 
-gtest=$(realpath -m "$build")/googletest
-if [ ! -f "$gtest/.built" ]; then
-  cmake -S /usr/src/googletest -B "$build/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
-  cmake --build "$build/googletest-build" -j"$(nproc)" >/dev/null
-  cmake --install "$build/googletest-build" >/dev/null
-  touch "$gtest/.built"
-fi
 # The optimisation of the native build, without its debug information (a third of the time).
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_PREFIX_PATH="$gtest" "$@" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
