@@ -2,7 +2,7 @@
 # Makes sure the Debian packages that the build and the tests need are present.
 # As root it installs what is missing; otherwise it prints the one apt-get line to run.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev python3 python3-pyte "$@")
+packages=(cmake g++ make libgtest-dev python3 python3-pyte dpkg-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
