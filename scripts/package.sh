@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Fills dist/ with the packages of the project version: zodoor_VERSION_amd64.deb,
+# zodoor_VERSION_arm64.deb and zodoor_VERSION_armhf.deb (each checked by lintian, which must
+# find no error, and by tests/e2e/test_package.py, under qemu-user for ARM), and
+# zodoor-VERSION-windows-x64.zip with the Windows programs when the Windows build can be made.
+# Usage: scripts/package.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh dpkg-dev lintian
+# dpkg-shlibdeps finds the ARM programs' libraries among the target's own packages, installed
+# beside this machine's (multiarch).
+for arch in arm64 armhf; do
+  if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "Run once: sudo dpkg --add-architecture $arch" >&2
+      exit 1
+    fi
+    dpkg --add-architecture "$arch"
+  fi
+done
+scripts/deps.sh libc6:arm64 libstdc++6:arm64 libgcc-s1:arm64 \
+  libc6:armhf libstdc++6:armhf libgcc-s1:armhf
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+scripts/build-cross.sh arm64 build-arm64
+scripts/build-cross.sh armhf build-armhf
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build/CMakeCache.txt)
+rm -rf dist
+mkdir -p dist
+status=0
+for dir in build build-arm64 build-armhf; do
+  deb=$(scripts/deb.sh "$dir" dist)
+  echo "== $deb"
+  lintian --fail-on error "$deb" || status=1
+  if ZODOOR_DEB=$deb ctest --test-dir "$dir" -R '^e2e\.test_package$' --output-on-failure \
+    >"$dir/package-test.log" 2>&1; then
+    echo "tests/e2e/test_package.py passed"
+  else
+    cat "$dir/package-test.log"
+    status=1
+  fi
+done
+
+# The Windows programs with the README as DOS text, the example ZODOOR.CFG in Windows paths
+# and the sample league.
+if scripts/build-windows.sh build-windows; then
+  zip=dist/zodoor-$version-windows-x64.zip
+  stage=$(mktemp -d)
+  trap 'rm -rf "$stage"' EXIT
+  cp build-windows/zodoor.exe build-windows/hxnetapp.exe "$stage/"
+  sed 's/$/\r/' README.md >"$stage/README.txt"
+  mkdir "$stage/examples"
+  cp packaging/ZODOOR-windows.CFG "$stage/examples/ZODOOR.CFG"
+  cp -r sample/league "$stage/examples/league"
+  (cd "$stage" && python3 -m zipfile -c "$OLDPWD/$zip" zodoor.exe hxnetapp.exe README.txt examples)
+  echo "== $zip"
+else
+  echo "No Windows build: the .zip is left out."
+fi
+ls -l dist
+exit "$status"
