@@ -80,7 +80,8 @@ std::optional<double> plainWholeNumber(std::string_view s, bool skipBlanks) {
   const bool negative = at != end && *at == '-';
   if (at != end && (*at == '+' || *at == '-')) ++at;
   const char* const first = at;
-  const char* const limit = first + std::min<size_t>(kExactDigits, static_cast<size_t>(end - first));
+  const char* const limit =
+      first + std::min<size_t>(kExactDigits, static_cast<size_t>(end - first));
   uint64_t value = 0;
   while (at != limit && isDigit(*at)) value = value * 10 + static_cast<uint64_t>(*at++ - '0');
   if (at == first) return std::nullopt;

@@ -19,8 +19,6 @@ namespace bulletins {
 
 namespace {
 
-using scorelist::StandingsLine;
-
 constexpr std::string_view kEndOfLine = "\r\n";
 constexpr int kGrey = 7;
 
@@ -128,15 +126,15 @@ const Layout& asciiLayout() {
     const std::string rule =
         "|------------------------------|-------------|--------------|-------------|";
     const std::string titleIndent(27, ' ');
+    const std::string_view columns =
+        "|    Planet/Player Names       |    Score    |   NetWorth   |   Regions   |";
+    const std::string_view planetEnd = "|             |              |             |";
     return Layout{
         .path = kAsciiBulletin,
         .title = {lineOf({{titleIndent}, {identity::kTitleAndVersion}}),
                   lineOf({{std::string(29, ' ')}, {"League Stats Bulletin"}})},
-        .planetHeading =
-            {lineOf({{rule}}),
-             lineOf({{"|    Planet/Player Names       |    Score    |   NetWorth   |   Regions   |"}}),
-             lineOf({{rule}}),
-             lineOf({{"| "}, leftIn(kPlanet, 29), {"|             |              |             |"}})},
+        .planetHeading = {lineOf({{rule}}), lineOf({{columns}}), lineOf({{rule}}),
+                          lineOf({{"| "}, leftIn(kPlanet, 29), {planetEnd}})},
         .empire = {lineOf({{"| "}, leftIn(kName, 29), {"|"}, rightIn(kScore, 11), {"  | "},
                            rightIn(kNetWorth, 11), {"  | "}, rightIn(kRegions, 11), {" |"}}),
                    lineOf({{"| Score\\Net Worth Per Region ->| ("}, rightIn(kScorePerRegion, 9),
@@ -176,7 +174,8 @@ const Layout& ansiLayout() {
     const std::string worthStart = c("ESC[34m  │ESC[33m ");
     const std::string regionsStart = c("ESC[34m  │ESC[33m");
     const std::string empireEnd = c("ESC[34m  │");
-    const std::string ratioStart = c("│ESC[37m  Score/Net Worth Per Region -> ESC[34m│ESC[31m (ESC[37m");
+    const std::string ratioStart =
+        c("│ESC[37m  Score/Net Worth Per Region -> ESC[34m│ESC[31m (ESC[37m");
     const std::string ratioMiddle = c("ESC[31m) ESC[34m│ESC[31m (ESC[37m");
     const std::string ratioEnd = c("ESC[31m)ESC[34m │           ESC[34m  │");
     const std::string bottom = c("ESC[0;34m") + ansiBorder("└", "─", "┴", "┘") + c("ESC[37m");
@@ -200,7 +199,7 @@ const Layout& ansiLayout() {
 // An empire of a planet with its lines in the four other lists; it gets a block for every
 // complete combination of them.
 struct EmpireLines {
-  const StandingsLine* score;
+  std::string_view scoreLine;  // its name and score
   scorelist::Selection regions, netWorth, scorePerRegion, worthPerRegion;
 };
 
@@ -221,12 +220,13 @@ LeagueBlocks leagueBlocks(const LeagueFiles& files) {
     const size_t first = blocks.empires.size();
     if (files.players) {
       const PlayerLists& lists = *files.players;
-      for (const StandingsLine* score : scorelist::playersOfPlanet(lists.score, nameLine)) {
-        const std::string_view empire = score->name;
-        EmpireLines lines{score, scorelist::findPlayer(lists.regions, nameLine, empire),
-                          scorelist::findPlayer(lists.netWorth, nameLine, empire),
-                          scorelist::findPlayer(lists.scorePerRegion, nameLine, empire),
-                          scorelist::findPlayer(lists.worthPerRegion, nameLine, empire)};
+      for (std::string_view scoreLine : scorelist::playersOfPlanet(lists.score, nameLine)) {
+        const scorelist::PlayerKey key =
+            scorelist::playerKey(nameLine, scorelist::nameField(scoreLine));
+        EmpireLines lines{scoreLine, scorelist::findPlayer(lists.regions, key),
+                          scorelist::findPlayer(lists.netWorth, key),
+                          scorelist::findPlayer(lists.scorePerRegion, key),
+                          scorelist::findPlayer(lists.worthPerRegion, key)};
         if (!lines.regions.empty() && !lines.netWorth.empty() && !lines.scorePerRegion.empty() &&
             !lines.worthPerRegion.empty())
           blocks.empires.push_back(lines);
@@ -241,16 +241,16 @@ LeagueBlocks leagueBlocks(const LeagueFiles& files) {
 // Every complete combination of the empire's lines, in file order of each list.
 void addEmpireBlocks(OutputFile& out, const Layout& layout, const EmpireLines& lines) {
   std::string_view values[kValues];
-  values[kName] = lines.score->name;
-  values[kScore] = lines.score->value;
-  for (const StandingsLine* regions : lines.regions) {
-    values[kRegions] = regions->value;
-    for (const StandingsLine* worth : lines.netWorth) {
-      values[kNetWorth] = worth->value;
-      for (const StandingsLine* scorePer : lines.scorePerRegion) {
-        values[kScorePerRegion] = scorePer->value;
-        for (const StandingsLine* worthPer : lines.worthPerRegion) {
-          values[kWorthPerRegion] = worthPer->value;
+  values[kName] = scorelist::nameField(lines.scoreLine);
+  values[kScore] = scorelist::valueField(lines.scoreLine);
+  for (std::string_view regions : lines.regions) {
+    values[kRegions] = scorelist::valueField(regions);
+    for (std::string_view worth : lines.netWorth) {
+      values[kNetWorth] = scorelist::valueField(worth);
+      for (std::string_view scorePer : lines.scorePerRegion) {
+        values[kScorePerRegion] = scorelist::valueField(scorePer);
+        for (std::string_view worthPer : lines.worthPerRegion) {
+          values[kWorthPerRegion] = scorelist::valueField(worthPer);
           putLines(out, layout.empire, values);
           blockDone(out);
         }
@@ -260,8 +260,9 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const EmpireLines& l
 }
 
 // One bulletin: the title, a block per node record, the closing.
-void writeBulletin(const Layout& layout, const Progress& progress, const LeagueBlocks& blocks) {
-  OutputFile out{.path = std::string(layout.path)};
+void writeBulletin(const Layout& layout, const Progress& progress, const LeagueBlocks& blocks,
+                   OutputFile& out) {
+  out.path = layout.path;
   putLines(out, layout.title);
   finish(out);
   for (const LeagueBlocks::Planet& planet : blocks.planets) {
@@ -301,10 +302,12 @@ void writeLeagueBulletins(const Progress& progress) {
   const config::Config directories = config::readDirectories();
   const LeagueFiles files = readLeagueFiles(directories.gameDir);
   const LeagueBlocks blocks = files.nodeList ? leagueBlocks(files) : LeagueBlocks{};
+  // One buffer serves the two bulletins in turn.
+  OutputFile out;
   if (files.nodeList) {
     dos::removeIfExists(kAnsiBulletin);
     dos::removeIfExists(kAsciiBulletin);
-    writeBulletin(asciiLayout(), progress, blocks);
+    writeBulletin(asciiLayout(), progress, blocks, out);
   } else {
     progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
   }
@@ -312,7 +315,7 @@ void writeLeagueBulletins(const Progress& progress) {
 
   // The coloured bulletin relies on the plain one having deleted the old pair.
   progress.starting("Creating ANSI Zor Stats Bulletin...");
-  if (files.nodeList) writeBulletin(ansiLayout(), progress, blocks);
+  if (files.nodeList) writeBulletin(ansiLayout(), progress, blocks, out);
   progress.color(kGrey);
 }
 

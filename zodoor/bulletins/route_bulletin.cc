@@ -79,7 +79,8 @@ void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
     // The arrow and the name in one step per file, the coloured form with the arrow in white
     // and the name in yellow.
     added(b.ascii, put(put(room(b.ascii, piece), kArrow), name));
-    added(b.ansi, put(put(room(b.ansi, kColouredArrow.size() + name.size()), kColouredArrow), name));
+    const size_t colouredPiece = kColouredArrow.size() + name.size();
+    added(b.ansi, put(put(room(b.ansi, colouredPiece), kColouredArrow), name));
   }
   both(b, kBodyEnd, kBodyEnd);
 }

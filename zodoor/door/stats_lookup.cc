@@ -46,25 +46,15 @@ void WriteCentred(std::string_view text, const comparison::Label& at, const Side
                      .foreground = at.colour});
 }
 
-// The first line whose name, blanks removed and capitalised, is key; nullptr when none is.
-const scorelist::StandingsLine* FirstMatch(const scorelist::ScoreList& list,
-                                           const std::string& key) {
-  for (const scorelist::StandingsLine& line : list.lines) {
-    if (text::upper(line.name) == key) return &line;
-  }
-  return nullptr;
-}
-
 // Reads each list in the screen's read order and writes what it finds into the side.
 Found LookUp(std::string_view name, const Layout& screen, const SideColumns& side) {
   const std::string& gameDir = visit::settings().gameDir;
-  const std::string key = text::upper(text::trim(name));
   Found found;
   found.figures.resize(screen.figures.size());
   bool nameShown = false;
   for (const Figure* list : comparison::inOrder(screen.figures, &Figure::readOrder)) {
     std::string& figure = found.figures[list - screen.figures.data()];
-    const scorelist::StandingsLine* line = nullptr;
+    std::optional<scorelist::StandingsLine> line;
     std::optional<scorelist::ScoreList> parsed;
     if (scorelist::listExists(gameDir, list->list)) {
       std::optional<std::string> bytes = dos::readFile(scorelist::listPath(gameDir, list->list));
@@ -73,7 +63,9 @@ Found LookUp(std::string_view name, const Layout& screen, const SideColumns& sid
         return found;
       }
       parsed = scorelist::parseScoreList(*bytes);
-      line = FirstMatch(*parsed, key);
+      // The first line whose name, blanks removed and capitalised, is the name so treated.
+      if (std::optional<std::string_view> match = scorelist::firstLineByName(*parsed, name))
+        line = scorelist::cutLine(*match);
     }
     if (!line) {
       door::DisplayText({.text = kNotFoundMark,

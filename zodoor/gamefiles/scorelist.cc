@@ -13,10 +13,9 @@ namespace scorelist {
 
 namespace {
 
-// Where the blanks at either end of line[begin, end) stop: the first and one past the last
-// other character (begin == end when there are only blanks). The columns are often blank for
-// many characters, so they are looked at eight at a time: in a word read from the text, the
-// bytes that differ from a blank are the non-zero bytes of word ^ kBlanks.
+// A name column is mostly blanks on its right, so blanks are looked at eight at a time there:
+// in a word read from the text, the bytes other than blanks are the non-zero bytes of
+// word ^ kBlanks.
 constexpr uint64_t kBlanks = 0x2020202020202020ULL;
 
 uint64_t word8(const char* p) {
@@ -25,58 +24,43 @@ uint64_t word8(const char* p) {
   return w;
 }
 
-// Byte positions, counted in text order, of the first and last non-zero byte of a word.
-int firstByteSet(uint64_t x) {
-  return (std::endian::native == std::endian::little ? std::countr_zero(x) : std::countl_zero(x)) / 8;
-}
+// The byte position, counted in text order, of the last non-zero byte of a word.
 int lastByteSet(uint64_t x) {
-  return 7 - (std::endian::native == std::endian::little ? std::countl_zero(x) : std::countr_zero(x)) / 8;
+  const int zeroBits =
+      std::endian::native == std::endian::little ? std::countl_zero(x) : std::countr_zero(x);
+  return 7 - zeroBits / 8;
 }
 
-size_t firstOther(std::string_view line, size_t begin, size_t end) {
-  for (; end - begin >= 8; begin += 8) {
-    const uint64_t others = word8(line.data() + begin) ^ kBlanks;
-    if (others != 0) return begin + static_cast<size_t>(firstByteSet(others));
-  }
-  while (begin < end && line[begin] == ' ') ++begin;
-  return begin;
+// The view without the blanks at its left end: most fields have none or one there.
+std::string_view withoutLeadingBlanks(const char* p, size_t n) {
+  while (n != 0 && *p == ' ') ++p, --n;
+  return {p, n};
 }
-size_t pastLastOther(std::string_view line, size_t begin, size_t end) {
-  for (; end - begin >= 8; end -= 8) {
-    const uint64_t others = word8(line.data() + end - 8) ^ kBlanks;
-    if (others != 0) return end - 8 + static_cast<size_t>(lastByteSet(others)) + 1;
+
+// The view without the blanks at its right end, looked at eight at a time.
+std::string_view withoutTrailingBlanks(const char* p, size_t n) {
+  for (; n >= 8; n -= 8) {
+    const uint64_t others = word8(p + n - 8) ^ kBlanks;
+    if (others != 0) return {p, n - 8 + static_cast<size_t>(lastByteSet(others)) + 1};
   }
-  while (end > begin && line[end - 1] == ' ') --end;
-  return end;
+  while (n != 0 && p[n - 1] == ' ') --n;
+  return {p, n};
 }
 
 // The characters at columns [first, first + width) of line (fewer where it is shorter), with
 // the blanks at both ends removed.
 std::string_view field(std::string_view line, size_t first, size_t width) {
-  const size_t begin = std::min(first - 1, line.size());
-  const size_t end = width > line.size() - begin ? line.size() : begin + width;
-  const size_t from = firstOther(line, begin, end);
-  const size_t to = pastLastOther(line, from, end);
-  return line.substr(from, to - from);
+  const size_t begin = first - 1;
+  if (begin >= line.size()) return {};
+  const std::string_view left =
+      withoutLeadingBlanks(line.data() + begin, std::min(width, line.size() - begin));
+  return withoutTrailingBlanks(left.data(), left.size());
 }
 
 // The view without blanks at either end.
 std::string_view trimmed(std::string_view s) {
-  const size_t from = firstOther(s, 0, s.size());
-  return s.substr(from, pastLastOther(s, from, s.size()) - from);
-}
-
-StandingsLine cutLine(std::string_view line) {
-  StandingsLine out;
-  out.rank = line.substr(std::min<size_t>(1, line.size()), 3);
-  out.name = field(line, 7, 30);
-  out.value = field(line, 38, 10);
-  // The leader's value is the same field without its tenth column (column 47).
-  const bool reachesColumn47 =
-      !out.value.empty() && static_cast<size_t>(out.value.data() - line.data()) + out.value.size() == 47;
-  out.leaderValue = reachesColumn47 ? trimmed(out.value.substr(0, out.value.size() - 1)) : out.value;
-  out.planet = field(line, 52, std::string_view::npos);
-  return out;
+  const std::string_view left = withoutLeadingBlanks(s.data(), s.size());
+  return withoutTrailingBlanks(left.data(), left.size());
 }
 
 // Hashes of the key texts: eight bytes at a time through a multiply and a shift, cheap for the
@@ -132,28 +116,34 @@ bool equalFolded(std::string_view a, std::string_view b) {
 // The keys the lists are grouped by: the key of a line, its hash, and equality.
 struct PlanetKey {
   std::string_view planet;
-  static PlanetKey of(const StandingsLine& line) { return {line.planet}; }
+  static PlanetKey of(std::string_view line) { return {planetField(line)}; }
   uint64_t hash() const { return hashOf<false>(planet); }
   bool operator==(const PlanetKey&) const = default;
 };
 struct PlanetAndNameKey {
   std::string_view planet, name;
-  static PlanetAndNameKey of(const StandingsLine& line) { return {line.planet, line.name}; }
+  static PlanetAndNameKey of(std::string_view line) {
+    return {planetField(line), nameField(line)};
+  }
   uint64_t hash() const { return mixed(hashOf<false>(planet), hashOf<false>(name)); }
   bool operator==(const PlanetAndNameKey&) const = default;
 };
 struct NameKey {
   std::string_view name;
-  static NameKey of(const StandingsLine& line) { return {line.name}; }
+  static NameKey of(std::string_view line) { return {nameField(line)}; }
   uint64_t hash() const { return hashOf<false>(name); }
   bool operator==(const NameKey&) const = default;
 };
 struct FoldedNameKey {
   std::string_view name;
-  static FoldedNameKey of(const StandingsLine& line) { return {line.name}; }
+  static FoldedNameKey of(std::string_view line) { return {nameField(line)}; }
   uint64_t hash() const { return hashOf<true>(name); }
   bool operator==(const FoldedNameKey& other) const { return equalFolded(name, other.name); }
 };
+
+// A slot of the table holds the group's number + 1 in its low half and the high half of the
+// key's hash in its high half, so that most keys that differ never reach a comparison.
+uint64_t slotEntry(uint32_t group, uint64_t h) { return (h >> 32 << 32) | (group + 1); }
 
 // The slot that holds the group of key (whose hash is h), or the empty slot where it would go.
 // A group's key is that of its first line, which firstLine(group) gives.
@@ -162,10 +152,10 @@ size_t slotOf(const ScoreList& list, const LineGroups& groups, const Key& key, u
               FirstLine firstLine) {
   const size_t mask = groups.slots.size() - 1;
   for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
-    const uint32_t entry = groups.slots[slot];
+    const uint64_t entry = groups.slots[slot];
     if (entry == 0) return slot;
-    const uint32_t group = entry - 1;
-    if (groups.hashes[group] == h && Key::of(list.lines[firstLine(group)]) == key) return slot;
+    const uint32_t group = static_cast<uint32_t>(entry) - 1;
+    if (entry >> 32 == h >> 32 && Key::of(list.lines[firstLine(group)]) == key) return slot;
   }
 }
 
@@ -186,12 +176,11 @@ const LineGroups& grouped(std::optional<LineGroups>& index, const ScoreList& lis
     const size_t slot =
         slotOf(list, groups, key, h, [&](uint32_t group) { return firstLines[group]; });
     if (groups.slots[slot] == 0) {
-      groups.slots[slot] = static_cast<uint32_t>(counts.size()) + 1;
-      groups.hashes.push_back(h);
+      groups.slots[slot] = slotEntry(static_cast<uint32_t>(counts.size()), h);
       firstLines.push_back(i);
       counts.push_back(0);
     }
-    const uint32_t group = groups.slots[slot] - 1;
+    const uint32_t group = static_cast<uint32_t>(groups.slots[slot]) - 1;
     ++counts[group];
     groupOfLine[i] = group;
   }
@@ -204,16 +193,21 @@ const LineGroups& grouped(std::optional<LineGroups>& index, const ScoreList& lis
   return groups;
 }
 
-// The lines of the group under key, or none.
+// The lines of the group under key (whose hash is h), or none.
 template <class Key>
-Selection linesWith(const ScoreList& list, std::optional<LineGroups>& index, const Key& key) {
+Selection linesWith(const ScoreList& list, std::optional<LineGroups>& index, const Key& key,
+                    uint64_t h) {
   const LineGroups& groups = grouped<Key>(index, list);
   const uint32_t* numbers = groups.numbers.data();
-  const uint32_t entry = groups.slots[slotOf(list, groups, key, key.hash(), [&](uint32_t group) {
-    return numbers[groups.starts[group]];
-  })];
+  const uint64_t entry = groups.slots[slotOf(
+      list, groups, key, h, [&](uint32_t group) { return numbers[groups.starts[group]]; })];
   if (entry == 0) return {&list, nullptr, nullptr};
-  return {&list, numbers + groups.starts[entry - 1], numbers + groups.starts[entry]};
+  const uint32_t group = static_cast<uint32_t>(entry) - 1;
+  return {&list, numbers + groups.starts[group], numbers + groups.starts[group + 1]};
+}
+template <class Key>
+Selection linesWith(const ScoreList& list, std::optional<LineGroups>& index, const Key& key) {
+  return linesWith(list, index, key, key.hash());
 }
 
 // The list over text that it keeps.
@@ -231,7 +225,7 @@ ScoreList parseKeptText(std::shared_ptr<const std::string> copy) {
       ruleFound = true;
       list.firstEntry = list.lines.size() + 1;
     }
-    list.lines.push_back(cutLine(line));
+    list.lines.push_back(line);
   }
   if (!ruleFound) list.firstEntry = list.lines.size();
   list.text = std::move(copy);
@@ -239,6 +233,21 @@ ScoreList parseKeptText(std::shared_ptr<const std::string> copy) {
 }
 
 }  // namespace
+
+std::string_view rankField(std::string_view line) {
+  return line.substr(std::min<size_t>(1, line.size()), 3);
+}
+std::string_view nameField(std::string_view line) { return field(line, 7, 30); }
+std::string_view valueField(std::string_view line) { return field(line, 38, 10); }
+std::string_view leaderValueField(std::string_view line) { return field(line, 38, 9); }
+std::string_view planetField(std::string_view line) {
+  return field(line, 52, std::string_view::npos);
+}
+
+StandingsLine cutLine(std::string_view line) {
+  return {rankField(line), nameField(line), valueField(line), leaderValueField(line),
+          planetField(line)};
+}
 
 ScoreList parseScoreList(std::string_view text) {
   return parseKeptText(std::make_shared<const std::string>(text));
@@ -260,21 +269,28 @@ std::optional<ScoreList> readList(std::string_view gameDir, std::string_view fil
 }
 
 std::optional<Leader> findLeader(const ScoreList& list) {
-  for (const StandingsLine& line : list.lines)
-    if (line.rank == "  1") return Leader{std::string(line.name), std::string(line.leaderValue)};
+  for (std::string_view line : list.lines)
+    if (rankField(line) == "  1")
+      return Leader{std::string(nameField(line)), std::string(leaderValueField(line))};
   return std::nullopt;
 }
 
-std::optional<std::string> findByName(const ScoreList& list, std::string_view name) {
+std::optional<std::string_view> firstLineByName(const ScoreList& list, std::string_view name) {
   Selection found = linesWith(list, list.indexes->byFoldedName, FoldedNameKey{trimmed(name)});
   if (found.empty()) return std::nullopt;
-  return std::string(found[0]->value);
+  return found[0];
+}
+
+std::optional<std::string> findByName(const ScoreList& list, std::string_view name) {
+  std::optional<std::string_view> line = firstLineByName(list, name);
+  if (!line) return std::nullopt;
+  return std::string(valueField(*line));
 }
 
 std::vector<std::string> entryNames(const ScoreList& list) {
   std::vector<std::string> names;
   for (size_t i = list.firstEntry; i < list.lines.size(); ++i)
-    names.emplace_back(list.lines[i].name);
+    names.emplace_back(nameField(list.lines[i]));
   return names;
 }
 
@@ -282,9 +298,18 @@ Selection playersOfPlanet(const ScoreList& list, std::string_view planet) {
   return linesWith(list, list.indexes->byPlanet, PlanetKey{trimmed(planet)});
 }
 
+PlayerKey playerKey(std::string_view planet, std::string_view empire) {
+  const PlanetAndNameKey key{trimmed(planet), trimmed(empire)};
+  return {key.planet, key.name, key.hash()};
+}
+
+Selection findPlayer(const ScoreList& list, const PlayerKey& key) {
+  return linesWith(list, list.indexes->byPlanetAndName, PlanetAndNameKey{key.planet, key.empire},
+                   key.hash);
+}
+
 Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire) {
-  return linesWith(list, list.indexes->byPlanetAndName,
-                   PlanetAndNameKey{trimmed(planet), trimmed(empire)});
+  return findPlayer(list, playerKey(planet, empire));
 }
 
 int32_t valueNumber(std::string_view value) {
@@ -296,13 +321,13 @@ int32_t valueNumber(std::string_view value) {
 std::optional<int32_t> empireNetWorth(const ScoreList& plyWorth, std::string_view empire) {
   Selection found = linesWith(plyWorth, plyWorth.indexes->byName, NameKey{trimmed(empire)});
   if (found.empty()) return std::nullopt;
-  return valueNumber(found[found.size() - 1]->value);
+  return valueNumber(valueField(found[found.size() - 1]));
 }
 
 int32_t lastNumberByName(const ScoreList& list, std::string_view name) {
   Selection found = linesWith(list, list.indexes->byFoldedName, FoldedNameKey{trimmed(name)});
   if (found.empty()) return 0;
-  return valueNumber(found[found.size() - 1]->value);
+  return valueNumber(valueField(found[found.size() - 1]));
 }
 
 }  // namespace scorelist

@@ -36,11 +36,19 @@ struct StandingsLine {
   std::string_view planet;       // column 52 to the end: the empire's planet (player lists)
 };
 
+// The fields of a line (without its line end), each cut from its columns when asked for.
+std::string_view rankField(std::string_view line);
+std::string_view nameField(std::string_view line);
+std::string_view valueField(std::string_view line);
+std::string_view leaderValueField(std::string_view line);
+std::string_view planetField(std::string_view line);
+// All of them at once.
+StandingsLine cutLine(std::string_view line);
+
 // Line numbers grouped by a key of the line (a field or a pair of fields), found by the key's
 // hash; each group keeps file order.
 struct LineGroups {
-  std::vector<uint32_t> slots;    // group number + 1 at its hash's slot, 0 for none; 2^k long
-  std::vector<uint64_t> hashes;   // the key hash of each group
+  std::vector<uint64_t> slots;    // 0, or group number + 1 and half of its key's hash; 2^k long
   std::vector<uint32_t> starts;   // group g is numbers[starts[g]] up to numbers[starts[g + 1]]
   std::vector<uint32_t> numbers;  // line numbers, group after group
 };
@@ -58,12 +66,13 @@ struct Indexes {
 // case). Copies share the text and the indexes.
 struct ScoreList {
   std::shared_ptr<const std::string> text;
-  std::vector<StandingsLine> lines;  // every line in file order, heading lines included
+  std::vector<std::string_view> lines;  // every line in file order without its line end,
+                                        // heading lines included; cut with cutLine
   size_t firstEntry = 0;  // the line after the first one holding a hyphen; lines.size() if none
   std::shared_ptr<Indexes> indexes = std::make_shared<Indexes>();
 };
 
-// The list's lines cut into columns; lines end at CR LF or LF.
+// The list's lines; lines end at CR LF or LF.
 ScoreList parseScoreList(std::string_view text);
 
 // The path of a list: the game directory joined to the file name.
@@ -95,7 +104,7 @@ struct Selection {
   struct Iterator {
     const ScoreList* list;
     const uint32_t* at;
-    const StandingsLine* operator*() const { return &list->lines[*at]; }
+    std::string_view operator*() const { return list->lines[*at]; }
     Iterator& operator++() { return ++at, *this; }
     bool operator==(const Iterator& other) const { return at == other.at; }
   };
@@ -103,8 +112,11 @@ struct Selection {
   Iterator end() const { return {list, last}; }
   size_t size() const { return static_cast<size_t>(last - first); }
   bool empty() const { return first == last; }
-  const StandingsLine* operator[](size_t i) const { return &list->lines[first[i]]; }
+  std::string_view operator[](size_t i) const { return list->lines[first[i]]; }
 };
+
+// The first line whose name equals name, letter case ignored (the line of findByName).
+std::optional<std::string_view> firstLineByName(const ScoreList& list, std::string_view name);
 
 // Every line whose planet equals planet (letter case counts), in file order.
 Selection playersOfPlanet(const ScoreList& list, std::string_view planet);
@@ -112,6 +124,14 @@ Selection playersOfPlanet(const ScoreList&&, std::string_view) = delete;
 // The lines of playersOfPlanet whose name also equals empire (letter case counts).
 Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire);
 Selection findPlayer(const ScoreList&&, std::string_view, std::string_view) = delete;
+// The same with the planet and empire made ready once for looking up in several lists.
+struct PlayerKey {
+  std::string_view planet, empire;  // blanks removed at both ends
+  uint64_t hash;
+};
+PlayerKey playerKey(std::string_view planet, std::string_view empire);
+Selection findPlayer(const ScoreList& list, const PlayerKey& key);
+Selection findPlayer(const ScoreList&&, const PlayerKey&) = delete;
 
 // The number of a value text: its numeric prefix rounded to a whole number, halves to even.
 // A number beyond 32 bits ends the program with the overflow error.

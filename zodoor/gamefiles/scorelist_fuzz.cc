@@ -10,18 +10,19 @@
 namespace {
 
 struct Matches {
-  const scorelist::StandingsLine* first = nullptr;
-  const scorelist::StandingsLine* last = nullptr;
+  std::optional<scorelist::StandingsLine> first;
+  std::optional<scorelist::StandingsLine> last;
 };
 
-// The first and last line that match; nullptr when none does.
+// The first and last line that match; none when no line does.
 template <typename Match>
 Matches scan(const scorelist::ScoreList& list, Match match) {
   Matches found;
-  for (const auto& line : list.lines) {
+  for (std::string_view raw : list.lines) {
+    const scorelist::StandingsLine line = scorelist::cutLine(raw);
     if (!match(line)) continue;
-    if (!found.first) found.first = &line;
-    found.last = &line;
+    if (!found.first) found.first = line;
+    found.last = line;
   }
   return found;
 }
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string folded = text::upper(text::trim(name));
   auto byFolded = scan(list, [&](const auto& l) { return text::upper(l.name) == folded; });
   auto found = scorelist::findByName(list, name);
-  fuzz::require(found.has_value() == (byFolded.first != nullptr), "findByName finds");
+  fuzz::require(found.has_value() == byFolded.first.has_value(), "findByName finds");
   if (found) fuzz::require(*found == byFolded.first->value, "findByName takes the first");
 
   if (auto leader = scorelist::findLeader(list)) {
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string trimmedPlanet = text::trim(planet), trimmedName = text::trim(name);
   size_t onPlanet = 0, player = 0;
-  for (const auto& l : list.lines) {
+  for (std::string_view raw : list.lines) {
+    const scorelist::StandingsLine l = scorelist::cutLine(raw);
     onPlanet += l.planet == trimmedPlanet;
     player += l.planet == trimmedPlanet && l.name == trimmedName;
   }
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::allowingFatal([&] {
     auto exact = scan(list, [&](const auto& l) { return l.name == trimmedName; });
     auto worth = scorelist::empireNetWorth(list, name);
-    fuzz::require(worth.has_value() == (exact.last != nullptr), "empireNetWorth finds");
+    fuzz::require(worth.has_value() == exact.last.has_value(), "empireNetWorth finds");
     if (worth) fuzz::require(*worth == scorelist::valueNumber(exact.last->value), "empireNetWorth takes the last");
   });
   fuzz::allowingFatal([&] {
@@ -69,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(last == (byFolded.last ? scorelist::valueNumber(byFolded.last->value) : 0),
                   "lastNumberByName takes the last");
   });
-  for (const auto& l : list.lines) fuzz::allowingFatal([&] { scorelist::valueNumber(l.value); });
+  for (std::string_view raw : list.lines)
+    fuzz::allowingFatal([&] { scorelist::valueNumber(scorelist::valueField(raw)); });
   return 0;
 }

@@ -54,7 +54,7 @@ TEST(ScoreListColumns, FieldsAreCutAtFixedColumns) {
     ScoreList list = parseScoreList(c.line);
     ASSERT_EQ(list.lines.size(), c.line.empty() ? 0u : 1u) << c.line;
     if (c.line.empty()) continue;
-    const StandingsLine& cut = list.lines[0];
+    const StandingsLine cut = cutLine(list.lines[0]);
     EXPECT_EQ(cut.rank, c.rank) << c.line;
     EXPECT_EQ(cut.name, c.name) << c.line;
     EXPECT_EQ(cut.value, c.value) << c.line;
@@ -71,10 +71,10 @@ TEST(ScoreListColumns, LinesEndAtCrLfOrLfAndKeepOtherBytes) {
                      "\r\n" + std::string(1 << 20, 'x');
   ScoreList list = parseScoreList(text);
   ASSERT_EQ(list.lines.size(), 3u);
-  EXPECT_EQ(list.lines[0].name, nulName);
-  EXPECT_EQ(list.lines[0].planet, "P\x01Q");
-  EXPECT_EQ(list.lines[1].planet, "P");
-  EXPECT_EQ(list.lines[2].planet.size(), (1u << 20) - 51);
+  EXPECT_EQ(nameField(list.lines[0]), nulName);
+  EXPECT_EQ(planetField(list.lines[0]), "P\x01Q");
+  EXPECT_EQ(planetField(list.lines[1]), "P");
+  EXPECT_EQ(planetField(list.lines[2]).size(), (1u << 20) - 51);
 }
 
 TEST(FindLeader, TakesTheFirstLineRankedExactlyOne) {
@@ -157,8 +157,8 @@ TEST(PlayersOfPlanet, ComparesExactlyAndKeepsFileOrder) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> empires;
-    for (const StandingsLine* line : playersOfPlanet(list, c.planet))
-      empires.emplace_back(line->name);
+    for (std::string_view line : playersOfPlanet(list, c.planet))
+      empires.emplace_back(nameField(line));
     EXPECT_EQ(empires, c.empires) << c.planet;
   }
 }
@@ -183,8 +183,8 @@ TEST(FindPlayer, MatchesPlanetAndNameExactlyInFileOrder) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> values;
-    for (const StandingsLine* line : findPlayer(list, c.planet, c.empire))
-      values.emplace_back(line->value);
+    for (std::string_view line : findPlayer(list, c.planet, c.empire))
+      values.emplace_back(valueField(line));
     EXPECT_EQ(values, c.values) << c.planet << "/" << c.empire;
   }
 }
@@ -246,8 +246,8 @@ TEST(ScoreListCopies, OutliveTheListTheyWereCopiedFrom) {
   original.reset();
   Selection found = findPlayer(copy, "Alpha", "Red");
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0]->value, "30");
-  EXPECT_EQ(found[0], &copy.lines[2]);  // after the two heading lines
+  EXPECT_EQ(valueField(found[0]), "30");
+  EXPECT_EQ(found[0].data(), copy.lines[2].data());  // after the two heading lines
 }
 
 }  // namespace
