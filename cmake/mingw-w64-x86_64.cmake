@@ -15,4 +15,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Packages of the target only: the host's GoogleTest is of no use to a Windows program.
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# No symbols in the programs (-s): a sysop unzips two small files.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s")

@@ -14,7 +14,8 @@ build=${1:-build-windows}
 # ctest runs the test programs through wine where it is installed.
 emulator=()
 [ -x /usr/lib/wine/wine64 ] && emulator=(-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64)
+# -O2 as in the Linux build, without its debugging information (the programs are stripped).
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DZODOOR_REFERENCE_BUILD="${ZODOOR_REFERENCE_BUILD:-}" \
-  "${emulator[@]}" >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DZODOOR_REFERENCE_BUILD="${ZODOOR_REFERENCE_BUILD:-}" "${emulator[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"

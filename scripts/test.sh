@@ -37,11 +37,15 @@ windows_pass() {
     echo "Skipping the Windows build and its tests under wine: ${packages[*]} not installed."
     return 0
   fi
+  # The wine prefix is made while the programs build; one wine server serves the whole pass and
+  # ends with it.
+  (source scripts/wine-env.sh) &
+  local prefix=$!
   ZODOOR_REFERENCE_BUILD="$PWD/$build" scripts/build-windows.sh build-windows
-  # One wine server for the whole pass, ended with it.
+  wait "$prefix"
   local status=0
   (source scripts/wine-env.sh && run_tests build-windows) || status=$?
-  (source scripts/wine-env.sh && /usr/lib/wine/wineserver -k) || true
+  WINEPREFIX="$PWD/build-windows/wine" /usr/lib/wine/wineserver -k || true
   return $status
 }
 

@@ -11,7 +11,8 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree=;mshtml=}"
 export WINELOADER=/usr/lib/wine/wine64
 mkdir -p "$WINEPREFIX"
-if [ ! -e "$WINEPREFIX/system.reg" ]; then
+# wineboot writes this file at once; the registry files only when the server saves them.
+if [ ! -e "$WINEPREFIX/.update-timestamp" ]; then
   echo "Creating the wine prefix $WINEPREFIX"
   /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
 fi

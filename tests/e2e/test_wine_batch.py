@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 from termharness import SOURCE_DIR
-from wineharness import run, windows_path
+from wineharness import WINE, exe, run, windows_path
 
 FIXTURES = os.path.join(SOURCE_DIR, "tests", "fixtures")
 # A build of this machine, whose console lines the Windows build's must equal.
@@ -102,6 +102,24 @@ class WineBatchTest(unittest.TestCase):
                 windows = run("zodoor", [mode], cwd=directory, env=ENV)
                 self.assertEqual(windows.stdout, linux.stdout)
                 self.assertEqual(windows.returncode, linux.returncode)
+
+    def test_runs_at_the_same_time_leave_whole_files(self):
+        # A nightly event and callers pressing "update" on other nodes may rebuild together;
+        # the rebuilds take turns by LockFileEx, as they do by flock on Linux.
+        for mode, league, golden, _ in (CASES[0], CASES[2], CASES[6]):
+            with self.subTest(mode=mode, league=league):
+                directory = self.scratch(league)
+                runs = [subprocess.Popen([WINE, exe("zodoor"), mode], cwd=directory,
+                                         env=dict(os.environ, **ENV), stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.DEVNULL)
+                        for _ in range(4)]
+                for proc in runs:
+                    self.assertEqual(proc.wait(timeout=60), 0)
+                expected = os.path.join(FIXTURES, golden)
+                for name in os.listdir(expected):
+                    if name != "console.txt" and os.path.isfile(os.path.join(expected, name)):
+                        self.assertEqual(read(os.path.join(directory, name)),
+                                         read(os.path.join(expected, name)), name)
 
     def test_fatal_report_and_its_log_line(self):
         cases = [
