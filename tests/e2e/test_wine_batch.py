@@ -111,10 +111,13 @@ class WineBatchTest(unittest.TestCase):
                 directory = self.scratch(league)
                 runs = [subprocess.Popen([WINE, exe("zodoor"), mode], cwd=directory,
                                          env=dict(os.environ, **ENV), stdin=subprocess.DEVNULL,
-                                         stdout=subprocess.DEVNULL)
+                                         stdout=subprocess.PIPE)
                         for _ in range(4)]
                 for proc in runs:
-                    self.assertEqual(proc.wait(timeout=60), 0)
+                    console = proc.communicate(timeout=60)[0]
+                    log = os.path.join(directory, "DFRAME.ERR")
+                    self.assertEqual(proc.returncode, 0,
+                                     console + (read(log) if os.path.exists(log) else b""))
                 expected = os.path.join(FIXTURES, golden)
                 for name in os.listdir(expected):
                     if name != "console.txt" and os.path.isfile(os.path.join(expected, name)):
