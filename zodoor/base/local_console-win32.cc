@@ -67,4 +67,6 @@ bool writeOutput(std::string_view bytes, bool utf8) {
   return true;
 }
 
+bool flushOutput() { return std::fflush(stdout) == 0; }
+
 }  // namespace localcon

@@ -1,7 +1,6 @@
 // The sysop's console in the batch modes: ANSI on a terminal, plain lines in a log.
 #include "zodoor/base/local_console.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -82,15 +81,22 @@ static std::string shownText(std::string_view cp437Text) {
 
 void print(std::string_view cp437Text) {
   Console& c = console();
-  const bool plain =
-      std::none_of(cp437Text.begin(), cp437Text.end(), [](char b) { return isControlByte(b); });
+  // One pass finds both a control byte and the last line end.
+  bool plain = true;
+  size_t lineEnd = std::string_view::npos;
+  for (size_t i = 0; i < cp437Text.size(); ++i) {
+    if (!isControlByte(cp437Text[i])) {
+      if (cp437Text[i] == '\n') lineEnd = i;
+      continue;
+    }
+    plain = false;
+  }
   if (plain && !c.utf8) {
     write(cp437Text);
   } else {
     const std::string shown = shownText(cp437Text);
     write(c.utf8 ? cp437::toUtf8(shown) : shown);
   }
-  const size_t lineEnd = cp437Text.rfind('\n');
   c.column = lineEnd == std::string_view::npos ? c.column + static_cast<int>(cp437Text.size())
                                                : static_cast<int>(cp437Text.size() - lineEnd);
 }
@@ -105,6 +111,6 @@ void bell() {
   if (console().terminal) write("\a");
 }
 
-void flush() { std::fflush(stdout); }
+void flush() { flushOutput(); }
 
 }  // namespace localcon

@@ -22,5 +22,7 @@ bool outputIsTerminal();
 // they are; a Windows console, which takes characters rather than bytes, the characters they
 // stand for. False when the output is gone.
 bool writeOutput(std::string_view bytes, bool utf8);
+// Sends on whatever writeOutput still holds; false when the output is gone.
+bool flushOutput();
 
 }  // namespace localcon

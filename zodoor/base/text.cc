@@ -165,31 +165,29 @@ char* putFourPlaces(char* at, uint64_t fraction) {
   return at;
 }
 
-void setInteger(NumberChars& out, int64_t value) {
-  out.size = static_cast<size_t>(putDigits(putSign(out.bytes, value < 0), magnitudeOf(value)) -
-                                 out.bytes);
+char* putInteger(char* at, int64_t value) {
+  return putDigits(putSign(at, value < 0), magnitudeOf(value));
 }
 
-void setText(NumberChars& out, std::string_view text) {
-  std::memcpy(out.bytes, text.data(), text.size());
-  out.size = text.size();
+char* putText(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
 }
 
 // Shortest digits of a value, in the house form (see numberText).
 template <typename F>
-NumberChars floatChars(F value) {
-  NumberChars out;
-  if (std::isnan(value)) return setText(out, " NaN"), out;
-  if (std::isinf(value)) return setText(out, value < 0 ? "-Inf" : " Inf"), out;
-  if (value == 0) return setText(out, " 0"), out;
+char* putFloat(char* at, F value) {
+  if (std::isnan(value)) return putText(at, " NaN");
+  if (std::isinf(value)) return putText(at, value < 0 ? "-Inf" : " Inf");
+  if (value == 0) return putText(at, " 0");
   F magnitude = std::fabs(value);
   // Written without an exponent, a whole value needs all its integer digits whatever the
   // precision, and of the texts that long its own digits are the closest: it prints as an
   // integer.
   if (magnitude < F(1e16) && magnitude == std::trunc(magnitude))
-    return setInteger(out, static_cast<int64_t>(value)), out;
-  char* const digits = putSign(out.bytes, value < 0);
-  char* const end = out.bytes + sizeof out.bytes;
+    return putInteger(at, static_cast<int64_t>(value));
+  char* const digits = putSign(at, value < 0);
+  char* const end = at + kNumberTextMax;
   if constexpr (std::is_same_v<F, double>) {
     // A double that is the nearest one to a decimal of at most four places and 13 digits has
     // that decimal as its shortest text: two decimals of 15 digits or fewer are never nearest
@@ -200,54 +198,49 @@ NumberChars floatChars(F value) {
       if (scaled / kPlaces == magnitude) {
         const auto units = static_cast<uint64_t>(scaled);
         const uint64_t whole = units / 10000, fraction = units % 10000;
-        char* at = whole != 0 ? putDigits(digits, whole) : digits;
-        at = putFourPlaces(at, fraction);
-        out.size = static_cast<size_t>(at - out.bytes);
-        return out;
+        return putFourPlaces(whole != 0 ? putDigits(digits, whole) : digits, fraction);
       }
     }
   }
   if (magnitude >= F(1e16) || magnitude < F(1e-6)) {
     char* last = std::to_chars(digits, end, magnitude, std::chars_format::scientific).ptr;
     std::replace(digits, last, 'e', 'E');
-    out.size = static_cast<size_t>(last - out.bytes);
-  } else {
-    char* last = std::to_chars(digits, end, magnitude, std::chars_format::fixed).ptr;
-    // No 0 before the decimal point.
-    if (last - digits > 1 && digits[0] == '0' && digits[1] == '.') {
-      std::memmove(digits, digits + 1, static_cast<size_t>(last - digits - 1));
-      --last;
-    }
-    out.size = static_cast<size_t>(last - out.bytes);
+    return last;
   }
-  return out;
+  char* last = std::to_chars(digits, end, magnitude, std::chars_format::fixed).ptr;
+  // No 0 before the decimal point.
+  if (last - digits > 1 && digits[0] == '0' && digits[1] == '.') {
+    std::memmove(digits, digits + 1, static_cast<size_t>(last - digits - 1));
+    --last;
+  }
+  return last;
+}
+
+// The number text as a string.
+template <typename N>
+std::string textOf(N value) {
+  char bytes[kNumberTextMax];
+  return std::string(bytes, putNumberText(bytes, value));
 }
 
 }  // namespace
 
-NumberChars numberChars(int64_t value) {
-  NumberChars out;
-  setInteger(out, value);
-  return out;
-}
-NumberChars numberChars(double value) { return floatChars(value); }
-NumberChars numberChars(float value) { return floatChars(value); }
+char* putNumberText(char* at, int64_t value) { return putInteger(at, value); }
+char* putNumberText(char* at, double value) { return putFloat(at, value); }
+char* putNumberText(char* at, float value) { return putFloat(at, value); }
 
-NumberChars numberChars(Currency value) {
-  NumberChars out;
-  const bool negative = value.units < 0;
+char* putNumberText(char* at, Currency value) {
   const uint64_t magnitude = magnitudeOf(value.units);
   const uint64_t whole = magnitude / 10000, fraction = magnitude % 10000;
-  char* at = putSign(out.bytes, negative);
+  at = putSign(at, value.units < 0);
   if (whole != 0 || fraction == 0) at = putDigits(at, whole);
-  out.size = static_cast<size_t>(putFourPlaces(at, fraction) - out.bytes);
-  return out;
+  return putFourPlaces(at, fraction);
 }
 
-std::string numberText(int64_t value) { return std::string(numberChars(value).view()); }
-std::string numberText(double value) { return std::string(numberChars(value).view()); }
-std::string numberText(float value) { return std::string(numberChars(value).view()); }
-std::string numberText(Currency value) { return std::string(numberChars(value).view()); }
+std::string numberText(int64_t value) { return textOf(value); }
+std::string numberText(double value) { return textOf(value); }
+std::string numberText(float value) { return textOf(value); }
+std::string numberText(Currency value) { return textOf(value); }
 
 std::optional<Currency> toCurrency(double value) {
   if (!std::isfinite(value)) return std::nullopt;

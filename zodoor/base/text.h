@@ -37,15 +37,12 @@ std::string numberText(double value);
 std::string numberText(float value);
 inline std::string numberText(int value) { return numberText(static_cast<int64_t>(value)); }
 
-// The same texts held in place, for writers that put many of them.
-struct NumberChars {
-  char bytes[40];
-  size_t size = 0;
-  std::string_view view() const { return {bytes, size}; }
-};
-NumberChars numberChars(int64_t value);
-NumberChars numberChars(double value);
-NumberChars numberChars(float value);
+// The same texts written at at, for writers that put many of them: at most kNumberTextMax
+// bytes; returns the end of the text.
+inline constexpr size_t kNumberTextMax = 40;
+char* putNumberText(char* at, int64_t value);
+char* putNumberText(char* at, double value);
+char* putNumberText(char* at, float value);
 
 // Fixed point with four decimals: a signed count of ten-thousandths.
 struct Currency {
@@ -59,6 +56,6 @@ inline Currency add(Currency a, Currency b) { return {a.units + b.units}; }
 inline Currency currencyOf(int64_t whole) { return {whole * 10000}; }
 // At most four decimals: " 1.25", "-.0001", " 9999".
 std::string numberText(Currency value);
-NumberChars numberChars(Currency value);
+char* putNumberText(char* at, Currency value);
 
 }  // namespace text

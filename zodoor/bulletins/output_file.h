@@ -35,10 +35,28 @@ inline void added(OutputFile& file, const char* end) {
   file.size = static_cast<size_t>(end - file.pending.get());
 }
 
-// bytes copied to at; returns the end of the copy.
+// bytes copied to at; returns the end of the copy. Most pieces of a bulletin line are short,
+// and a short copy made of two overlapping fixed-size moves costs less than a call.
 inline char* put(char* at, std::string_view bytes) {
-  if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
-  return at + bytes.size();
+  const char* from = bytes.data();
+  const size_t n = bytes.size();
+  if (n > 32) {
+    std::memcpy(at, from, n);
+  } else if (n >= 16) {
+    std::memcpy(at, from, 16);
+    std::memcpy(at + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(at, from, 8);
+    std::memcpy(at + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(at, from, 4);
+    std::memcpy(at + n - 4, from + n - 4, 4);
+  } else if (n != 0) {
+    at[0] = from[0];
+    at[n / 2] = from[n / 2];
+    at[n - 1] = from[n - 1];
+  }
+  return at + n;
 }
 
 // value fitted into width columns the way PadField fits it: blank-filled on the left

@@ -178,17 +178,12 @@ EntryLayout entryLayout(bool coloured) {
   return layout;
 }
 
-// The texts of an entry's figures; the numbers are held in place.
+// The texts of an entry's figures; the numbers and the name column are held in place.
 struct EntryTexts {
   std::array<std::string_view, kFigureCount> figures;
-  std::array<text::NumberChars, kFigureCount> numbers;
+  char numbers[kFigureCount * text::kNumberTextMax];
   char nameColumn[kNameColumn];
 };
-
-void setNumber(EntryTexts& t, Figure f, const text::NumberChars& number) {
-  t.numbers[f] = number;
-  t.figures[f] = t.numbers[f].view();
-}
 
 void fillTexts(EntryTexts& t, const SpyEntry& e) {
   const spyfile::SpyRecord& r = e.report;
@@ -197,19 +192,25 @@ void fillTexts(EntryTexts& t, const SpyEntry& e) {
   putFitted(t.nameColumn, e.empireName, kNameColumn, false);
   t.figures[kPlayerName] = std::string_view(t.nameColumn, kNameColumn);
   t.figures[kLetter] = std::string_view(&e.letter, 1);
+  char* at = t.numbers;
+  const auto set = [&](Figure figure, auto value) {
+    char* start = at;
+    at = text::putNumberText(at, value);
+    t.figures[figure] = std::string_view(start, static_cast<size_t>(at - start));
+  };
   for (auto [figure, value] : {std::pair{kRegions, r.regions}, {kTroopers, r.troopers},
                                {kMorale, r.morale}, {kJets, r.jets},
                                {kMissileBases, r.missileBases}, {kTanks, r.tanks},
                                {kNetWorth, e.netWorth}, {kActual, x.actualNetWorth},
                                {kAgents, x.possibleAgents}, {kMaxPoints, x.maxAttackPoints},
                                {kMinPoints, x.minAttackPoints}})
-    setNumber(t, figure, text::numberChars(int64_t{value}));
+    set(figure, int64_t{value});
   for (auto [figure, value] :
        {std::pair{kDefense, e.defenseStrength}, {kAttack, e.attackStrength},
         {kCommanders, e.commandersRequired}, {kCarriers, e.carriersRequired}})
-    setNumber(t, figure, text::numberChars(value));
-  setNumber(t, kRecommended, text::numberChars(x.recommendedAttackPoints));
-  setNumber(t, kDiff, text::numberChars(x.diff));
+    set(figure, value);
+  set(kRecommended, x.recommendedAttackPoints);
+  set(kDiff, x.diff);
 }
 
 // Appends one entry of a bulletin; the plain entry is the colour entry without its colour

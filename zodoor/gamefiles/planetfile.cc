@@ -33,13 +33,19 @@ std::optional<int> empireSlot(std::string_view letter) {
 }
 
 std::string cleanEmpireName(std::string_view raw) {
-  std::string name;
-  name.reserve(raw.size());
+  // The kept bytes gather in place of the raw ones; blanks at both ends go last.
+  std::string name(raw);
+  size_t kept = 0;
   for (char c : raw) {
     if (c == '\r' || c == '\x1a') break;
-    if (c != '\0') name.push_back(c);
+    if (c != '\0') name[kept++] = c;
   }
-  return text::trim(name);
+  size_t begin = 0;
+  while (begin < kept && name[begin] == ' ') ++begin;
+  while (kept > begin && name[kept - 1] == ' ') --kept;
+  name.resize(kept);
+  name.erase(0, begin);
+  return name;
 }
 
 std::optional<int64_t> empireTableOffset(gamedata::GameVersion version, double planet) {

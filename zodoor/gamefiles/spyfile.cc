@@ -45,9 +45,12 @@ SpyRecord recordOf(const gamedata::ByteRange& range, gamedata::GameVersion versi
 
 SpyRecord spyRecordIn(std::string_view spyFile, gamedata::GameVersion version, double planet,
                       int slot) {
-  return recordOf(
-      gamedata::bytesAt(spyFile, spyRecordOffset(version, planet, slot), spyRecordSize(version)),
-      version);
+  const std::optional<int64_t> offset = spyRecordOffset(version, planet, slot);
+  const size_t size = spyRecordSize(version);
+  // A record that lies wholly inside the file is read where it is.
+  if (offset && *offset >= 0 && static_cast<uint64_t>(*offset) + size <= spyFile.size())
+    return parseSpyRecord(spyFile.substr(static_cast<size_t>(*offset), size), version);
+  return recordOf(gamedata::bytesAt(spyFile, offset, size), version);
 }
 
 SpyRecord readSpyRecord(const gamedata::GameData& data, double planet, int slot) {
