@@ -1,5 +1,6 @@
 """The Windows build's HXNETAPP under wine with its keys from a pipe: the same letter as on
-Linux, named by its characters, the system summary from Windows, and the end of input."""
+Linux, named by its characters, the system summary from Windows, and the end of input; and in
+wine's console on a pseudo-terminal, its keys and its ends."""
 import os
 import re
 import shutil
@@ -7,7 +8,8 @@ import tempfile
 import unittest
 
 import test_hxnetapp as questionnaire
-from wineharness import run
+from termharness import Terminal
+from wineharness import WINE, exe, run
 
 # Keys and screen in CP437 on pipes whatever the locale, which wine needs in UTF-8 to give a
 # file a name beyond ASCII.
@@ -58,6 +60,29 @@ class WineHxnetappTest(unittest.TestCase):
         self.assertEqual(result.returncode, 3)
         self.assertIn(b"End of input: the application was not written.", result.stdout)
         self.assertEqual(os.listdir(self.dir), [])
+
+    def test_console_keys_and_ends(self):
+        # Wine's console draws the screen in its own way; the keys and the exit codes are
+        # HXNETAPP's: 2 for a declined policy, and Windows' own code for Ctrl-C (0xC000013A, of
+        # which the low byte reaches this side) from the console handler that puts the
+        # console back.
+        for label, code in (("policy declined", 2), ("Ctrl-C", 0xC000013A & 0xFF)):
+            with self.subTest(label), \
+                    Terminal([WINE, exe("hxnetapp")], cwd=self.dir, env=ENV,
+                             encoding="utf-8") as t:
+                t.wait_for("Press any key to continue", timeout=20)
+                if label == "Ctrl-C":
+                    t.send(b"\x03")
+                else:
+                    t.send("x")
+                    t.wait_for("Press the <Any Key>")
+                    t.send("x")
+                    t.wait_for("Press any key to continue")
+                    t.send("x")
+                    t.wait_for("(Y/N)")
+                    t.send("n")
+                self.assertEqual(t.wait_exit(10), code)
+                self.assertEqual(os.listdir(self.dir), [])
 
 
 if __name__ == "__main__":
