@@ -196,40 +196,66 @@ const Layout& ansiLayout() {
   return layout;
 }
 
-// An empire of a planet with its lines in the four other lists; it gets a block for every
-// complete combination of them.
-struct EmpireLines {
-  std::string_view scoreLine;  // its name and score
-  scorelist::Selection regions, netWorth, scorePerRegion, worthPerRegion;
-};
-
 // The blocks of both bulletins: each node record's planet name line, in node-list order, and its
-// empires, looked up once for the two bulletins.
+// empires, each with its lines in the four other lists (found once for the two bulletins); an
+// empire gets a block for every complete combination of them.
 struct LeagueBlocks {
   struct Planet {
     std::string_view nameLine;
     size_t firstEmpire, empireCount;
   };
+  struct Empire {
+    uint32_t scoreLine;  // its line of PLYSCORE.TXT
+    uint32_t player;     // its player in the table of the lists
+    // With one line in each list, as the game writes them, its one row's values, cut once for
+    // both bulletins; otherwise empty, and each combination is cut as it is written.
+    std::optional<std::array<std::string_view, kValues>> row;
+  };
   std::vector<Planet> planets;
-  std::vector<EmpireLines> empires;
+  std::vector<Empire> empires;
+  scorelist::PlayerLines regions, netWorth, scorePerRegion, worthPerRegion;
 };
 
 LeagueBlocks leagueBlocks(const LeagueFiles& files) {
   LeagueBlocks blocks;
+  std::optional<scorelist::PlayerTable> table;
+  if (files.players) {
+    const PlayerLists& lists = *files.players;
+    table = scorelist::playerTable(lists.score);
+    blocks.empires.reserve(lists.score.lines.size());
+    blocks.regions = scorelist::playerLines(*table, lists.regions);
+    blocks.netWorth = scorelist::playerLines(*table, lists.netWorth);
+    blocks.scorePerRegion = scorelist::playerLines(*table, lists.scorePerRegion);
+    blocks.worthPerRegion = scorelist::playerLines(*table, lists.worthPerRegion);
+  }
   nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
     const size_t first = blocks.empires.size();
-    if (files.players) {
-      const PlayerLists& lists = *files.players;
-      for (std::string_view scoreLine : scorelist::playersOfPlanet(lists.score, nameLine)) {
-        const scorelist::PlayerKey key =
-            scorelist::playerKey(nameLine, scorelist::nameField(scoreLine));
-        EmpireLines lines{scoreLine, scorelist::findPlayer(lists.regions, key),
-                          scorelist::findPlayer(lists.netWorth, key),
-                          scorelist::findPlayer(lists.scorePerRegion, key),
-                          scorelist::findPlayer(lists.worthPerRegion, key)};
-        if (!lines.regions.empty() && !lines.netWorth.empty() && !lines.scorePerRegion.empty() &&
-            !lines.worthPerRegion.empty())
-          blocks.empires.push_back(lines);
+    if (table) {
+      // The empires of the planet in PLYSCORE.TXT; their planet and name are the planet's and
+      // theirs, so their lines elsewhere are those of the table's player.
+      const scorelist::Selection onPlanet =
+          scorelist::playersOfPlanet(files.players->score, nameLine);
+      for (const uint32_t* line = onPlanet.first; line != onPlanet.last; ++line) {
+        const uint32_t player = table->playerOfLine[*line];
+        const scorelist::PlayerLines* lists[] = {&blocks.regions, &blocks.netWorth,
+                                                  &blocks.scorePerRegion, &blocks.worthPerRegion};
+        bool complete = true, single = true;
+        for (const scorelist::PlayerLines* lines : lists) {
+          complete = complete && !lines->of(player).empty();
+          single = single && complete && lines->isLast(lines->first[player] - 1);
+        }
+        if (!complete) continue;
+        LeagueBlocks::Empire empire{*line, player, std::nullopt};
+        if (single) {
+          const std::string_view scoreLine = files.players->score.lines[*line];
+          const auto valueOf = [&](const scorelist::PlayerLines& lines) {
+            return scorelist::valueField(*lines.of(player).begin());
+          };
+          empire.row = {scorelist::nameField(scoreLine),     scorelist::valueField(scoreLine),
+                        valueOf(blocks.regions),             valueOf(blocks.netWorth),
+                        valueOf(blocks.scorePerRegion),      valueOf(blocks.worthPerRegion)};
+        }
+        blocks.empires.push_back(empire);
       }
     }
     blocks.planets.push_back({nameLine, first, blocks.empires.size() - first});
@@ -239,17 +265,24 @@ LeagueBlocks leagueBlocks(const LeagueFiles& files) {
 }
 
 // Every complete combination of the empire's lines, in file order of each list.
-void addEmpireBlocks(OutputFile& out, const Layout& layout, const EmpireLines& lines) {
+void addEmpireBlocks(OutputFile& out, const Layout& layout, const LeagueBlocks& blocks,
+                     const PlayerLists& lists, const LeagueBlocks::Empire& empire) {
+  if (empire.row) {
+    putLines(out, layout.empire, empire.row->data());
+    blockDone(out);
+    return;
+  }
+  const std::string_view scoreLine = lists.score.lines[empire.scoreLine];
   std::string_view values[kValues];
-  values[kName] = scorelist::nameField(lines.scoreLine);
-  values[kScore] = scorelist::valueField(lines.scoreLine);
-  for (std::string_view regions : lines.regions) {
+  values[kName] = scorelist::nameField(scoreLine);
+  values[kScore] = scorelist::valueField(scoreLine);
+  for (std::string_view regions : blocks.regions.of(empire.player)) {
     values[kRegions] = scorelist::valueField(regions);
-    for (std::string_view worth : lines.netWorth) {
+    for (std::string_view worth : blocks.netWorth.of(empire.player)) {
       values[kNetWorth] = scorelist::valueField(worth);
-      for (std::string_view scorePer : lines.scorePerRegion) {
+      for (std::string_view scorePer : blocks.scorePerRegion.of(empire.player)) {
         values[kScorePerRegion] = scorelist::valueField(scorePer);
-        for (std::string_view worthPer : lines.worthPerRegion) {
+        for (std::string_view worthPer : blocks.worthPerRegion.of(empire.player)) {
           values[kWorthPerRegion] = scorelist::valueField(worthPer);
           putLines(out, layout.empire, values);
           blockDone(out);
@@ -260,8 +293,8 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const EmpireLines& l
 }
 
 // One bulletin: the title, a block per node record, the closing.
-void writeBulletin(const Layout& layout, const Progress& progress, const LeagueBlocks& blocks,
-                   OutputFile& out) {
+void writeBulletin(const Layout& layout, const Progress& progress, const LeagueFiles& files,
+                   const LeagueBlocks& blocks, OutputFile& out) {
   out.path = layout.path;
   putLines(out, layout.title);
   finish(out);
@@ -270,7 +303,7 @@ void writeBulletin(const Layout& layout, const Progress& progress, const LeagueB
     putLines(out, layout.planetHeading, &planet.nameLine);
     blockDone(out);
     for (size_t i = 0; i < planet.empireCount; ++i)
-      addEmpireBlocks(out, layout, blocks.empires[planet.firstEmpire + i]);
+      addEmpireBlocks(out, layout, blocks, *files.players, blocks.empires[planet.firstEmpire + i]);
   }
   putLines(out, layout.closing);
   finish(out);
@@ -307,7 +340,7 @@ void writeLeagueBulletins(const Progress& progress) {
   if (files.nodeList) {
     dos::removeIfExists(kAnsiBulletin);
     dos::removeIfExists(kAsciiBulletin);
-    writeBulletin(asciiLayout(), progress, blocks, out);
+    writeBulletin(asciiLayout(), progress, files, blocks, out);
   } else {
     progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
   }
@@ -315,7 +348,7 @@ void writeLeagueBulletins(const Progress& progress) {
 
   // The coloured bulletin relies on the plain one having deleted the old pair.
   progress.starting("Creating ANSI Zor Stats Bulletin...");
-  if (files.nodeList) writeBulletin(ansiLayout(), progress, blocks, out);
+  if (files.nodeList) writeBulletin(ansiLayout(), progress, files, blocks, out);
   progress.color(kGrey);
 }
 

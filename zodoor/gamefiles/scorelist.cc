@@ -214,10 +214,9 @@ Selection linesWith(const ScoreList& list, std::optional<LineGroups>& index, con
 ScoreList parseKeptText(std::shared_ptr<const std::string> copy) {
   ScoreList list;
   std::string_view rest = *copy;
-  size_t lineEnds = 0;
-  for (size_t at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n', at + 1))
-    ++lineEnds;
-  list.lines.reserve(lineEnds + 1);
+  // Room for lines of 32 bytes on average; the game's lines are longer, and room never used
+  // costs no memory.
+  list.lines.reserve(rest.size() / 32 + 16);
   bool ruleFound = false;
   std::string_view line;
   while (dos::nextLine(rest, line)) {
@@ -298,18 +297,65 @@ Selection playersOfPlanet(const ScoreList& list, std::string_view planet) {
   return linesWith(list, list.indexes->byPlanet, PlanetKey{trimmed(planet)});
 }
 
-PlayerKey playerKey(std::string_view planet, std::string_view empire) {
-  const PlanetAndNameKey key{trimmed(planet), trimmed(empire)};
-  return {key.planet, key.name, key.hash()};
-}
-
-Selection findPlayer(const ScoreList& list, const PlayerKey& key) {
-  return linesWith(list, list.indexes->byPlanetAndName, PlanetAndNameKey{key.planet, key.empire},
-                   key.hash);
-}
-
 Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire) {
-  return findPlayer(list, playerKey(planet, empire));
+  return linesWith(list, list.indexes->byPlanetAndName,
+                   PlanetAndNameKey{trimmed(planet), trimmed(empire)});
+}
+
+PlayerTable playerTable(const ScoreList& players) {
+  PlayerTable table;
+  table.players = &players;
+  size_t slotCount = 16;
+  while (slotCount < 2 * players.lines.size()) slotCount *= 2;
+  table.slots.assign(slotCount, 0);
+  table.playerOfLine.reserve(players.lines.size());
+  const size_t mask = slotCount - 1;
+  for (std::string_view line : players.lines) {
+    const PlanetAndNameKey key = PlanetAndNameKey::of(line);
+    const uint64_t h = key.hash();
+    for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
+      const uint64_t entry = table.slots[slot];
+      if (entry == 0) {
+        const auto player = static_cast<uint32_t>(table.keys.size());
+        table.slots[slot] = slotEntry(player, h);
+        table.keys.emplace_back(key.planet, key.name);
+        table.playerOfLine.push_back(player);
+        break;
+      }
+      const uint32_t player = static_cast<uint32_t>(entry) - 1;
+      if (entry >> 32 == h >> 32 &&
+          PlanetAndNameKey{table.keys[player].first, table.keys[player].second} == key) {
+        table.playerOfLine.push_back(player);
+        break;
+      }
+    }
+  }
+  return table;
+}
+
+PlayerLines playerLines(const PlayerTable& table, const ScoreList& list) {
+  PlayerLines out;
+  out.list = &list;
+  out.first.assign(table.keys.size(), 0);
+  out.next.assign(list.lines.size(), 0);
+  std::vector<uint32_t> last(table.keys.size(), 0);  // of each player: its last line so far + 1
+  const size_t mask = table.slots.size() - 1;
+  for (uint32_t i = 0; i < list.lines.size(); ++i) {
+    const PlanetAndNameKey key = PlanetAndNameKey::of(list.lines[i]);
+    const uint64_t h = key.hash();
+    for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
+      const uint64_t entry = table.slots[slot];
+      if (entry == 0) break;  // no player has this line's planet and name
+      const uint32_t player = static_cast<uint32_t>(entry) - 1;
+      if (entry >> 32 != h >> 32 ||
+          !(PlanetAndNameKey{table.keys[player].first, table.keys[player].second} == key))
+        continue;
+      (last[player] ? out.next[last[player] - 1] : out.first[player]) = i + 1;
+      last[player] = i + 1;
+      break;
+    }
+  }
+  return out;
 }
 
 int32_t valueNumber(std::string_view value) {

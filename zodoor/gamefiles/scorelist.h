@@ -124,14 +124,45 @@ Selection playersOfPlanet(const ScoreList&&, std::string_view) = delete;
 // The lines of playersOfPlanet whose name also equals empire (letter case counts).
 Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire);
 Selection findPlayer(const ScoreList&&, std::string_view, std::string_view) = delete;
-// The same with the planet and empire made ready once for looking up in several lists.
-struct PlayerKey {
-  std::string_view planet, empire;  // blanks removed at both ends
-  uint64_t hash;
+
+// The lines that findPlayer gives in other lists for every line of one list, the players, all at
+// once: each other list is read through once instead of looked up for each player. Players whose
+// lines have the same planet and name are one player of the table.
+struct PlayerTable {
+  const ScoreList* players = nullptr;
+  std::vector<uint64_t> slots;  // as in LineGroups, of the player numbers
+  std::vector<std::pair<std::string_view, std::string_view>> keys;  // planet and name of each
+  std::vector<uint32_t> playerOfLine;  // the player number of each line of players
 };
-PlayerKey playerKey(std::string_view planet, std::string_view empire);
-Selection findPlayer(const ScoreList& list, const PlayerKey& key);
-Selection findPlayer(const ScoreList&&, const PlayerKey&) = delete;
+PlayerTable playerTable(const ScoreList& players);
+PlayerTable playerTable(const ScoreList&&) = delete;
+
+// The lines of a list that go with each player of a table, in file order: a chain per player.
+struct PlayerLines {
+  const ScoreList* list = nullptr;
+  std::vector<uint32_t> first;  // of each player: the number of its first line + 1; 0 for none
+  std::vector<uint32_t> next;   // of each line: the number of the player's next line + 1; 0 last
+
+  // The lines of player p.
+  struct Iterator {
+    const PlayerLines* lines;
+    uint32_t at;  // line number + 1; 0 at the end
+    std::string_view operator*() const { return lines->list->lines[at - 1]; }
+    Iterator& operator++() { return at = lines->next[at - 1], *this; }
+    bool operator==(const Iterator& other) const { return at == other.at; }
+  };
+  struct Range {
+    Iterator from;
+    Iterator begin() const { return from; }
+    Iterator end() const { return {from.lines, 0}; }
+    bool empty() const { return from.at == 0; }
+  };
+  Range of(uint32_t player) const { return {{this, first[player]}}; }
+  // Whether line number line is the last of its player's lines.
+  bool isLast(uint32_t line) const { return next[line] == 0; }
+};
+PlayerLines playerLines(const PlayerTable& table, const ScoreList& list);
+PlayerLines playerLines(const PlayerTable&, const ScoreList&&) = delete;
 
 // The number of a value text: its numeric prefix rounded to a whole number, halves to even.
 // A number beyond 32 bits ends the program with the overflow error.

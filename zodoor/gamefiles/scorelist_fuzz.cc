@@ -60,6 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(scorelist::playersOfPlanet(list, planet).size() == onPlanet, "playersOfPlanet");
   fuzz::require(scorelist::findPlayer(list, planet, name).size() == player, "findPlayer");
 
+  // The lines found for every player at once, the list read against itself, are those
+  // findPlayer gives for each line's planet and name.
+  const scorelist::PlayerTable table = scorelist::playerTable(list);
+  const scorelist::PlayerLines own = scorelist::playerLines(table, list);
+  for (uint32_t i = 0; i < list.lines.size(); ++i) {
+    const scorelist::StandingsLine l = scorelist::cutLine(list.lines[i]);
+    const scorelist::Selection found = scorelist::findPlayer(list, l.planet, l.name);
+    size_t k = 0;
+    for (std::string_view line : own.of(table.playerOfLine[i]))
+      fuzz::require(k < found.size() && line.data() == found[k++].data(), "playerLines");
+    fuzz::require(k == found.size(), "playerLines finds them all");
+  }
+
   fuzz::allowingFatal([&] {
     auto exact = scan(list, [&](const auto& l) { return l.name == trimmedName; });
     auto worth = scorelist::empireNetWorth(list, name);

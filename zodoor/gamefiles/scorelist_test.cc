@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "zodoor/gamefiles/scorelist.h"
 
@@ -187,6 +188,45 @@ TEST(FindPlayer, MatchesPlanetAndNameExactlyInFileOrder) {
       values.emplace_back(valueField(line));
     EXPECT_EQ(values, c.values) << c.planet << "/" << c.empire;
   }
+}
+
+// The lines found for all players at once are those findPlayer finds for each: same planet and
+// name after blanks are removed, letter case counting, every match in file order, and players
+// with the same planet and name sharing their lines.
+TEST(PlayerLines, AreTheLinesFindPlayerGivesForEachPlayer) {
+  const ScoreList players = parseScoreList(kHeading + listOf({
+                                                          entry("1", "Red", "1", "Alpha"),
+                                                          entry("2", "Blue", "2", "Alpha"),
+                                                          entry("3", "Red", "3", "Beta"),
+                                                          entry("4", "  Red", "4", "Alpha "),
+                                                          entry("5", "Gone", "5", "Alpha"),
+                                                          entry("6", "", "6"),
+                                                      }));
+  const ScoreList list = parseScoreList(kHeading + listOf({
+                                                       entry("1", "Red", "10", "Alpha"),
+                                                       entry("2", "red", "20", "Alpha"),
+                                                       entry("3", "Red", "30", "Beta"),
+                                                       entry("4", "Blue", "40", "Alpha"),
+                                                       entry("5", "Red", "50", " Alpha"),
+                                                       entry("6", "Red", "60", "alpha"),
+                                                       entry("7", "", "70"),
+                                                   }));
+  const PlayerTable table = playerTable(players);
+  const PlayerLines lines = playerLines(table, list);
+  for (uint32_t i = 0; i < players.lines.size(); ++i) {
+    const StandingsLine player = cutLine(players.lines[i]);
+    std::vector<std::string_view> joined, lookedUp;
+    for (std::string_view line : lines.of(table.playerOfLine[i])) joined.push_back(line);
+    for (std::string_view line : findPlayer(list, player.planet, player.name))
+      lookedUp.push_back(line);
+    EXPECT_EQ(joined, lookedUp) << players.lines[i];
+  }
+  // Red on Alpha: its own line and the one with a blank before the planet; Gone: none.
+  std::vector<std::string> red;
+  for (std::string_view line : lines.of(table.playerOfLine[2])) red.emplace_back(valueField(line));
+  EXPECT_EQ(red, (std::vector<std::string>{"10", "50"}));
+  EXPECT_EQ(table.playerOfLine[5], table.playerOfLine[2]);
+  EXPECT_TRUE(lines.of(table.playerOfLine[6]).empty());
 }
 
 TEST(ValueNumber, RoundsHalvesToEvenAndStopsAtTheFirstNonDigit) {
