@@ -22,6 +22,21 @@ namespace {
 constexpr std::string_view kEndOfLine = "\r\n";
 constexpr int kGrey = 7;
 
+// The code page 437 byte of each character of the box-drawing block, 0 where it has none.
+constexpr char32_t kBoxDrawing = 0x2500;
+const std::array<char, 128>& boxDrawingBytes() {
+  static const std::array<char, 128> bytes = [] {
+    std::array<char, 128> table{};
+    for (int b = 128; b < 256; ++b) {
+      const char32_t code = cp437::toUnicode(static_cast<unsigned char>(b));
+      if (code >= kBoxDrawing && code < kBoxDrawing + 128)
+        table[code - kBoxDrawing] = static_cast<char>(b);
+    }
+    return table;
+  }();
+  return bytes;
+}
+
 // A line pattern as printed: "ESC" stands for the escape character and box-drawing characters
 // for their code page 437 bytes.
 std::string cp437Line(std::string_view pattern) {
@@ -38,8 +53,8 @@ std::string cp437Line(std::string_view pattern) {
       // Three-byte UTF-8: the box-drawing block U+2500..U+257F.
       char32_t code = (c & 0x0f) << 12 | (pattern[i + 1] & 0x3f) << 6 | (pattern[i + 2] & 0x3f);
       i += 3;
-      for (int b = 128; b < 256; ++b)
-        if (cp437::toUnicode(static_cast<unsigned char>(b)) == code) out += static_cast<char>(b);
+      if (code >= kBoxDrawing && code < kBoxDrawing + 128)
+        if (const char b = boxDrawingBytes()[code - kBoxDrawing]) out += b;
     }
   }
   return out;
@@ -76,7 +91,11 @@ struct LineTemplate {
   std::string bytes;
   std::vector<Slot> slots;
 };
-using Lines = std::vector<LineTemplate>;
+// Lines written together, with the bytes they take.
+struct Lines {
+  std::vector<LineTemplate> lines;
+  size_t size = 0;
+};
 
 LineTemplate lineOf(std::initializer_list<Piece> pieces) {
   LineTemplate line;
@@ -93,11 +112,15 @@ LineTemplate lineOf(std::initializer_list<Piece> pieces) {
 }
 
 // Appends the lines with the values in their places.
+Lines linesOf(std::initializer_list<LineTemplate> templates) {
+  Lines lines{templates, 0};
+  for (const LineTemplate& line : lines.lines) lines.size += line.bytes.size();
+  return lines;
+}
+
 void putLines(OutputFile& out, const Lines& lines, const std::string_view* values = nullptr) {
-  size_t size = 0;
-  for (const LineTemplate& line : lines) size += line.bytes.size();
-  char* at = room(out, size);
-  for (const LineTemplate& line : lines) {
+  char* at = room(out, lines.size);
+  for (const LineTemplate& line : lines.lines) {
     put(at, line.bytes);
     for (const LineTemplate::Slot& slot : line.slots) {
       const std::string_view value = values[slot.value].substr(0, slot.width);
@@ -131,16 +154,17 @@ const Layout& asciiLayout() {
     const std::string_view planetEnd = "|             |              |             |";
     return Layout{
         .path = kAsciiBulletin,
-        .title = {lineOf({{titleIndent}, {identity::kTitleAndVersion}}),
-                  lineOf({{std::string(29, ' ')}, {"League Stats Bulletin"}})},
-        .planetHeading = {lineOf({{rule}}), lineOf({{columns}}), lineOf({{rule}}),
-                          lineOf({{"| "}, leftIn(kPlanet, 29), {planetEnd}})},
-        .empire = {lineOf({{"| "}, leftIn(kName, 29), {"|"}, rightIn(kScore, 11), {"  | "},
-                           rightIn(kNetWorth, 11), {"  | "}, rightIn(kRegions, 11), {" |"}}),
-                   lineOf({{"| Score\\Net Worth Per Region ->| ("}, rightIn(kScorePerRegion, 9),
-                           {") | ("}, rightIn(kWorthPerRegion, 10), {") |             |"}})},
-        .closing = {lineOf({{rule}}),
-                    lineOf({{titleIndent}, {"Concept by Tavi Quorndale"}})},
+        .title = linesOf({lineOf({{titleIndent}, {identity::kTitleAndVersion}}),
+                          lineOf({{std::string(29, ' ')}, {"League Stats Bulletin"}})}),
+        .planetHeading = linesOf({lineOf({{rule}}), lineOf({{columns}}), lineOf({{rule}}),
+                                  lineOf({{"| "}, leftIn(kPlanet, 29), {planetEnd}})}),
+        .empire = linesOf(
+            {lineOf({{"| "}, leftIn(kName, 29), {"|"}, rightIn(kScore, 11), {"  | "},
+                     rightIn(kNetWorth, 11), {"  | "}, rightIn(kRegions, 11), {" |"}}),
+             lineOf({{"| Score\\Net Worth Per Region ->| ("}, rightIn(kScorePerRegion, 9),
+                     {") | ("}, rightIn(kWorthPerRegion, 10), {") |             |"}})}),
+        .closing =
+            linesOf({lineOf({{rule}}), lineOf({{titleIndent}, {"Concept by Tavi Quorndale"}})}),
     };
   }();
   return layout;
@@ -182,15 +206,15 @@ const Layout& ansiLayout() {
     const std::string footer = c("ESC[1;37m" + std::string(27, ' ') + "Concept by Tavi Quorndale");
     return Layout{
         .path = kAnsiBulletin,
-        .title = {lineOf({{title1}}), lineOf({{title2}}), lineOf({{top}})},
-        .planetHeading = {lineOf({{middle}}), lineOf({{columns}}), lineOf({{middle}}),
-                          lineOf({{planetStart}, leftIn(kPlanet, 30), {planetEnd}})},
-        .empire = {lineOf({{nameStart}, leftIn(kName, 30), {scoreStart}, rightIn(kScore, 11),
-                           {worthStart}, rightIn(kNetWorth, 11), {regionsStart},
-                           rightIn(kRegions, 11), {empireEnd}}),
-                   lineOf({{ratioStart}, rightIn(kScorePerRegion, 10), {ratioMiddle},
-                           rightIn(kWorthPerRegion, 10), {ratioEnd}})},
-        .closing = {lineOf({{bottom}}), lineOf({{footer}})},
+        .title = linesOf({lineOf({{title1}}), lineOf({{title2}}), lineOf({{top}})}),
+        .planetHeading = linesOf({lineOf({{middle}}), lineOf({{columns}}), lineOf({{middle}}),
+                                  lineOf({{planetStart}, leftIn(kPlanet, 30), {planetEnd}})}),
+        .empire = linesOf({lineOf({{nameStart}, leftIn(kName, 30), {scoreStart},
+                                   rightIn(kScore, 11), {worthStart}, rightIn(kNetWorth, 11),
+                                   {regionsStart}, rightIn(kRegions, 11), {empireEnd}}),
+                           lineOf({{ratioStart}, rightIn(kScorePerRegion, 10), {ratioMiddle},
+                                   rightIn(kWorthPerRegion, 10), {ratioEnd}})}),
+        .closing = linesOf({lineOf({{bottom}}), lineOf({{footer}})}),
     };
   }();
   return layout;

@@ -31,14 +31,14 @@ int lastByteSet(uint64_t x) {
   return 7 - zeroBits / 8;
 }
 
-// The view without the blanks at its left end: most fields have none or one there.
-std::string_view withoutLeadingBlanks(const char* p, size_t n) {
+// The characters at columns [first, first + width) of line (fewer where it is shorter), with
+// the blanks at both ends removed: at the left end there are none or one in most fields.
+inline std::string_view field(std::string_view line, size_t first, size_t width) {
+  const size_t begin = first - 1;
+  if (begin >= line.size()) return {};
+  const char* p = line.data() + begin;
+  size_t n = std::min(width, line.size() - begin);
   while (n != 0 && *p == ' ') ++p, --n;
-  return {p, n};
-}
-
-// The view without the blanks at its right end, looked at eight at a time.
-std::string_view withoutTrailingBlanks(const char* p, size_t n) {
   for (; n >= 8; n -= 8) {
     const uint64_t others = word8(p + n - 8) ^ kBlanks;
     if (others != 0) return {p, n - 8 + static_cast<size_t>(lastByteSet(others)) + 1};
@@ -47,21 +47,8 @@ std::string_view withoutTrailingBlanks(const char* p, size_t n) {
   return {p, n};
 }
 
-// The characters at columns [first, first + width) of line (fewer where it is shorter), with
-// the blanks at both ends removed.
-std::string_view field(std::string_view line, size_t first, size_t width) {
-  const size_t begin = first - 1;
-  if (begin >= line.size()) return {};
-  const std::string_view left =
-      withoutLeadingBlanks(line.data() + begin, std::min(width, line.size() - begin));
-  return withoutTrailingBlanks(left.data(), left.size());
-}
-
 // The view without blanks at either end.
-std::string_view trimmed(std::string_view s) {
-  const std::string_view left = withoutLeadingBlanks(s.data(), s.size());
-  return withoutTrailingBlanks(left.data(), left.size());
-}
+std::string_view trimmed(std::string_view s) { return field(s, 1, s.size()); }
 
 // Hashes of the key texts: eight bytes at a time through a multiply and a shift, cheap for the
 // short names of the lists and spread well enough for a table of line groups.
@@ -83,9 +70,9 @@ uint64_t capitalised(uint64_t w) {
   return w ^ (lower >> 2);  // 0x80 >> 2 is the 0x20 between the two cases
 }
 
+// The hash of s continued from h (a text's own hash starts from its length).
 template <bool kFold>
-uint64_t hashOf(std::string_view s) {
-  uint64_t h = s.size() * kMultiplier;
+uint64_t hashOn(uint64_t h, std::string_view s) {
   size_t i = 0;
   for (; i + 8 <= s.size(); i += 8) {
     const uint64_t w = word8(s.data() + i);
@@ -103,6 +90,26 @@ uint64_t hashOf(std::string_view s) {
     h = mixed(h, kFold ? capitalised(w) : w);
   }
   return h;
+}
+
+template <bool kFold>
+uint64_t hashOf(std::string_view s) {
+  return hashOn<kFold>(s.size() * kMultiplier, s);
+}
+
+// Whether two texts hold the same bytes; the names and planets compared here are short, and
+// eight bytes at a time in place beat a call.
+bool sameBytes(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  for (size_t i = 0; i + 8 <= n; i += 8)
+    if (word8(a.data() + i) != word8(b.data() + i)) return false;
+  return word8(a.data() + n - 8) == word8(b.data() + n - 8);
 }
 
 bool equalFolded(std::string_view a, std::string_view b) {
@@ -125,8 +132,12 @@ struct PlanetAndNameKey {
   static PlanetAndNameKey of(std::string_view line) {
     return {planetField(line), nameField(line)};
   }
-  uint64_t hash() const { return mixed(hashOf<false>(planet), hashOf<false>(name)); }
-  bool operator==(const PlanetAndNameKey&) const = default;
+  uint64_t hash() const {
+    return hashOn<false>(hashOf<false>(planet) ^ (name.size() * kMultiplier), name);
+  }
+  bool operator==(const PlanetAndNameKey& other) const {
+    return sameBytes(planet, other.planet) && sameBytes(name, other.name);
+  }
 };
 struct NameKey {
   std::string_view name;
@@ -338,9 +349,10 @@ PlayerLines playerLines(const PlayerTable& table, const ScoreList& list) {
   out.list = &list;
   out.first.assign(table.keys.size(), 0);
   out.next.assign(list.lines.size(), 0);
-  std::vector<uint32_t> last(table.keys.size(), 0);  // of each player: its last line so far + 1
   const size_t mask = table.slots.size() - 1;
-  for (uint32_t i = 0; i < list.lines.size(); ++i) {
+  // From the last line to the first, each line going in front of its player's chain, which so
+  // ends up in file order.
+  for (uint32_t i = static_cast<uint32_t>(list.lines.size()); i-- > 0;) {
     const PlanetAndNameKey key = PlanetAndNameKey::of(list.lines[i]);
     const uint64_t h = key.hash();
     for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
@@ -350,8 +362,8 @@ PlayerLines playerLines(const PlayerTable& table, const ScoreList& list) {
       if (entry >> 32 != h >> 32 ||
           !(PlanetAndNameKey{table.keys[player].first, table.keys[player].second} == key))
         continue;
-      (last[player] ? out.next[last[player] - 1] : out.first[player]) = i + 1;
-      last[player] = i + 1;
+      out.next[i] = out.first[player];
+      out.first[player] = i + 1;
       break;
     }
   }
