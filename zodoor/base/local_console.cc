@@ -1,7 +1,9 @@
 // The sysop's console in the batch modes: ANSI on a terminal, plain lines in a log.
 #include "zodoor/base/local_console.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "zodoor/base/cp437.h"
@@ -79,32 +81,71 @@ static std::string shownText(std::string_view cp437Text) {
   return out;
 }
 
-void print(std::string_view cp437Text) {
-  Console& c = console();
-  // One pass finds both a control byte and the last line end.
+// The text with its control bytes shown as "?", in UTF-8 where the console wants it.
+[[gnu::noinline]] static void writeShown(std::string_view cp437Text, bool utf8) {
+  const std::string shown = shownText(cp437Text);
+  write(utf8 ? cp437::toUtf8(shown) : shown);
+}
+
+// Whether any of the eight bytes of w is below 32 or is 127: the bytes that the loop of print
+// looks at one by one. (A byte of 128 or above never counts.)
+static bool mayHoldControlBytes(uint64_t w) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  const uint64_t below32 = (w - kOnes * 0x20) & ~w & kHigh;
+  const uint64_t del = w ^ (kOnes * 0x7F);
+  const uint64_t is127 = (del - kOnes) & ~del & kHigh;
+  return (below32 | is127) != 0;
+}
+
+// The text on the console, and where the cursor ends up in a log.
+static void printOn(Console& c, std::string_view cp437Text) {
+  // One pass finds both a control byte and the last line end, eight bytes at a time where none
+  // of them needs a look of its own.
   bool plain = true;
   size_t lineEnd = std::string_view::npos;
-  for (size_t i = 0; i < cp437Text.size(); ++i) {
-    if (!isControlByte(cp437Text[i])) {
-      if (cp437Text[i] == '\n') lineEnd = i;
-      continue;
+  size_t i = 0;
+  for (; i + 8 <= cp437Text.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, cp437Text.data() + i, 8);
+    if (!mayHoldControlBytes(w)) continue;
+    for (size_t k = i; k < i + 8; ++k) {
+      if (cp437Text[k] == '\n') lineEnd = k;
+      if (isControlByte(cp437Text[k])) plain = false;
     }
-    plain = false;
+  }
+  for (; i < cp437Text.size(); ++i) {
+    if (cp437Text[i] == '\n') lineEnd = i;
+    if (isControlByte(cp437Text[i])) plain = false;
   }
   if (plain && !c.utf8) {
     write(cp437Text);
   } else {
-    const std::string shown = shownText(cp437Text);
-    write(c.utf8 ? cp437::toUtf8(shown) : shown);
+    writeShown(cp437Text, c.utf8);
   }
   c.column = lineEnd == std::string_view::npos ? c.column + static_cast<int>(cp437Text.size())
                                                : static_cast<int>(cp437Text.size() - lineEnd);
 }
 
+static void endLine(Console& c) {
+  write(c.terminal ? "\r\n" : "\n");
+  c.column = 1;
+}
+
+void print(std::string_view cp437Text) { printOn(console(), cp437Text); }
+
+void printColouredLine(std::initializer_list<ColouredText> pieces) {
+  Console& c = console();
+  for (const ColouredText& piece : pieces) {
+    if (c.terminal) color(piece.foreground, 0);
+    printOn(c, piece.text);
+  }
+  endLine(c);
+}
+
 void printLine(std::string_view cp437Text) {
-  print(cp437Text);
-  write(console().terminal ? "\r\n" : "\n");
-  console().column = 1;
+  Console& c = console();
+  printOn(c, cp437Text);
+  endLine(c);
 }
 
 void bell() {

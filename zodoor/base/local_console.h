@@ -2,6 +2,7 @@
 // ANSI sequences only when standard output is a terminal (a redirected log gets plain lines).
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 namespace localcon {
@@ -12,6 +13,13 @@ void color(int foreground, int background = 0);
 void moveTo(int row, int column);
 void print(std::string_view cp437Text);
 void printLine(std::string_view cp437Text = {});
+// A line of pieces, each in its colour on black: what color and print for each piece and then
+// printLine give, in one go.
+struct ColouredText {
+  int foreground;
+  std::string_view text;
+};
+void printColouredLine(std::initializer_list<ColouredText> pieces);
 void bell();
 void flush();
 

@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                      .moveTo = [](int, int) {},
                                      .print = ignore,
                                      .printLine = ignore,
+                                     .printColouredLine = [](auto) {},
                                      .starting = ignore,
                                      .updating = ignore};
   fuzz::allowingFatal([&] { bulletins::writeLeagueBulletins(progress); });

@@ -117,6 +117,13 @@ struct RecordingConsole {
       pending.clear();
       ++row;
     };
+    c.printColouredLine = [c](std::initializer_list<localcon::ColouredText> pieces) {
+      for (const localcon::ColouredText& piece : pieces) {
+        c.color(piece.foreground);
+        c.print(piece.text);
+      }
+      c.printLine("");
+    };
     c.starting = [this](std::string_view t) { transcript += "{starting}" + std::string(t) + "\n"; };
     c.updating = [this](std::string_view t) { transcript += "{updating}" + std::string(t) + "\n"; };
     return c;

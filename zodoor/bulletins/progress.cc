@@ -19,15 +19,15 @@ Progress localProgress() {
   progress.moveTo = [](int row, int column) { localcon::moveTo(row, column); };
   progress.print = [](std::string_view text) { localcon::print(text); };
   progress.printLine = [](std::string_view text) { localcon::printLine(text); };
+  progress.printColouredLine = [](std::initializer_list<localcon::ColouredText> pieces) {
+    localcon::printColouredLine(pieces);
+  };
   progress.starting = [](std::string_view message) {
     localcon::printLine(" ");
     localcon::printLine(message);
   };
   progress.updating = [](std::string_view planet) {
-    localcon::color(kLightMagenta);
-    localcon::print("Updating: ");
-    localcon::color(kLightGreen);
-    localcon::printLine(planet);
+    localcon::printColouredLine({{kLightMagenta, "Updating: "}, {kLightGreen, planet}});
   };
   return progress;
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
+
+#include "zodoor/base/local_console.h"
 
 namespace bulletins {
 
@@ -15,6 +18,8 @@ struct Progress {
   std::function<void(int row, int column)> moveTo;
   std::function<void(std::string_view text)> print;      // no line end
   std::function<void(std::string_view text)> printLine;  // then a line end
+  // A line of pieces in their colours: color and print for each, then a line end.
+  std::function<void(std::initializer_list<localcon::ColouredText> pieces)> printColouredLine;
   // A generator of the league bulletin begins ("Creating ASC Zor Stats Bulletin..."), set off
   // from what came before by a line of its own.
   std::function<void(std::string_view message)> starting;

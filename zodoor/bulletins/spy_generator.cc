@@ -291,16 +291,11 @@ void indexBbsNames(std::string_view nodeList, SpyInputs& in) {
 
 // "Updating Spy Info for EMPIRE on BBS." with the names in yellow.
 void printProgress(const Progress& progress, const SpyEntry& e) {
-  progress.color(kGrey);
-  progress.print("Updating Spy Info for ");
-  progress.color(kYellow);
-  progress.print(e.empireName);
-  progress.color(kGrey);
-  progress.print(" on ");
-  progress.color(kYellow);
-  progress.print(e.bbsName);
-  progress.color(kGrey);
-  progress.printLine(".");
+  progress.printColouredLine({{kGrey, "Updating Spy Info for "},
+                              {kYellow, e.empireName},
+                              {kGrey, " on "},
+                              {kYellow, e.bbsName},
+                              {kGrey, "."}});
 }
 
 // The console note for a report whose estimate is left out.

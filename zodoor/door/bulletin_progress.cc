@@ -54,6 +54,13 @@ Progress doorProgress() {
   progress.printLine = [pen](std::string_view text) {
     show(*pen, gametext::shownNulAsBlank(text), pen->colour, true, false);
   };
+  progress.printColouredLine = [pen](std::initializer_list<localcon::ColouredText> pieces) {
+    for (const localcon::ColouredText& piece : pieces) {
+      pen->colour = static_cast<Colour>(piece.foreground);
+      show(*pen, gametext::shownNulAsBlank(piece.text), pen->colour, false, false);
+    }
+    door::NewLines(1);
+  };
   progress.starting = [pen](std::string_view message) {
     door::NewLines(1);
     show(*pen, message, Colour::White, true, true);
