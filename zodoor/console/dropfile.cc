@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "zodoor/base/dosfile.h"
@@ -101,7 +102,8 @@ void readDoorSys(const Source& file, Info& info) {
 void readDoor32Sys(const Source& file, Info& info) {
   std::optional<int64_t> commType = numberAt(file, 1);
   std::optional<int64_t> handle = numberAt(file, 2);
-  if (commType == 2 && handle && *handle >= 0 && *handle <= 65535)
+  // A Windows BBS hands over a socket handle, whose value may well pass 16 bits.
+  if (commType == 2 && handle && *handle >= 0 && *handle <= std::numeric_limits<int>::max())
     info.socket = static_cast<int>(*handle);
   info.bbsName = field(file, 4);
   info.callerName = field(file, 6);
