@@ -1,10 +1,9 @@
 // Tests of the planet file: slot letters, name cleaning, and where each planet's names lie.
 #include <fstream>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include "tests/support/scratch_test.h"
 #include "zodoor/gamefiles/planetfile.h"
-#include "tests/support/test_support.h"
 
 namespace {
 
@@ -94,15 +93,17 @@ TEST(PlanetFileTest, PastTheEndReadsAsZeroBytes) {
   EXPECT_EQ(planetfile::empireNamesIn(file, GameVersion::k960, 0.001)[0], std::string(23, '\0'));
 }
 
-TEST(PlanetFileTest, ReadsFromTheGameDataDirectory) {
-  std::string dir = testsupport::makeScratchDir("planetfile_test");
+// The game data directory is a scratch folder, removed after the test.
+class PlanetFileDirTest : public testsupport::ScratchDirTest {};
+
+TEST_F(PlanetFileDirTest, ReadsFromTheGameDataDirectory) {
+  const std::string& dir = dir_;
   std::ofstream(dir + "/planet.zor", std::ios::binary) << twoPlanets(GameVersion::k950);
   gamedata::GameData data{dir, GameVersion::k950};
   EXPECT_EQ(planetfile::cleanEmpireName(planetfile::readEmpireName(data, 2, 3)), "P2E3");
   EXPECT_EQ(planetfile::cleanEmpireName(planetfile::readEmpireNames(data, 1)[24]), "P1E25");
   gamedata::GameData missing{dir + "/nowhere", GameVersion::k950};
   EXPECT_EQ(planetfile::readEmpireName(missing, 1, 1), std::string(23, '\0'));
-  std::system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include "tests/support/scratch_test.h"
 #include "zodoor/gamefiles/spyfile.h"
-#include "tests/support/test_support.h"
 
 namespace {
 
@@ -87,15 +86,17 @@ TEST(SpyFileTest, RecordsInsideAndPastTheEnd) {
   EXPECT_EQ(spyfile::spyRecordIn(file, GameVersion::k950, 0.001, 1).reportFlag, 0);
 }
 
-TEST(SpyFileTest, ReadsFromTheGameDataDirectory) {
-  std::string dir = testsupport::makeScratchDir("spyfile_test");
+// The game data directory is a scratch folder, removed after the test.
+class SpyFileDirTest : public testsupport::ScratchDirTest {};
+
+TEST_F(SpyFileDirTest, ReadsFromTheGameDataDirectory) {
+  const std::string& dir = dir_;
   std::ofstream(dir + "/SPY.ZO", std::ios::binary) << spyFile950();
   gamedata::GameData data{dir, GameVersion::k950};
   EXPECT_EQ(spyfile::readSpyRecord(data, 2, 3).troopers, 27);
   EXPECT_EQ(spyfile::readSpyRecord(data, 2, 26 - 1).troopers, 49);
   EXPECT_EQ(spyfile::readSpyRecord(data, 3, 1).reportFlag, 0);
   EXPECT_EQ(spyfile::readSpyRecord({dir + "/none", GameVersion::k960}, 1, 1).reportFlag, 0);
-  std::system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace
