@@ -8,6 +8,12 @@
 namespace bulletins {
 
 void reserveRoom(OutputFile& file, size_t n) {
+  // A block longer than a piece (a route of thousands of nodes, say) goes out in pieces of its
+  // own rather than growing the buffer to its size.
+  if (file.size >= kPieceSize) {
+    finish(file);
+    if (n <= file.capacity) return;
+  }
   // A piece and the block that completes it fit without growing, for blocks up to a piece.
   const size_t needed = file.size + n;
   size_t capacity = std::max(file.capacity, 2 * kPieceSize);

@@ -11,7 +11,8 @@ namespace bulletins {
 
 // Bytes gather in memory; once a block is complete and a full piece is pending, the piece is
 // appended to the file (created when absent). A long run makes few writes, and a run killed
-// half-way leaves a file that ends with a whole block: a prefix of the full run's file.
+// half-way leaves a prefix of the full run's file, which ends with a whole block unless one
+// block alone is longer than a piece.
 struct OutputFile {
   std::string path;
   std::unique_ptr<char[]> pending = nullptr;
