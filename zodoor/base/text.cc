@@ -133,7 +133,14 @@ std::string PadField(std::string& text, int fillCode, int width, int mode) {
 
 std::optional<int32_t> roundToInt32(double value) {
   if (std::isnan(value)) return std::nullopt;
-  double rounded = std::nearbyint(value);  // the default rounding mode sends halves to even
+  // Out of range long before the rounding could matter.
+  if (value < -2147483649.0 || value > 2147483648.0) return std::nullopt;
+  // Adding and taking away 2^52 leaves no bits below the point, and the default rounding mode
+  // sends the halves to even on the way: nearbyint's result without a call into the library
+  // (all but the sign of a zero, which the integer does not keep).
+  constexpr double kNoFraction = 4503599627370496.0;  // 2^52
+  const double rounded =
+      value >= 0 ? (value + kNoFraction) - kNoFraction : (value - kNoFraction) + kNoFraction;
   if (rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
   return static_cast<int32_t>(rounded);
 }

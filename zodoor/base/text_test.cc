@@ -115,6 +115,17 @@ TEST(TextTest, RoundToInt32HalvesToEven) {
   EXPECT_FALSE(text::roundToInt32(-2147483648.6));
   EXPECT_FALSE(text::roundToInt32(0.0 / 0.0));
   EXPECT_FALSE(text::roundToInt32(1e300));
+  EXPECT_EQ(text::roundToInt32(2147483647.5), std::nullopt);  // even neighbour 2^31
+  EXPECT_EQ(text::roundToInt32(-2147483648.5), -2147483647 - 1);
+  // Without a call into the library: the same as nearbyint for halves, the doubles beside
+  // them, and values too large to have a fraction.
+  for (int k = -200000; k <= 200000; ++k) {
+    const double half = k / 2.0;
+    for (double v : {half, std::nextafter(half, 1e9), std::nextafter(half, -1e9), half / 1024})
+      ASSERT_EQ(text::roundToInt32(v), static_cast<int32_t>(std::nearbyint(v))) << v;
+  }
+  for (double v : {2147483646.5, 1073741823.5, -1073741824.5, 0.49999999999999994})
+    EXPECT_EQ(text::roundToInt32(v), static_cast<int32_t>(std::nearbyint(v))) << v;
 }
 
 TEST(TextTest, NumberTextWhole) {
