@@ -157,8 +157,31 @@ char* putSign(char* at, bool negative) {
   return at + 1;
 }
 
+// The decimal digits of magnitude (at most 20), two at a time from the right into a scratch
+// row, then moved to at in one copy of a fixed size: a spy bulletin entry holds eighteen
+// numbers. The copy takes 20 bytes whatever the count (a number text has room for them); only
+// the digits count.
 char* putDigits(char* at, uint64_t magnitude) {
-  return std::to_chars(at, at + 20, magnitude).ptr;
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char row[40] = {};
+  char* const end = row + 20;
+  char* first = end;
+  while (magnitude >= 100) {
+    first -= 2;
+    std::memcpy(first, kPairs + 2 * (magnitude % 100), 2);
+    magnitude /= 100;
+  }
+  if (magnitude >= 10) {
+    first -= 2;
+    std::memcpy(first, kPairs + 2 * magnitude, 2);
+  } else {
+    *--first = static_cast<char>('0' + magnitude);
+  }
+  std::memcpy(at, first, 20);
+  return at + (end - first);
 }
 
 // A decimal point and four places of a fraction of ten-thousandths, without trailing zeros;
