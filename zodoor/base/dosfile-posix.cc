@@ -64,6 +64,23 @@ std::optional<std::string> readWhole(const std::string& path) {
   return data;
 }
 
+std::optional<ReadingFile> openForReading(const std::string& path) {
+  // A directory opens, and its first read fails with EISDIR.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return ReadingFile{fd};
+}
+
+std::optional<size_t> readSome(ReadingFile file, std::span<char> into) {
+  for (;;) {
+    const ssize_t n = ::read(static_cast<int>(file.handle), into.data(), into.size());
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno != EINTR) return std::nullopt;
+  }
+}
+
+void closeReading(ReadingFile file) { ::close(static_cast<int>(file.handle)); }
+
 bool writeWhole(const std::string& path, std::string_view bytes, WriteMode mode) {
   int flags = mode == WriteMode::Append ? O_APPEND : O_TRUNC;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);

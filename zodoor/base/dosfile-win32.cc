@@ -76,6 +76,24 @@ std::optional<std::string> readWhole(const std::string& path) {
   return data;
 }
 
+std::optional<ReadingFile> openForReading(const std::string& path) {
+  HANDLE file = openFile(path, GENERIC_READ, OPEN_EXISTING);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  return ReadingFile{reinterpret_cast<intptr_t>(file)};
+}
+
+std::optional<size_t> readSome(ReadingFile file, std::span<char> into) {
+  const DWORD piece = into.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(into.size());
+  DWORD got = 0;
+  if (!ReadFile(reinterpret_cast<HANDLE>(file.handle), into.data(), piece, &got, nullptr)) {
+    syserr::failFromLastError();
+    return std::nullopt;
+  }
+  return got;
+}
+
+void closeReading(ReadingFile file) { CloseHandle(reinterpret_cast<HANDLE>(file.handle)); }
+
 bool writeWhole(const std::string& path, std::string_view bytes, WriteMode mode) {
   // Appends go to the end of the moment, as O_APPEND does, also with another node appending.
   bool append = mode == WriteMode::Append;

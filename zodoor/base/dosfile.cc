@@ -2,6 +2,7 @@
 #include "zodoor/base/dosfile.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "zodoor/base/fatal.h"
 
@@ -59,6 +60,52 @@ std::string readFileOrFail(std::string_view path, std::source_location where) {
   std::optional<std::string> data = readFile(path);
   if (!data) fatal::failErrno(errno, where);
   return std::move(*data);
+}
+
+void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
+                               const std::function<void(std::string_view lines)>& eachPiece,
+                               std::source_location where) {
+  // A piece this size stays in the processor's cache while its lines are looked at.
+  constexpr size_t kPiece = 64 * 1024;
+  const std::optional<host::ReadingFile> file = host::openForReading(resolve(path));
+  if (!file) fatal::failErrno(errno, where);
+  if (buffer.capacity == 0) {
+    buffer.bytes = std::make_unique_for_overwrite<char[]>(kPiece);
+    buffer.capacity = kPiece;
+  }
+  size_t kept = 0;  // the start of a line whose end is still to come
+  for (;;) {
+    if (kept == buffer.capacity) {
+      // A line longer than the buffer: twice the room, the line's start kept.
+      auto grown = std::make_unique_for_overwrite<char[]>(2 * buffer.capacity);
+      std::memcpy(grown.get(), buffer.bytes.get(), kept);
+      buffer.bytes = std::move(grown);
+      buffer.capacity *= 2;
+    }
+    char* const bytes = buffer.bytes.get();
+    const std::optional<size_t> got =
+        host::readSome(*file, std::span<char>(bytes + kept, buffer.capacity - kept));
+    if (!got) {
+      const int saved = errno;
+      host::closeReading(*file);
+      fatal::failErrno(saved, where);
+    }
+    if (*got == 0) break;
+    // The whole lines read so far go out; the unfinished one moves to the front.
+    const char* end = bytes + kept + *got;
+    const char* afterLastEnd = end;
+    while (afterLastEnd != bytes + kept && afterLastEnd[-1] != '\n') --afterLastEnd;
+    if (afterLastEnd == bytes + kept) {
+      kept += *got;
+      continue;
+    }
+    eachPiece(std::string_view(bytes, static_cast<size_t>(afterLastEnd - bytes)));
+    kept = static_cast<size_t>(end - afterLastEnd);
+    std::memmove(bytes, afterLastEnd, kept);
+  }
+  host::closeReading(*file);
+  // A last line without its end.
+  if (kept != 0) eachPiece(std::string_view(buffer.bytes.get(), kept));
 }
 
 void appendOrFail(std::string_view path, std::string_view bytes, std::source_location where) {

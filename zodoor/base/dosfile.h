@@ -1,8 +1,13 @@
 // DOS files on this host: path joining, case-insensitive look-up, text lines, whole-file I/O.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +50,19 @@ std::string readFileOrFail(std::string_view path,
 // Appends bytes at the end of the file, creating it; a failure ends the program.
 void appendOrFail(std::string_view path, std::string_view bytes,
                   std::source_location where = std::source_location::current());
+// The memory that forEachPieceOfLinesOrFail reads a file into. It is kept from one file to the
+// next, so that reading several large files in turn touches fresh memory only once.
+struct LineBuffer {
+  std::unique_ptr<char[]> bytes;
+  size_t capacity = 0;  // grows to hold the longest line
+};
+// The file at path read through buffer a piece at a time, each piece given to eachPiece: whole
+// lines, ending just after a line end or at the end of the file, so that nextLine cuts the same
+// lines from the pieces as from the whole file. A piece lasts until eachPiece returns. A failure
+// to open or read the file ends the program.
+void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
+                               const std::function<void(std::string_view lines)>& eachPiece,
+                               std::source_location where = std::source_location::current());
 // Replaces the file's contents; a failure ends the program.
 void writeOrFail(std::string_view path, std::string_view bytes,
                  std::source_location where = std::source_location::current());
@@ -60,6 +78,15 @@ namespace host {
 std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::string& name);
 // The whole file; nullopt when it cannot be opened or read, or is a directory.
 std::optional<std::string> readWhole(const std::string& path);
+// A file open for reading from its start: a descriptor on POSIX, a handle on Windows.
+struct ReadingFile {
+  intptr_t handle;
+};
+// nullopt when it cannot be opened, or is a directory (EISDIR).
+std::optional<ReadingFile> openForReading(const std::string& path);
+// Up to into.size() bytes from the file's position; 0 at its end, nullopt when a read fails.
+std::optional<size_t> readSome(ReadingFile file, std::span<char> into);
+void closeReading(ReadingFile file);
 enum class WriteMode { Append, Replace };
 // Writes all of bytes to the file, creating it; false when any part fails.
 bool writeWhole(const std::string& path, std::string_view bytes, WriteMode mode);

@@ -51,6 +51,39 @@ TEST_F(TempDir, AppendReadAndRemove) {
   EXPECT_FALSE(dos::readFile(path));
 }
 
+// Read in pieces, a file gives the lines that splitLines cuts from it whole, each piece ending
+// just after a line end or at the file's end: also with a line longer than the buffer, a CR LF
+// that a piece boundary falls between, and a last line without its end. One buffer serves
+// every file in turn.
+TEST_F(TempDir, PiecesOfLinesAreTheLinesOfTheWholeFile) {
+  const std::string longLine(200 * 1024, 'x');
+  std::string crAtBoundary = std::string(65535, 'a') + "\r\nb\r\n";
+  std::string manyLines;
+  for (int i = 0; i < 20000; ++i) manyLines += "line " + std::to_string(i) + "\r\n";
+  const std::string files[] = {"",
+                               "one\r\ntwo\nthree",
+                               "a\rb\r\n\r\n",
+                               crAtBoundary,
+                               manyLines,
+                               "short\r\n" + longLine + "\r\nafter\r\n" + longLine};
+  dos::LineBuffer buffer;
+  for (const std::string& bytes : files) {
+    touch("LIST.TXT", bytes);
+    std::string joined;
+    std::vector<std::string> lines;
+    dos::forEachPieceOfLinesOrFail(dir_ + "/list.txt", buffer, [&](std::string_view piece) {
+      EXPECT_FALSE(piece.empty());
+      if (joined.size() + piece.size() < bytes.size()) {
+        EXPECT_EQ(piece.back(), '\n');
+      }
+      joined += piece;
+      for (std::string& line : dos::splitLines(piece)) lines.push_back(std::move(line));
+    });
+    EXPECT_EQ(joined, bytes);
+    EXPECT_EQ(lines, dos::splitLines(bytes)) << bytes.substr(0, 20);
+  }
+}
+
 TEST_F(TempDir, FailuresCarryTheirErrorNumbers) {
   try {
     dos::readFileOrFail(dir_ + "/missing");
@@ -70,6 +103,16 @@ TEST_F(TempDir, FailuresCarryTheirErrorNumbers) {
     FAIL();
   } catch (const fatal::Error& e) {
     EXPECT_EQ(e.code, fatal::kPathFileAccessError);
+  }
+  dos::LineBuffer buffer;
+  for (const std::string& path : {dir_ + "/missing", dir_}) {
+    try {
+      dos::forEachPieceOfLinesOrFail(path, buffer, [](std::string_view) { FAIL(); });
+      FAIL();
+    } catch (const fatal::Error& e) {
+      EXPECT_EQ(e.code, path == dir_ ? fatal::kPathFileAccessError : fatal::kFileNotFound);
+      EXPECT_GT(e.line, 0);
+    }
   }
 }
 

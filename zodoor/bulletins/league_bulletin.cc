@@ -220,94 +220,37 @@ const Layout& ansiLayout() {
   return layout;
 }
 
-// The blocks of both bulletins: each node record's planet name line, in node-list order, and its
-// empires, each with its lines in the four other lists (found once for the two bulletins); an
-// empire gets a block for every complete combination of them.
-struct LeagueBlocks {
-  struct Planet {
-    std::string_view nameLine;
-    size_t firstEmpire, empireCount;
-  };
-  struct Empire {
-    uint32_t scoreLine;  // its line of PLYSCORE.TXT
-    uint32_t player;     // its player in the table of the lists
-    // With one line in each list, as the game writes them, its one row's values, cut once for
-    // both bulletins; otherwise empty, and each combination is cut as it is written.
-    std::optional<std::array<std::string_view, kValues>> row;
-  };
-  std::vector<Planet> planets;
-  std::vector<Empire> empires;
-  scorelist::PlayerLines regions, netWorth, scorePerRegion, worthPerRegion;
-};
-
-LeagueBlocks leagueBlocks(const LeagueFiles& files) {
-  LeagueBlocks blocks;
-  std::optional<scorelist::PlayerTable> table;
-  if (files.players) {
-    const PlayerLists& lists = *files.players;
-    table = scorelist::playerTable(lists.score);
-    blocks.empires.reserve(lists.score.lines.size());
-    blocks.regions = scorelist::playerLines(*table, lists.regions);
-    blocks.netWorth = scorelist::playerLines(*table, lists.netWorth);
-    blocks.scorePerRegion = scorelist::playerLines(*table, lists.scorePerRegion);
-    blocks.worthPerRegion = scorelist::playerLines(*table, lists.worthPerRegion);
+// Every complete combination of the empire's lines in the four other lists, in file order of
+// each list; an empire missing from any of them has no block.
+void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& lists,
+                     uint32_t scoreLine) {
+  const uint32_t player = lists.table.playerOfLine[scoreLine];
+  const scorelist::PlayerValues::Value* row = lists.values.row(player);
+  bool single = true;
+  for (size_t k = 0; k < std::size(kOtherPlayerLists); ++k) {
+    if (row[k].size == scorelist::PlayerValues::kNoLine) return;
+    single = single && row[k].more == 0;
   }
-  nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
-    const size_t first = blocks.empires.size();
-    if (table) {
-      // The empires of the planet in PLYSCORE.TXT; their planet and name are the planet's and
-      // theirs, so their lines elsewhere are those of the table's player.
-      const scorelist::Selection onPlanet =
-          scorelist::playersOfPlanet(files.players->score, nameLine);
-      for (const uint32_t* line = onPlanet.first; line != onPlanet.last; ++line) {
-        const uint32_t player = table->playerOfLine[*line];
-        const scorelist::PlayerLines* lists[] = {&blocks.regions, &blocks.netWorth,
-                                                  &blocks.scorePerRegion, &blocks.worthPerRegion};
-        bool complete = true, single = true;
-        for (const scorelist::PlayerLines* lines : lists) {
-          complete = complete && !lines->of(player).empty();
-          single = single && complete && lines->isLast(lines->first[player] - 1);
-        }
-        if (!complete) continue;
-        LeagueBlocks::Empire empire{*line, player, std::nullopt};
-        if (single) {
-          const std::string_view scoreLine = files.players->score.lines[*line];
-          const auto valueOf = [&](const scorelist::PlayerLines& lines) {
-            return scorelist::valueField(*lines.of(player).begin());
-          };
-          empire.row = {scorelist::nameField(scoreLine),     scorelist::valueField(scoreLine),
-                        valueOf(blocks.regions),             valueOf(blocks.netWorth),
-                        valueOf(blocks.scorePerRegion),      valueOf(blocks.worthPerRegion)};
-        }
-        blocks.empires.push_back(empire);
-      }
-    }
-    blocks.planets.push_back({nameLine, first, blocks.empires.size() - first});
-    return true;
-  });
-  return blocks;
-}
-
-// Every complete combination of the empire's lines, in file order of each list.
-void addEmpireBlocks(OutputFile& out, const Layout& layout, const LeagueBlocks& blocks,
-                     const PlayerLists& lists, const LeagueBlocks::Empire& empire) {
-  if (empire.row) {
-    putLines(out, layout.empire, empire.row->data());
+  const std::string_view line = lists.score.lines[scoreLine];
+  std::string_view values[kValues];
+  values[kName] = scorelist::nameField(line);
+  values[kScore] = scorelist::valueField(line);
+  if (single) {
+    // One line in each list, as the game writes them.
+    for (size_t k = 0; k < std::size(kOtherPlayerLists); ++k)
+      values[kRegions + k] = std::string_view(row[k].bytes, row[k].size);
+    putLines(out, layout.empire, values);
     blockDone(out);
     return;
   }
-  const std::string_view scoreLine = lists.score.lines[empire.scoreLine];
-  std::string_view values[kValues];
-  values[kName] = scorelist::nameField(scoreLine);
-  values[kScore] = scorelist::valueField(scoreLine);
-  for (std::string_view regions : blocks.regions.of(empire.player)) {
-    values[kRegions] = scorelist::valueField(regions);
-    for (std::string_view worth : blocks.netWorth.of(empire.player)) {
-      values[kNetWorth] = scorelist::valueField(worth);
-      for (std::string_view scorePer : blocks.scorePerRegion.of(empire.player)) {
-        values[kScorePerRegion] = scorelist::valueField(scorePer);
-        for (std::string_view worthPer : blocks.worthPerRegion.of(empire.player)) {
-          values[kWorthPerRegion] = scorelist::valueField(worthPer);
+  for (std::string_view regions : lists.values.of(player, 0)) {
+    values[kRegions] = regions;
+    for (std::string_view worth : lists.values.of(player, 1)) {
+      values[kNetWorth] = worth;
+      for (std::string_view scorePer : lists.values.of(player, 2)) {
+        values[kScorePerRegion] = scorePer;
+        for (std::string_view worthPer : lists.values.of(player, 3)) {
+          values[kWorthPerRegion] = worthPer;
           putLines(out, layout.empire, values);
           blockDone(out);
         }
@@ -316,19 +259,31 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const LeagueBlocks& 
   }
 }
 
-// One bulletin: the title, a block per node record, the closing.
+// One bulletin: the title, a block per node record (the planet name line, in node-list order,
+// and the planet's empires in PLYSCORE.TXT), the closing.
 void writeBulletin(const Layout& layout, const Progress& progress, const LeagueFiles& files,
-                   const LeagueBlocks& blocks, OutputFile& out) {
+                   OutputFile& out) {
   out.path = layout.path;
   putLines(out, layout.title);
   finish(out);
-  for (const LeagueBlocks::Planet& planet : blocks.planets) {
-    progress.updating(planet.nameLine);
-    putLines(out, layout.planetHeading, &planet.nameLine);
+  nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
+    progress.updating(nameLine);
+    putLines(out, layout.planetHeading, &nameLine);
     blockDone(out);
-    for (size_t i = 0; i < planet.empireCount; ++i)
-      addEmpireBlocks(out, layout, blocks, *files.players, blocks.empires[planet.firstEmpire + i]);
-  }
+    if (files.players) {
+      const PlayerLists& lists = *files.players;
+      const scorelist::Selection onPlanet = scorelist::playersOfPlanet(lists.score, nameLine);
+      // The empires' lines and values lie anywhere in memory: asked for all at once, they
+      // arrive together.
+      for (const uint32_t* line = onPlanet.first; line != onPlanet.last; ++line) {
+        __builtin_prefetch(lists.score.lines[*line].data() + 6);
+        __builtin_prefetch(lists.values.row(lists.table.playerOfLine[*line]));
+      }
+      for (const uint32_t* line = onPlanet.first; line != onPlanet.last; ++line)
+        addEmpireBlocks(out, layout, lists, *line);
+    }
+    return true;
+  });
   putLines(out, layout.closing);
   finish(out);
 }
@@ -339,17 +294,19 @@ LeagueFiles readLeagueFiles(std::string_view gameDir) {
   LeagueFiles files;
   files.nodeList = nodelist::readNodeList();
   if (!files.nodeList) return files;
-  const std::string_view order[] = {scorelist::kPlyScore, scorelist::kPlyReg,
-                                    scorelist::kPlyWorth, scorelist::kScoreReg,
-                                    scorelist::kWorthReg};
-  std::vector<scorelist::ScoreList> lists;
-  for (std::string_view name : order) {
-    std::optional<scorelist::ScoreList> list = scorelist::readList(gameDir, name);
-    if (!list) return files;
-    lists.push_back(std::move(*list));
-  }
-  files.players = PlayerLists{std::move(lists[0]), std::move(lists[1]), std::move(lists[2]),
-                              std::move(lists[3]), std::move(lists[4])};
+  std::optional<scorelist::ScoreList> score = scorelist::readList(gameDir, scorelist::kPlyScore);
+  if (!score) return files;
+  PlayerLists players;
+  players.score = std::move(*score);
+  players.table = scorelist::playerTable(players.score);
+  players.values = scorelist::playerValues(players.table, std::size(kOtherPlayerLists));
+  // The four lists go through one buffer in turn.
+  dos::LineBuffer buffer;
+  for (size_t k = 0; k < std::size(kOtherPlayerLists); ++k)
+    if (!scorelist::readPlayerValues(gameDir, kOtherPlayerLists[k], players.table, k,
+                                     players.values, buffer))
+      return files;
+  files.players = std::move(players);
   return files;
 }
 
@@ -358,13 +315,12 @@ void writeLeagueBulletins(const Progress& progress) {
   progress.starting("Creating ASC Zor Stats Bulletin...");
   const config::Config directories = config::readDirectories();
   const LeagueFiles files = readLeagueFiles(directories.gameDir);
-  const LeagueBlocks blocks = files.nodeList ? leagueBlocks(files) : LeagueBlocks{};
   // One buffer serves the two bulletins in turn.
   OutputFile out;
   if (files.nodeList) {
     dos::removeIfExists(kAnsiBulletin);
     dos::removeIfExists(kAsciiBulletin);
-    writeBulletin(asciiLayout(), progress, files, blocks, out);
+    writeBulletin(asciiLayout(), progress, files, out);
   } else {
     progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
   }
@@ -372,7 +328,7 @@ void writeLeagueBulletins(const Progress& progress) {
 
   // The coloured bulletin relies on the plain one having deleted the old pair.
   progress.starting("Creating ANSI Zor Stats Bulletin...");
-  if (files.nodeList) writeBulletin(ansiLayout(), progress, files, blocks, out);
+  if (files.nodeList) writeBulletin(ansiLayout(), progress, files, out);
   progress.color(kGrey);
 }
 

@@ -15,13 +15,14 @@ namespace bulletins {
 inline constexpr std::string_view kAsciiBulletin = "ZODOOR.ASC";
 inline constexpr std::string_view kAnsiBulletin = "ZODOOR.ANS";
 
-// The player lists an empire row takes its figures from, in the order they are looked for.
+// The player lists an empire row takes its figures from: PLYSCORE.TXT selects the empires of a
+// planet and gives their names and scores; the other four lists are read for their values.
+inline constexpr std::string_view kOtherPlayerLists[] = {
+    scorelist::kPlyReg, scorelist::kPlyWorth, scorelist::kScoreReg, scorelist::kWorthReg};
 struct PlayerLists {
-  scorelist::ScoreList score;           // PLYSCORE.TXT: selects the empires of a planet
-  scorelist::ScoreList regions;         // PLYREG.TXT
-  scorelist::ScoreList netWorth;        // PLYWORTH.TXT
-  scorelist::ScoreList scorePerRegion;  // SCOREREG.TXT
-  scorelist::ScoreList worthPerRegion;  // WORTHREG.TXT
+  scorelist::ScoreList score;
+  scorelist::PlayerTable table;    // the players of PLYSCORE.TXT
+  scorelist::PlayerValues values;  // theirs in each of kOtherPlayerLists, in that order
 };
 
 // The bulletin's inputs, each file read once for both bulletins.

@@ -175,18 +175,28 @@ template <class Key>
 const LineGroups& grouped(std::optional<LineGroups>& index, const ScoreList& list) {
   if (index) return *index;
   LineGroups& groups = index.emplace();
-  size_t slotCount = 16;
-  while (slotCount < 2 * list.lines.size()) slotCount *= 2;
-  groups.slots.assign(slotCount, 0);
+  // The table grows with the groups rather than the lines: a list of a few thousand empires
+  // has only a few hundred planets.
+  groups.slots.assign(16, 0);
   // First the group of each line and the groups' sizes and first lines.
   std::vector<uint32_t> groupOfLine(list.lines.size());
   std::vector<uint32_t> counts, firstLines;
+  const auto firstLine = [&](uint32_t group) { return firstLines[group]; };
   for (uint32_t i = 0; i < list.lines.size(); ++i) {
     const Key key = Key::of(list.lines[i]);
     const uint64_t h = key.hash();
-    const size_t slot =
-        slotOf(list, groups, key, h, [&](uint32_t group) { return firstLines[group]; });
+    size_t slot = slotOf(list, groups, key, h, firstLine);
     if (groups.slots[slot] == 0) {
+      if (2 * (counts.size() + 1) > groups.slots.size()) {
+        // At most half full: twice the slots, every group in its new place.
+        groups.slots.assign(2 * groups.slots.size(), 0);
+        for (uint32_t g = 0; g < counts.size(); ++g) {
+          const Key first = Key::of(list.lines[firstLines[g]]);
+          const uint64_t fh = first.hash();
+          groups.slots[slotOf(list, groups, first, fh, firstLine)] = slotEntry(g, fh);
+        }
+        slot = slotOf(list, groups, key, h, firstLine);
+      }
       groups.slots[slot] = slotEntry(static_cast<uint32_t>(counts.size()), h);
       firstLines.push_back(i);
       counts.push_back(0);
@@ -313,14 +323,58 @@ Selection findPlayer(const ScoreList& list, std::string_view planet, std::string
                    PlanetAndNameKey{trimmed(planet), trimmed(empire)});
 }
 
+namespace {
+
+// The planet and name of a player of the table.
+PlanetAndNameKey keyOf(const PlayerTable& table, uint32_t player) {
+  const PlayerTable::Key& k = table.keys[player];
+  return {{table.text + k.planetAt, k.planetSize}, {table.text + k.nameAt, k.nameSize}};
+}
+
+// The player of a key whose hash is h, or nullopt.
+std::optional<uint32_t> playerWith(const PlayerTable& table, const PlanetAndNameKey& key,
+                                   uint64_t h) {
+  const size_t mask = table.slots.size() - 1;
+  for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
+    const uint64_t entry = table.slots[slot];
+    if (entry == 0) return std::nullopt;
+    const uint32_t player = static_cast<uint32_t>(entry) - 1;
+    if (entry >> 32 == h >> 32 && keyOf(table, player) == key) return player;
+  }
+}
+
+// Adds a value after the player's other values in the list.
+void addValue(PlayerValues& values, PlayerValues::Value& head, std::string_view field) {
+  PlayerValues::Value value{};
+  if (!field.empty()) std::memcpy(value.bytes, field.data(), field.size());
+  value.size = static_cast<uint8_t>(field.size());
+  if (head.size == PlayerValues::kNoLine) {
+    head = value;
+    return;
+  }
+  // Into the ring of further values, after the last one.
+  const auto added = static_cast<uint32_t>(values.further.size() + 1);
+  value.more = head.more == 0 ? added : values.further[head.more - 1].more;
+  if (head.more != 0) values.further[head.more - 1].more = added;
+  values.further.push_back(value);
+  head.more = added;
+}
+
+}  // namespace
+
 PlayerTable playerTable(const ScoreList& players) {
   PlayerTable table;
-  table.players = &players;
+  table.text = players.text ? players.text->data() : nullptr;
   size_t slotCount = 16;
   while (slotCount < 2 * players.lines.size()) slotCount *= 2;
   table.slots.assign(slotCount, 0);
+  table.keys.reserve(players.lines.size());
   table.playerOfLine.reserve(players.lines.size());
   const size_t mask = slotCount - 1;
+  // Where a field lies in the text; an empty field may hold no pointer, and lies at its line.
+  const auto at = [&](std::string_view field, std::string_view line) {
+    return static_cast<uint32_t>((field.empty() ? line.data() : field.data()) - table.text);
+  };
   for (std::string_view line : players.lines) {
     const PlanetAndNameKey key = PlanetAndNameKey::of(line);
     const uint64_t h = key.hash();
@@ -329,13 +383,13 @@ PlayerTable playerTable(const ScoreList& players) {
       if (entry == 0) {
         const auto player = static_cast<uint32_t>(table.keys.size());
         table.slots[slot] = slotEntry(player, h);
-        table.keys.emplace_back(key.planet, key.name);
+        table.keys.push_back({at(key.planet, line), static_cast<uint32_t>(key.planet.size()),
+                              at(key.name, line), static_cast<uint32_t>(key.name.size())});
         table.playerOfLine.push_back(player);
         break;
       }
       const uint32_t player = static_cast<uint32_t>(entry) - 1;
-      if (entry >> 32 == h >> 32 &&
-          PlanetAndNameKey{table.keys[player].first, table.keys[player].second} == key) {
+      if (entry >> 32 == h >> 32 && keyOf(table, player) == key) {
         table.playerOfLine.push_back(player);
         break;
       }
@@ -344,30 +398,71 @@ PlayerTable playerTable(const ScoreList& players) {
   return table;
 }
 
-PlayerLines playerLines(const PlayerTable& table, const ScoreList& list) {
-  PlayerLines out;
-  out.list = &list;
-  out.first.assign(table.keys.size(), 0);
-  out.next.assign(list.lines.size(), 0);
+std::optional<uint32_t> playerOf(const PlayerTable& table, std::string_view line) {
+  const PlanetAndNameKey key = PlanetAndNameKey::of(line);
+  return playerWith(table, key, key.hash());
+}
+
+PlayerValues playerValues(const PlayerTable& table, size_t lists) {
+  PlayerValues values;
+  values.lists = lists;
+  values.first.resize(table.keys.size() * lists);
+  return values;
+}
+
+void addLines(PlayerValues& values, const PlayerTable& table, size_t list, std::string_view text) {
+  // A line's slot, key and value row lie anywhere in memory that the cache may not hold. The
+  // lines go in batches, and the memory of each step is fetched for the whole batch before
+  // the step, so that a batch waits for memory a few times rather than each line.
+  constexpr size_t kBatch = 32;
+  struct Line {
+    std::string_view line;
+    PlanetAndNameKey key;
+    uint64_t hash;
+    uint64_t entry;  // of the key's first slot
+  };
+  Line batch[kBatch];
   const size_t mask = table.slots.size() - 1;
-  // From the last line to the first, each line going in front of its player's chain, which so
-  // ends up in file order.
-  for (uint32_t i = static_cast<uint32_t>(list.lines.size()); i-- > 0;) {
-    const PlanetAndNameKey key = PlanetAndNameKey::of(list.lines[i]);
-    const uint64_t h = key.hash();
-    for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
-      const uint64_t entry = table.slots[slot];
-      if (entry == 0) break;  // no player has this line's planet and name
-      const uint32_t player = static_cast<uint32_t>(entry) - 1;
-      if (entry >> 32 != h >> 32 ||
-          !(PlanetAndNameKey{table.keys[player].first, table.keys[player].second} == key))
-        continue;
-      out.next[i] = out.first[player];
-      out.first[player] = i + 1;
-      break;
+  for (bool more = true; more;) {
+    size_t n = 0;
+    std::string_view line;
+    while (n < kBatch && (more = dos::nextLine(text, line))) {
+      Line& l = batch[n++];
+      l.line = line;
+      l.key = PlanetAndNameKey::of(line);
+      l.hash = l.key.hash();
+      __builtin_prefetch(&table.slots[(l.hash ^ (l.hash >> 32)) & mask]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      Line& l = batch[i];
+      l.entry = table.slots[(l.hash ^ (l.hash >> 32)) & mask];
+      if (l.entry == 0) continue;
+      const uint32_t player = static_cast<uint32_t>(l.entry) - 1;
+      __builtin_prefetch(&table.keys[player]);
+      __builtin_prefetch(values.row(player) + list, 1);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      if (batch[i].entry == 0) continue;
+      const PlayerTable::Key& k = table.keys[static_cast<uint32_t>(batch[i].entry) - 1];
+      __builtin_prefetch(table.text + k.planetAt);
+      __builtin_prefetch(table.text + k.nameAt);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const Line& l = batch[i];
+      if (l.entry == 0) continue;
+      if (const std::optional<uint32_t> player = playerWith(table, l.key, l.hash))
+        addValue(values, values.first[*player * values.lists + list], valueField(l.line));
     }
   }
-  return out;
+}
+
+bool readPlayerValues(std::string_view gameDir, std::string_view fileName, const PlayerTable& table,
+                      size_t list, PlayerValues& values, dos::LineBuffer& buffer) {
+  const std::string path = listPath(gameDir, fileName);
+  if (!dos::exists(path)) return false;
+  dos::forEachPieceOfLinesOrFail(
+      path, buffer, [&](std::string_view lines) { addLines(values, table, list, lines); });
+  return true;
 }
 
 int32_t valueNumber(std::string_view value) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "zodoor/base/dosfile.h"
+
 namespace scorelist {
 
 // The six planet lists.
@@ -125,44 +127,84 @@ Selection playersOfPlanet(const ScoreList&&, std::string_view) = delete;
 Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire);
 Selection findPlayer(const ScoreList&&, std::string_view, std::string_view) = delete;
 
-// The lines that findPlayer gives in other lists for every line of one list, the players, all at
-// once: each other list is read through once instead of looked up for each player. Players whose
-// lines have the same planet and name are one player of the table.
+// The players of a list, each line of it one player's: lines with the same planet and name
+// (after blanks are removed, letter case counting) are one player. Other lists' lines are
+// matched to them by that key, as findPlayer matches them.
 struct PlayerTable {
-  const ScoreList* players = nullptr;
   std::vector<uint64_t> slots;  // as in LineGroups, of the player numbers
-  std::vector<std::pair<std::string_view, std::string_view>> keys;  // planet and name of each
-  std::vector<uint32_t> playerOfLine;  // the player number of each line of players
+  // Each player's planet and name: where they lie in the text of the list, which the table
+  // must not outlive.
+  struct Key {
+    uint32_t planetAt, planetSize, nameAt, nameSize;
+  };
+  const char* text = nullptr;
+  std::vector<Key> keys;
+  std::vector<uint32_t> playerOfLine;  // the player number of each line of the list
 };
 PlayerTable playerTable(const ScoreList& players);
 PlayerTable playerTable(const ScoreList&&) = delete;
+// The player whose planet and name the line has, or nullopt.
+std::optional<uint32_t> playerOf(const PlayerTable& table, std::string_view line);
 
-// The lines of a list that go with each player of a table, in file order: a chain per player.
-struct PlayerLines {
-  const ScoreList* list = nullptr;
-  std::vector<uint32_t> first;  // of each player: the number of its first line + 1; 0 for none
-  std::vector<uint32_t> next;   // of each line: the number of the player's next line + 1; 0 last
+// The value field of the lines that go with each player of a table in several other lists:
+// for player p and list k, the values of the lines that findPlayer gives in list k, in file
+// order. The values are copied out while each list is read, so that no list's text need be
+// kept, and a player's values in all the lists sit side by side.
+struct PlayerValues {
+  static constexpr uint8_t kNoLine = 0xFF;
+  struct Value {
+    char bytes[10];          // the value field, which is at most 10 columns wide
+    uint8_t size = kNoLine;  // kNoLine: the player has no line in the list
+    // Of a player's first value in a list: 0 when it is the only one, otherwise 1 + the place in
+    // further of the player's last value there. Of a further value: 1 + the place of the
+    // player's next one, the last one leading back to the first, so that a line is added at
+    // the end in one step.
+    uint32_t more = 0;
+  };
+  size_t lists = 0;
+  std::vector<Value> first;    // of player p in list k: first[p * lists + k]
+  std::vector<Value> further;  // the values after the first, of every player and list
 
-  // The lines of player p.
+  // The values of one player in one list, in file order.
   struct Iterator {
-    const PlayerLines* lines;
-    uint32_t at;  // line number + 1; 0 at the end
-    std::string_view operator*() const { return lines->list->lines[at - 1]; }
-    Iterator& operator++() { return at = lines->next[at - 1], *this; }
+    static constexpr uint32_t kEnd = UINT32_MAX;
+    const PlayerValues* values;
+    const Value* head;
+    uint32_t at;  // 0: head; otherwise 1 + the place in further; kEnd: past the last
+    std::string_view operator*() const {
+      const Value& v = at == 0 ? *head : values->further[at - 1];
+      return {v.bytes, v.size};
+    }
+    Iterator& operator++() {
+      if (at == head->more) {
+        at = kEnd;
+      } else {
+        at = values->further[(at == 0 ? head->more : at) - 1].more;
+      }
+      return *this;
+    }
     bool operator==(const Iterator& other) const { return at == other.at; }
   };
   struct Range {
     Iterator from;
     Iterator begin() const { return from; }
-    Iterator end() const { return {from.lines, 0}; }
-    bool empty() const { return from.at == 0; }
+    Iterator end() const { return {from.values, from.head, Iterator::kEnd}; }
+    bool empty() const { return from.at == Iterator::kEnd; }
   };
-  Range of(uint32_t player) const { return {{this, first[player]}}; }
-  // Whether line number line is the last of its player's lines.
-  bool isLast(uint32_t line) const { return next[line] == 0; }
+  const Value* row(uint32_t player) const { return first.data() + player * lists; }
+  Range of(uint32_t player, size_t list) const {
+    const Value* head = row(player) + list;
+    return {{this, head, head->size == kNoLine ? Iterator::kEnd : 0}};
+  }
 };
-PlayerLines playerLines(const PlayerTable& table, const ScoreList& list);
-PlayerLines playerLines(const PlayerTable&, const ScoreList&&) = delete;
+// Room for the values of every player of the table in lists lists, none added yet.
+PlayerValues playerValues(const PlayerTable& table, size_t lists);
+// Adds the lines of a text of list list; a list's texts are added in file order.
+void addLines(PlayerValues& values, const PlayerTable& table, size_t list, std::string_view text);
+// Adds every line of the list fileName of the game directory as list list, reading it a piece
+// at a time through buffer; false when the list is absent. A read error ends the program.
+bool readPlayerValues(std::string_view gameDir, std::string_view fileName, const PlayerTable& table,
+                      size_t list, PlayerValues& values, dos::LineBuffer& buffer);
 
 // The number of a value text: its numeric prefix rounded to a whole number, halves to even.
 // A number beyond 32 bits ends the program with the overflow error.

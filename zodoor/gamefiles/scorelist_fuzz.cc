@@ -60,17 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(scorelist::playersOfPlanet(list, planet).size() == onPlanet, "playersOfPlanet");
   fuzz::require(scorelist::findPlayer(list, planet, name).size() == player, "findPlayer");
 
-  // The lines found for every player at once, the list read against itself, are those
-  // findPlayer gives for each line's planet and name.
+  // The values found for every player at once, the list read against itself in two texts cut
+  // after a line end, are those of the lines findPlayer gives for each line's planet and name.
   const scorelist::PlayerTable table = scorelist::playerTable(list);
-  const scorelist::PlayerLines own = scorelist::playerLines(table, list);
+  scorelist::PlayerValues own = scorelist::playerValues(table, 1);
+  const std::string_view text = *list.text;
+  const size_t lf = text.find('\n', text.size() / 2);
+  const size_t cut = lf == std::string_view::npos ? text.size() : lf + 1;
+  scorelist::addLines(own, table, 0, text.substr(0, cut));
+  scorelist::addLines(own, table, 0, text.substr(cut));
   for (uint32_t i = 0; i < list.lines.size(); ++i) {
     const scorelist::StandingsLine l = scorelist::cutLine(list.lines[i]);
     const scorelist::Selection found = scorelist::findPlayer(list, l.planet, l.name);
     size_t k = 0;
-    for (std::string_view line : own.of(table.playerOfLine[i]))
-      fuzz::require(k < found.size() && line.data() == found[k++].data(), "playerLines");
-    fuzz::require(k == found.size(), "playerLines finds them all");
+    for (std::string_view value : own.of(table.playerOfLine[i], 0))
+      fuzz::require(k < found.size() && value == scorelist::valueField(found[k++]),
+                    "playerValues");
+    fuzz::require(k == found.size(), "playerValues finds them all");
   }
 
   fuzz::allowingFatal([&] {

@@ -190,10 +190,11 @@ TEST(FindPlayer, MatchesPlanetAndNameExactlyInFileOrder) {
   }
 }
 
-// The lines found for all players at once are those findPlayer finds for each: same planet and
-// name after blanks are removed, letter case counting, every match in file order, and players
-// with the same planet and name sharing their lines.
-TEST(PlayerLines, AreTheLinesFindPlayerGivesForEachPlayer) {
+// The values found for all players at once are those of the lines findPlayer finds for each:
+// same planet and name after blanks are removed, letter case counting, every match in file
+// order, and players with the same planet and name sharing their values. A list may come in
+// several texts, and each list's values are kept apart.
+TEST(PlayerValues, AreTheValuesOfTheLinesFindPlayerGivesForEachPlayer) {
   const ScoreList players = parseScoreList(kHeading + listOf({
                                                           entry("1", "Red", "1", "Alpha"),
                                                           entry("2", "Blue", "2", "Alpha"),
@@ -202,31 +203,44 @@ TEST(PlayerLines, AreTheLinesFindPlayerGivesForEachPlayer) {
                                                           entry("5", "Gone", "5", "Alpha"),
                                                           entry("6", "", "6"),
                                                       }));
-  const ScoreList list = parseScoreList(kHeading + listOf({
-                                                       entry("1", "Red", "10", "Alpha"),
-                                                       entry("2", "red", "20", "Alpha"),
-                                                       entry("3", "Red", "30", "Beta"),
-                                                       entry("4", "Blue", "40", "Alpha"),
-                                                       entry("5", "Red", "50", " Alpha"),
-                                                       entry("6", "Red", "60", "alpha"),
-                                                       entry("7", "", "70"),
-                                                   }));
+  const std::string listText = kHeading + listOf({
+                                              entry("1", "Red", "10", "Alpha"),
+                                              entry("2", "red", "20", "Alpha"),
+                                              entry("3", "Red", "30", "Beta"),
+                                              entry("4", "Blue", "40", "Alpha"),
+                                              entry("5", "Red", "50", " Alpha"),
+                                              entry("6", "Red", "60", "alpha"),
+                                              entry("7", "", "70"),
+                                              entry("8", "Red", "1234567890123", "Alpha"),
+                                          });
+  const ScoreList list = parseScoreList(listText);
+  const ScoreList other =
+      parseScoreList(listOf({entry("1", "Blue", "7", "Alpha"), entry("2", "Red", "8", "Beta")}));
   const PlayerTable table = playerTable(players);
-  const PlayerLines lines = playerLines(table, list);
+  PlayerValues values = playerValues(table, 2);
+  // The first list in two texts cut after a line end, the second in one.
+  const size_t cut = listText.find("\r\n", listText.find("Beta")) + 2;
+  addLines(values, table, 0, std::string_view(listText).substr(0, cut));
+  addLines(values, table, 0, std::string_view(listText).substr(cut));
+  addLines(values, table, 1, *other.text);
   for (uint32_t i = 0; i < players.lines.size(); ++i) {
     const StandingsLine player = cutLine(players.lines[i]);
-    std::vector<std::string_view> joined, lookedUp;
-    for (std::string_view line : lines.of(table.playerOfLine[i])) joined.push_back(line);
-    for (std::string_view line : findPlayer(list, player.planet, player.name))
-      lookedUp.push_back(line);
-    EXPECT_EQ(joined, lookedUp) << players.lines[i];
+    for (const auto& [k, looked] : {std::pair{0, &list}, {1, &other}}) {
+      std::vector<std::string_view> joined, lookedUp;
+      for (std::string_view value : values.of(table.playerOfLine[i], k)) joined.push_back(value);
+      for (std::string_view line : findPlayer(*looked, player.planet, player.name))
+        lookedUp.push_back(valueField(line));
+      EXPECT_EQ(joined, lookedUp) << players.lines[i] << " in list " << k;
+    }
   }
-  // Red on Alpha: its own line and the one with a blank before the planet; Gone: none.
+  // Red on Alpha: its own lines and the one with a blank before the planet, the long value cut
+  // to its ten columns; Gone: none.
   std::vector<std::string> red;
-  for (std::string_view line : lines.of(table.playerOfLine[2])) red.emplace_back(valueField(line));
-  EXPECT_EQ(red, (std::vector<std::string>{"10", "50"}));
+  for (std::string_view value : values.of(table.playerOfLine[2], 0)) red.emplace_back(value);
+  EXPECT_EQ(red, (std::vector<std::string>{"10", "50", "1234567890"}));
   EXPECT_EQ(table.playerOfLine[5], table.playerOfLine[2]);
-  EXPECT_TRUE(lines.of(table.playerOfLine[6]).empty());
+  EXPECT_TRUE(values.of(table.playerOfLine[6], 0).empty());
+  EXPECT_EQ(values.row(table.playerOfLine[3])[1].more, 0u);  // Blue: one line in the other list
 }
 
 TEST(ValueNumber, RoundsHalvesToEvenAndStopsAtTheFirstNonDigit) {
