@@ -135,6 +135,37 @@ void print(std::string_view cp437Text) { printOn(console(), cp437Text); }
 
 void printColouredLine(std::initializer_list<ColouredText> pieces) {
   Console& c = console();
+  if (!c.terminal) {
+    // A log shows no colours: the texts, their control bytes as "?", go out as one line. A
+    // batch run prints thousands of these, and one write for the line costs less than one for
+    // each piece.
+    char line[256];
+    size_t n = 0;
+    for (const ColouredText& piece : pieces) {
+      if (piece.text.size() > sizeof line - 1 - n) {
+        n = sizeof line;
+        break;
+      }
+      if (!piece.text.empty()) std::memcpy(line + n, piece.text.data(), piece.text.size());
+      n += piece.text.size();
+    }
+    if (n < sizeof line) {
+      size_t i = 0;
+      for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, line + i, 8);
+        if (!mayHoldControlBytes(w)) continue;
+        for (size_t k = i; k < i + 8; ++k)
+          if (isControlByte(line[k])) line[k] = '?';
+      }
+      for (; i < n; ++i)
+        if (isControlByte(line[i])) line[i] = '?';
+      line[n++] = '\n';
+      write(std::string_view(line, n));
+      c.column = 1;
+      return;
+    }
+  }
   for (const ColouredText& piece : pieces) {
     if (c.terminal) color(piece.foreground, 0);
     printOn(c, piece.text);

@@ -2,6 +2,7 @@
 #include "zodoor/base/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -131,20 +132,6 @@ std::string PadField(std::string& text, int fillCode, int width, int mode) {
   return text;
 }
 
-std::optional<int32_t> roundToInt32(double value) {
-  if (std::isnan(value)) return std::nullopt;
-  // Out of range long before the rounding could matter.
-  if (value < -2147483649.0 || value > 2147483648.0) return std::nullopt;
-  // Adding and taking away 2^52 leaves no bits below the point, and the default rounding mode
-  // sends the halves to even on the way: nearbyint's result without a call into the library
-  // (all but the sign of a zero, which the integer does not keep).
-  constexpr double kNoFraction = 4503599627370496.0;  // 2^52
-  const double rounded =
-      value >= 0 ? (value + kNoFraction) - kNoFraction : (value - kNoFraction) + kNoFraction;
-  if (rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
-  return static_cast<int32_t>(rounded);
-}
-
 namespace {
 
 uint64_t magnitudeOf(int64_t value) {
@@ -157,31 +144,58 @@ char* putSign(char* at, bool negative) {
   return at + 1;
 }
 
-// The decimal digits of magnitude (at most 20), two at a time from the right into a scratch
-// row, then moved to at in one copy of a fixed size: a spy bulletin entry holds eighteen
-// numbers. The copy takes 20 bytes whatever the count (a number text has room for them); only
-// the digits count.
+// The decimal digits of magnitude (at most 20), two at a time from the right, straight into
+// place once their count is known: a spy bulletin entry holds eighteen numbers.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 char* putDigits(char* at, uint64_t magnitude) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  char row[40] = {};
-  char* const end = row + 20;
+  static constexpr uint64_t kPowers[20] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000,
+                                           10000000000000000000u};
+  // 1233 / 4096 is just above log10(2): from the bit count to the digit count, give or take one.
+  // (0 counts as 1: one digit.)
+  const uint64_t counted = magnitude | 1;
+  const int estimate = std::bit_width(counted) * 1233 >> 12;
+  char* const end = at + estimate + (counted >= kPowers[estimate] ? 1 : 0);
   char* first = end;
-  while (magnitude >= 100) {
+  while (magnitude > UINT32_MAX) {
     first -= 2;
-    std::memcpy(first, kPairs + 2 * (magnitude % 100), 2);
+    std::memcpy(first, kDigitPairs + 2 * (magnitude % 100), 2);
     magnitude /= 100;
   }
-  if (magnitude >= 10) {
+  // The rest in 32 bits, where a division by 100 is a cheaper multiplication.
+  auto rest = static_cast<uint32_t>(magnitude);
+  while (rest >= 100) {
     first -= 2;
-    std::memcpy(first, kPairs + 2 * magnitude, 2);
-  } else {
-    *--first = static_cast<char>('0' + magnitude);
+    std::memcpy(first, kDigitPairs + 2 * (rest % 100), 2);
+    rest /= 100;
   }
-  std::memcpy(at, first, 20);
-  return at + (end - first);
+  if (rest >= 10) {
+    std::memcpy(first - 2, kDigitPairs + 2 * rest, 2);
+  } else {
+    first[-1] = static_cast<char>('0' + rest);
+  }
+  return end;
 }
 
 // A decimal point and four places of a fraction of ten-thousandths, without trailing zeros;
@@ -189,8 +203,9 @@ char* putDigits(char* at, uint64_t magnitude) {
 char* putFourPlaces(char* at, uint64_t fraction) {
   if (fraction == 0) return at;
   *at++ = '.';
-  for (uint64_t unit = 1000; unit != 0; unit /= 10)
-    *at++ = static_cast<char>('0' + fraction / unit % 10);
+  std::memcpy(at, kDigitPairs + 2 * (fraction / 100), 2);
+  std::memcpy(at + 2, kDigitPairs + 2 * (fraction % 100), 2);
+  at += 4;
   while (at[-1] == '0') --at;
   return at;
 }
@@ -214,7 +229,7 @@ char* putFloat(char* at, F value) {
   // Written without an exponent, a whole value needs all its integer digits whatever the
   // precision, and of the texts that long its own digits are the closest: it prints as an
   // integer.
-  if (magnitude < F(1e16) && magnitude == std::trunc(magnitude))
+  if (magnitude < F(1e16) && magnitude == static_cast<F>(static_cast<int64_t>(magnitude)))
     return putInteger(at, static_cast<int64_t>(value));
   char* const digits = putSign(at, value < 0);
   char* const end = at + kNumberTextMax;
@@ -224,7 +239,7 @@ char* putFloat(char* at, F value) {
     // to the same double.
     constexpr double kPlaces = 10000;
     if (magnitude < 1e9) {
-      const double scaled = std::nearbyint(magnitude * kPlaces);
+      const double scaled = nearestWhole(magnitude * kPlaces);
       if (scaled / kPlaces == magnitude) {
         const auto units = static_cast<uint64_t>(scaled);
         const uint64_t whole = units / 10000, fraction = units % 10000;
@@ -279,7 +294,7 @@ std::optional<Currency> toCurrency(double value) {
   double product = value * 10000.0;
   double error = std::fma(value, 10000.0, -product);
   double below = std::floor(product);
-  double scaled = std::nearbyint(product);
+  double scaled = nearestWhole(product);
   if (product - below == 0.5 && error != 0) scaled = error > 0 ? below + 1 : below;
   if (scaled < -9.2e18 || scaled > 9.2e18) return std::nullopt;
   return Currency{static_cast<int64_t>(scaled)};

@@ -26,8 +26,25 @@ double numericPrefixIgnoringBlanks(std::string_view s);
 // characters. Other modes leave the text. The result is also stored back into text.
 std::string PadField(std::string& text, int fillCode, int width, int mode);
 
+// The nearest whole number, halves to even, as nearbyint gives it in the default rounding mode
+// but without a call into the maths library: adding and taking away 2^52 leaves no bits below
+// the point, and the rounding mode sends the halves to even on the way. (A zero may lose its
+// sign; no caller keeps it.) Values of 2^52 or more, infinities and NaN have no fraction.
+inline double nearestWhole(double value) {
+  constexpr double kNoFraction = 4503599627370496.0;  // 2^52
+  if (!(value < kNoFraction && value > -kNoFraction)) return value;
+  return value >= 0 ? (value + kNoFraction) - kNoFraction : (value - kNoFraction) + kNoFraction;
+}
+
 // Nearest whole number, halves to even; nullopt when it does not fit in 32 bits (or is NaN).
-std::optional<int32_t> roundToInt32(double value);
+// Inline, as a spy estimate takes a dozen of them.
+inline std::optional<int32_t> roundToInt32(double value) {
+  // Out of range (or NaN) long before the rounding could matter.
+  if (!(value >= -2147483649.0 && value <= 2147483648.0)) return std::nullopt;
+  const double rounded = nearestWhole(value);
+  if (rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
+  return static_cast<int32_t>(rounded);
+}
 
 // Number texts: " 12", "-3", " .5", " 1.25". No grouping, no trailing zeros, no 0 before the
 // point; fractions get the shortest digits that read back as the same value. Values whose

@@ -60,6 +60,19 @@ inline char* put(char* at, std::string_view bytes) {
   return at + n;
 }
 
+// The bytes copied to at as put copies them, for writers of many short pieces that can be read
+// past their ends: a piece of at most kPadding bytes goes in one move of kPadding bytes. The
+// caller makes sure that kPadding bytes can be read at bytes.data() and written at at.
+inline constexpr size_t kPadding = 32;
+inline char* putPadded(char* at, std::string_view bytes) {
+  if (bytes.size() <= kPadding) {
+    std::memcpy(at, bytes.data(), kPadding);
+  } else {
+    std::memcpy(at, bytes.data(), bytes.size());
+  }
+  return at + bytes.size();
+}
+
 // value fitted into width columns the way PadField fits it: blank-filled on the left
 // (rightAligned) or on the right up to the width, a longer value cut to its first width
 // characters. Returns the end.

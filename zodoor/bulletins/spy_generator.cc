@@ -47,8 +47,8 @@ const std::string kRule =
 
 // Everything one entry of the three files shows.
 struct SpyEntry {
-  std::string_view bbsName;  // held by the scan's inputs
-  std::string empireName;
+  std::string_view bbsName;     // held by the scan's inputs
+  std::string_view empireName;  // held by the scan
   char letter = 'A';
   spyfile::SpyRecord report;
   int32_t netWorth = 0;
@@ -67,7 +67,7 @@ struct SpyInputs {
   std::string planetFile;
   // BBS name of each planet number: the last node record whose number line has that value.
   std::array<std::optional<std::string>, kPlanets + 1> bbsNames;
-  scorelist::ScoreList netWorths;
+  scorelist::NetWorths netWorths;
 };
 
 // What an entry shows beside its fixed texts, each figure as its number text.
@@ -142,57 +142,59 @@ std::string_view ansiCode(Colour c) {
 // (the last run by none).
 struct EntryLayout {
   struct Run {
-    std::string fixed;
+    size_t at, size;  // the run's fixed bytes in text
     std::optional<Figure> figure;
   };
+  std::string text;  // the fixed bytes of every run, and kPadding more to read past the last
   std::vector<Run> runs;
   size_t fixedSize = 0;
 };
 
 EntryLayout entryLayout(bool coloured) {
   EntryLayout layout;
-  std::string fixed;
+  size_t runStart = 0;
+  const auto endRun = [&](std::optional<Figure> figure) {
+    layout.runs.push_back({runStart, layout.text.size() - runStart, figure});
+    runStart = layout.text.size();
+  };
   for (const std::initializer_list<Item>& line : kEntryLines) {
     for (const Item& item : line) {
       switch (item.kind) {
         case Item::Kind::kColour:
-          if (coloured) fixed += ansiCode(item.colour);
+          if (coloured) layout.text += ansiCode(item.colour);
           break;
-        case Item::Kind::kText: fixed += item.text; break;
+        case Item::Kind::kText: layout.text += item.text; break;
         case Item::Kind::kLabelled:
-          if (coloured) fixed += ansiCode(Colour::kGrey);
-          fixed += item.text;
-          if (coloured) fixed += ansiCode(Colour::kYellow);
+          if (coloured) layout.text += ansiCode(Colour::kGrey);
+          layout.text += item.text;
+          if (coloured) layout.text += ansiCode(Colour::kYellow);
           [[fallthrough]];
-        case Item::Kind::kFigure:
-          layout.fixedSize += fixed.size();
-          layout.runs.push_back({std::move(fixed), item.figure});
-          fixed.clear();
-          break;
+        case Item::Kind::kFigure: endRun(item.figure); break;
       }
     }
-    fixed += "\r\n";
+    layout.text += "\r\n";
   }
-  layout.fixedSize += fixed.size();
-  layout.runs.push_back({std::move(fixed), std::nullopt});
+  endRun(std::nullopt);
+  layout.fixedSize = layout.text.size();
+  layout.text.append(kPadding, '\0');
   return layout;
 }
 
-// The texts of an entry's figures; the numbers and the name column are held in place.
+// The texts of an entry's figures: all but the BBS name are held here, one after another.
 struct EntryTexts {
   std::array<std::string_view, kFigureCount> figures;
-  char numbers[kFigureCount * text::kNumberTextMax];
-  char nameColumn[kNameColumn];
+  char held[kNameColumn + kFigureCount * text::kNumberTextMax + kPadding];
 };
 
 void fillTexts(EntryTexts& t, const SpyEntry& e) {
   const spyfile::SpyRecord& r = e.report;
   const SpyEstimate& x = e.estimate;
   t.figures[kBbsName] = e.bbsName;
-  putFitted(t.nameColumn, e.empireName, kNameColumn, false);
-  t.figures[kPlayerName] = std::string_view(t.nameColumn, kNameColumn);
-  t.figures[kLetter] = std::string_view(&e.letter, 1);
-  char* at = t.numbers;
+  char* at = t.held;
+  t.figures[kPlayerName] = std::string_view(at, kNameColumn);
+  at = putFitted(at, e.empireName, kNameColumn, false);
+  t.figures[kLetter] = std::string_view(at, 1);
+  *at++ = e.letter;
   const auto set = [&](Figure figure, auto value) {
     char* start = at;
     at = text::putNumberText(at, value);
@@ -214,14 +216,14 @@ void fillTexts(EntryTexts& t, const SpyEntry& e) {
 }
 
 // Appends one entry of a bulletin; the plain entry is the colour entry without its colour
-// sequences.
+// sequences. The fixed runs and the held figures may be read past their ends.
 void appendBulletinEntry(OutputFile& out, const EntryLayout& layout, const EntryTexts& t) {
-  size_t size = layout.fixedSize;
-  for (std::string_view figure : t.figures) size += figure.size();
-  char* at = room(out, size);
+  const std::string_view bbsName = t.figures[kBbsName];
+  char* at = room(out, layout.fixedSize + bbsName.size() + sizeof t.held + kPadding);
   for (const EntryLayout::Run& run : layout.runs) {
-    at = put(at, run.fixed);
-    if (run.figure) at = put(at, t.figures[*run.figure]);
+    at = putPadded(at, std::string_view(layout.text.data() + run.at, run.size));
+    if (!run.figure) continue;
+    at = *run.figure == kBbsName ? put(at, bbsName) : putPadded(at, t.figures[*run.figure]);
   }
   added(out, at);
 }
@@ -307,15 +309,17 @@ void reportOutOfRange(const Progress& progress, int planet, int slot) {
   progress.color(kGrey);
 }
 
-// The entry of one present report, or nullopt when its figures leave the 32-bit range.
+// The entry of one present report under the empire's cleaned name, or nullopt when its figures
+// leave the 32-bit range.
 std::optional<SpyEntry> makeEntry(const SpyInputs& in, const spyfile::SpyRecord& report, int planet,
-                                  int slot, const planetfile::EmpireNames& names) {
+                                  int slot, std::string_view empireName,
+                                  const scorelist::NetWorths::Entry* netWorth) {
   SpyEntry e;
   e.report = report;
   e.letter = planetfile::empireLetter(slot);
-  e.empireName = planetfile::cleanEmpireName(names[slot - 1]);
+  e.empireName = empireName;
   if (const std::optional<std::string>& bbs = in.bbsNames[planet]) e.bbsName = *bbs;
-  e.netWorth = scorelist::empireNetWorth(in.netWorths, e.empireName).value_or(0);
+  e.netWorth = netWorth ? scorelist::netWorthOf(*netWorth) : 0;
   const spyfile::SpyRecord& r = report;
   std::optional<SpyEstimate> estimate =
       spyEstimate({r.troopers, r.jets, r.missileBases, r.tanks, r.regions, e.netWorth}, in.units);
@@ -359,8 +363,9 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   in.planetFile = gamedata::readHead(gamedata::gameDataPath(in.data, planetfile::kFileName),
                                      kPlanets * planetfile::kPlanetRecordSize);
   indexBbsNames(nodelist::readNodeList().value_or(""), in);
-  in.netWorths = scorelist::readList(text::trim(cfg.gameDir), scorelist::kPlyWorth)
-                     .value_or(scorelist::ScoreList{});
+  dos::LineBuffer buffer;
+  in.netWorths =
+      scorelist::readNetWorths(text::trim(cfg.gameDir), buffer).value_or(scorelist::NetWorths{});
 
   const EntryLayout ansiLayout = entryLayout(true);
   const EntryLayout asciiLayout = entryLayout(false);
@@ -370,14 +375,36 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
     progress.color(kDarkGrey);
     progress.moveTo(2, 1);
     progress.printLine(text::numberText(planet));
-    std::optional<planetfile::EmpireNames> names;
+    // The planet's reports, each with its empire's name, and the empires' net worths looked up
+    // together.
+    struct Report {
+      int slot;
+      spyfile::SpyRecord record;
+      char name[kNameColumn];  // more than a name field holds: the name column's width
+      std::string_view cleanName;
+    };
+    Report reports[planetfile::kEmpireSlots];
+    size_t count = 0;
+    std::optional<std::string> table;  // the planet's empire names, read for its first report
     for (int slot = 1; slot <= planetfile::kEmpireSlots; ++slot) {
-      spyfile::SpyRecord report = spyfile::spyRecordIn(in.spyFile, in.data.version, planet, slot);
-      if (report.reportFlag == 0) continue;
-      if (!names) names = planetfile::empireNamesIn(in.planetFile, in.data.version, planet);
-      std::optional<SpyEntry> e = makeEntry(in, report, planet, slot, *names);
+      spyfile::SpyRecord record = spyfile::spyRecordIn(in.spyFile, in.data.version, planet, slot);
+      if (record.reportFlag == 0) continue;
+      if (!table) table = planetfile::empireTableIn(in.planetFile, in.data.version, planet);
+      Report& r = reports[count++];
+      r.slot = slot;
+      r.record = record;
+      r.cleanName = std::string_view(
+          r.name, planetfile::cleanEmpireNameInto(planetfile::nameFieldOf(*table, slot), r.name));
+    }
+    std::string_view names[planetfile::kEmpireSlots];
+    const scorelist::NetWorths::Entry* netWorths[planetfile::kEmpireSlots];
+    for (size_t i = 0; i < count; ++i) names[i] = reports[i].cleanName;
+    scorelist::findNetWorths(in.netWorths, std::span(names, count), std::span(netWorths, count));
+    for (size_t i = 0; i < count; ++i) {
+      const Report& r = reports[i];
+      std::optional<SpyEntry> e = makeEntry(in, r.record, planet, r.slot, r.cleanName, netWorths[i]);
       if (!e) {
-        reportOutOfRange(progress, planet, slot);
+        reportOutOfRange(progress, planet, r.slot);
         continue;
       }
       printProgress(progress, *e);

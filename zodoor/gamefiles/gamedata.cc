@@ -54,9 +54,8 @@ ByteRange readBytesAt(const std::string& path, std::optional<int64_t> offset, si
 }
 
 int32_t int32At(std::string_view bytes, size_t offset) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[offset + i]);
-  return static_cast<int32_t>(v);
+  const auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[offset + i])); };
+  return static_cast<int32_t>(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
 }
 
 int16_t int16At(std::string_view bytes, size_t offset) {

@@ -1,6 +1,8 @@
 // Reading the empire table of PLANET.ZOR and cleaning its names.
 #include "zodoor/gamefiles/planetfile.h"
 
+#include <cstring>
+
 #include "zodoor/base/text.h"
 
 namespace planetfile {
@@ -18,8 +20,7 @@ int tableStartInRecord(gamedata::GameVersion version) {
 EmpireNames namesOfTable(std::string_view table) {
   EmpireNames names;
   for (int slot = 0; slot < kEmpireSlots; ++slot)
-    names[slot] =
-        std::string(table.substr(static_cast<size_t>(slot) * kEmpireEntrySize, kEmpireNameSize));
+    names[slot] = std::string(nameFieldOf(table, slot + 1));
   return names;
 }
 
@@ -32,19 +33,26 @@ std::optional<int> empireSlot(std::string_view letter) {
   return letter[0] - 64;
 }
 
-std::string cleanEmpireName(std::string_view raw) {
-  // The kept bytes gather in place of the raw ones; blanks at both ends go last.
-  std::string name(raw);
+size_t cleanEmpireNameInto(std::string_view raw, char* into) {
+  // The kept bytes gather first; blanks at both ends go last.
   size_t kept = 0;
   for (char c : raw) {
     if (c == '\r' || c == '\x1a') break;
-    if (c != '\0') name[kept++] = c;
+    // Written in any case and kept unless a NUL: the fields are padded with NULs, and a test
+    // for each would cost more than the write.
+    into[kept] = c;
+    kept += c != '\0';
   }
   size_t begin = 0;
-  while (begin < kept && name[begin] == ' ') ++begin;
-  while (kept > begin && name[kept - 1] == ' ') --kept;
-  name.resize(kept);
-  name.erase(0, begin);
+  while (begin < kept && into[begin] == ' ') ++begin;
+  while (kept > begin && into[kept - 1] == ' ') --kept;
+  if (begin != 0) std::memmove(into, into + begin, kept - begin);
+  return kept - begin;
+}
+
+std::string cleanEmpireName(std::string_view raw) {
+  std::string name(raw.size(), '\0');
+  name.resize(cleanEmpireNameInto(raw, name.data()));
   return name;
 }
 
@@ -54,8 +62,16 @@ std::optional<int64_t> empireTableOffset(gamedata::GameVersion version, double p
 
 EmpireNames empireNamesIn(std::string_view planetFile, gamedata::GameVersion version,
                           double planet) {
-  return namesOfTable(
-      gamedata::bytesAt(planetFile, empireTableOffset(version, planet), kTableSize).bytes);
+  return namesOfTable(empireTableIn(planetFile, version, planet));
+}
+
+std::string empireTableIn(std::string_view planetFile, gamedata::GameVersion version,
+                          double planet) {
+  return gamedata::bytesAt(planetFile, empireTableOffset(version, planet), kTableSize).bytes;
+}
+
+std::string_view nameFieldOf(std::string_view table, int slot) {
+  return table.substr(static_cast<size_t>(slot - 1) * kEmpireEntrySize, kEmpireNameSize);
 }
 
 EmpireNames readEmpireNames(const gamedata::GameData& data, double planet) {

@@ -139,12 +139,6 @@ struct PlanetAndNameKey {
     return sameBytes(planet, other.planet) && sameBytes(name, other.name);
   }
 };
-struct NameKey {
-  std::string_view name;
-  static NameKey of(std::string_view line) { return {nameField(line)}; }
-  uint64_t hash() const { return hashOf<false>(name); }
-  bool operator==(const NameKey&) const = default;
-};
 struct FoldedNameKey {
   std::string_view name;
   static FoldedNameKey of(std::string_view line) { return {nameField(line)}; }
@@ -471,10 +465,112 @@ int32_t valueNumber(std::string_view value) {
   return *number;
 }
 
-std::optional<int32_t> empireNetWorth(const ScoreList& plyWorth, std::string_view empire) {
-  Selection found = linesWith(plyWorth, plyWorth.indexes->byName, NameKey{trimmed(empire)});
-  if (found.empty()) return std::nullopt;
-  return valueNumber(valueField(found[found.size() - 1]));
+namespace {
+
+// The name of an entry of the net worths.
+std::string_view nameOf(const NetWorths& worths, const NetWorths::Entry& entry) {
+  return std::string_view(worths.names).substr(entry.nameAt, entry.nameSize);
+}
+
+// The slot of the entry of name (whose hash is h), or the empty slot where it would go.
+size_t netWorthSlot(const NetWorths& worths, std::string_view name, uint64_t h) {
+  const size_t mask = worths.slots.size() - 1;
+  for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
+    const uint64_t entry = worths.slots[slot];
+    if (entry == 0) return slot;
+    if (entry >> 32 == h >> 32 &&
+        sameBytes(nameOf(worths, worths.entries[static_cast<uint32_t>(entry) - 1]), name))
+      return slot;
+  }
+}
+
+}  // namespace
+
+void addNetWorthLines(NetWorths& worths, std::string_view text) {
+  if (worths.slots.empty()) worths.slots.assign(1024, 0);
+  std::string_view line;
+  while (dos::nextLine(text, line)) {
+    const std::string_view name = nameField(line);
+    const uint64_t h = hashOf<false>(name);
+    size_t slot = netWorthSlot(worths, name, h);
+    if (worths.slots[slot] == 0) {
+      if (2 * (worths.entries.size() + 1) > worths.slots.size()) {
+        // At most half full: twice the slots, every entry in its new place.
+        worths.slots.assign(2 * worths.slots.size(), 0);
+        for (uint32_t e = 0; e < worths.entries.size(); ++e) {
+          const std::string_view other = nameOf(worths, worths.entries[e]);
+          const uint64_t oh = hashOf<false>(other);
+          worths.slots[netWorthSlot(worths, other, oh)] = slotEntry(e, oh);
+        }
+        slot = netWorthSlot(worths, name, h);
+      }
+      worths.slots[slot] = slotEntry(static_cast<uint32_t>(worths.entries.size()), h);
+      worths.entries.push_back({.nameAt = static_cast<uint32_t>(worths.names.size()),
+                                .nameSize = static_cast<uint8_t>(name.size()),
+                                .valueSize = 0,
+                                .value = {}});
+      worths.names += name;
+    }
+    // A later line of the name takes the place of the earlier one.
+    NetWorths::Entry& entry = worths.entries[static_cast<uint32_t>(worths.slots[slot]) - 1];
+    const std::string_view value = valueField(line);
+    entry.valueSize = static_cast<uint8_t>(value.size());
+    if (!value.empty()) std::memcpy(entry.value, value.data(), value.size());
+  }
+}
+
+std::optional<NetWorths> readNetWorths(std::string_view gameDir, dos::LineBuffer& buffer) {
+  const std::string path = listPath(gameDir, kPlyWorth);
+  if (!dos::exists(path)) return std::nullopt;
+  NetWorths worths;
+  dos::forEachPieceOfLinesOrFail(path, buffer,
+                                 [&](std::string_view lines) { addNetWorthLines(worths, lines); });
+  return worths;
+}
+
+void findNetWorths(const NetWorths& worths, std::span<const std::string_view> empires,
+                   std::span<const NetWorths::Entry*> found) {
+  // Three rounds over the empires: the hash and its slot, the slot's entry, the entry's name;
+  // each round asks for the memory the next one reads.
+  constexpr size_t kBatch = 32;
+  for (size_t from = 0; from < empires.size(); from += kBatch) {
+    const size_t n = std::min(kBatch, empires.size() - from);
+    std::string_view names[kBatch];
+    uint64_t hashes[kBatch];
+    for (size_t i = 0; i < n; ++i) found[from + i] = nullptr;
+    if (worths.slots.empty()) continue;
+    const size_t mask = worths.slots.size() - 1;
+    for (size_t i = 0; i < n; ++i) {
+      names[i] = trimmed(empires[from + i]);
+      hashes[i] = hashOf<false>(names[i]);
+      __builtin_prefetch(&worths.slots[(hashes[i] ^ (hashes[i] >> 32)) & mask]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const uint64_t entry = worths.slots[(hashes[i] ^ (hashes[i] >> 32)) & mask];
+      if (entry != 0) __builtin_prefetch(&worths.entries[static_cast<uint32_t>(entry) - 1]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const uint64_t entry = worths.slots[(hashes[i] ^ (hashes[i] >> 32)) & mask];
+      if (entry != 0)
+        __builtin_prefetch(worths.names.data() +
+                           worths.entries[static_cast<uint32_t>(entry) - 1].nameAt);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const uint64_t entry = worths.slots[netWorthSlot(worths, names[i], hashes[i])];
+      if (entry != 0) found[from + i] = &worths.entries[static_cast<uint32_t>(entry) - 1];
+    }
+  }
+}
+
+int32_t netWorthOf(const NetWorths::Entry& entry) {
+  return valueNumber(std::string_view(entry.value, entry.valueSize));
+}
+
+std::optional<int32_t> empireNetWorth(const NetWorths& worths, std::string_view empire) {
+  const NetWorths::Entry* found = nullptr;
+  findNetWorths(worths, std::span(&empire, 1), std::span(&found, 1));
+  if (!found) return std::nullopt;
+  return netWorthOf(*found);
 }
 
 int32_t lastNumberByName(const ScoreList& list, std::string_view name) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,7 +60,6 @@ struct LineGroups {
 struct Indexes {
   std::optional<LineGroups> byPlanet;
   std::optional<LineGroups> byPlanetAndName;
-  std::optional<LineGroups> byName;
   std::optional<LineGroups> byFoldedName;  // the name with a..z capitalised
 };
 
@@ -210,8 +210,34 @@ bool readPlayerValues(std::string_view gameDir, std::string_view fileName, const
 // A number beyond 32 bits ends the program with the overflow error.
 int32_t valueNumber(std::string_view value);
 
-// PLYWORTH.TXT: the number of the last line whose name equals empire (letter case counts).
-std::optional<int32_t> empireNetWorth(const ScoreList& plyWorth, std::string_view empire);
+// PLYWORTH.TXT as the spy scan looks empires up in it: for each name, the value field of the
+// last line with that name (letter case counts). The list is read a piece at a time and only
+// the names and values are kept.
+struct NetWorths {
+  std::vector<uint64_t> slots;  // as in LineGroups, of the entries; grows with them
+  struct Entry {
+    uint32_t nameAt;  // in names
+    uint8_t nameSize;
+    uint8_t valueSize;
+    char value[10];
+  };
+  std::vector<Entry> entries;
+  std::string names;  // every entry's name, one after another
+};
+// Adds the lines of a text of the list; a list's texts are added in file order.
+void addNetWorthLines(NetWorths& worths, std::string_view text);
+// PLYWORTH.TXT of the game directory, read through buffer; nullopt when it is absent. A read
+// error ends the program.
+std::optional<NetWorths> readNetWorths(std::string_view gameDir, dos::LineBuffer& buffer);
+// The number of the last line whose name equals empire (letter case counts).
+std::optional<int32_t> empireNetWorth(const NetWorths& worths, std::string_view empire);
+// The entries of several empires at once (nullptr for one without a line), for a reader that
+// looks up many: the memory of all of them is asked for together, so that it arrives together.
+void findNetWorths(const NetWorths& worths, std::span<const std::string_view> empires,
+                   std::span<const NetWorths::Entry*> found);
+// The number of an entry's value. A number beyond 32 bits ends the program with the overflow
+// error.
+int32_t netWorthOf(const NetWorths::Entry& entry);
 
 // The number of the last line whose name equals name, letter case ignored; 0 when none does.
 int32_t lastNumberByName(const ScoreList& list, std::string_view name);

@@ -81,7 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   fuzz::allowingFatal([&] {
     auto exact = scan(list, [&](const auto& l) { return l.name == trimmedName; });
-    auto worth = scorelist::empireNetWorth(list, name);
+    scorelist::NetWorths worths;
+    scorelist::addNetWorthLines(worths, text.substr(0, cut));
+    scorelist::addNetWorthLines(worths, text.substr(cut));
+    auto worth = scorelist::empireNetWorth(worths, name);
     fuzz::require(worth.has_value() == exact.last.has_value(), "empireNetWorth finds");
     if (worth) fuzz::require(*worth == scorelist::valueNumber(exact.last->value), "empireNetWorth takes the last");
   });

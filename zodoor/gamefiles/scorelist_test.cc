@@ -260,9 +260,11 @@ TEST(LastMatchLookups, EmpireNetWorthComparesExactlyLastNumberByNameFoldsCase) {
                                                  entry("3", "Red", "13.5", "Gamma"),
                                                  entry("4", "red", "1,999", "Delta"),
                                              }));
-  EXPECT_EQ(empireNetWorth(list, "Red"), 14);
-  EXPECT_EQ(empireNetWorth(list, " RED "), 20);
-  EXPECT_EQ(empireNetWorth(list, "Blue"), std::nullopt);
+  NetWorths worths;
+  addNetWorthLines(worths, *list.text);
+  EXPECT_EQ(empireNetWorth(worths, "Red"), 14);
+  EXPECT_EQ(empireNetWorth(worths, " RED "), 20);
+  EXPECT_EQ(empireNetWorth(worths, "Blue"), std::nullopt);
   EXPECT_EQ(lastNumberByName(list, "Red"), 1);
   EXPECT_EQ(lastNumberByName(list, "  rEd"), 1);
   EXPECT_EQ(lastNumberByName(list, "Blue"), 0);
@@ -283,7 +285,29 @@ TEST(ReadList, AnAbsentListIsNotAnError) {
   std::optional<ScoreList> list = readList(dir + "\\", kPlyWorth);
   ASSERT_TRUE(list.has_value());
   EXPECT_TRUE(listExists(dir, kPlyWorth));
-  EXPECT_EQ(empireNetWorth(*list, "Red"), 30);
+  dos::LineBuffer buffer;
+  std::optional<NetWorths> worths = readNetWorths(dir + "\\", buffer);
+  ASSERT_TRUE(worths.has_value());
+  EXPECT_EQ(empireNetWorth(*worths, "Red"), 30);
+  EXPECT_FALSE(readNetWorths(dir + "/none", buffer).has_value());
+}
+
+// Net worths of thousands of empires, given in texts of a few lines each, find each empire's
+// last line: the table grows as the names come, and the names stay apart.
+TEST(LastMatchLookups, NetWorthsOfManyEmpiresTakeEachOnesLastLine) {
+  NetWorths worths;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 3000; i += 3) {
+      std::string text;
+      for (int k = i; k < i + 3; ++k)
+        text += entry("1", "Empire " + std::to_string(k), std::to_string(k * 10 + round)) + "\r\n";
+      addNetWorthLines(worths, text);
+    }
+  }
+  for (int k = 0; k < 3000; ++k)
+    ASSERT_EQ(empireNetWorth(worths, "Empire " + std::to_string(k)), k * 10 + 1) << k;
+  EXPECT_EQ(empireNetWorth(worths, "Empire 3000"), std::nullopt);
+  EXPECT_EQ(empireNetWorth(NetWorths{}, "Empire 1"), std::nullopt);
 }
 
 }  // namespace
