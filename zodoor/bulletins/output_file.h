@@ -61,16 +61,16 @@ inline char* put(char* at, std::string_view bytes) {
 }
 
 // The bytes copied to at as put copies them, for writers of many short pieces that can be read
-// past their ends: a piece of at most kPadding bytes goes in one move of kPadding bytes. The
-// caller makes sure that kPadding bytes can be read at bytes.data() and written at at.
+// past their ends: they go in moves of kPadding bytes (one at least), the last of which may read
+// and write up to kPadding bytes beyond the piece. The caller makes sure that those can be read
+// after bytes and written after at.
 inline constexpr size_t kPadding = 32;
 inline char* putPadded(char* at, std::string_view bytes) {
-  if (bytes.size() <= kPadding) {
-    std::memcpy(at, bytes.data(), kPadding);
-  } else {
-    std::memcpy(at, bytes.data(), bytes.size());
-  }
-  return at + bytes.size();
+  const char* from = bytes.data();
+  const size_t n = bytes.size();
+  std::memcpy(at, from, kPadding);
+  for (size_t i = kPadding; i < n; i += kPadding) std::memcpy(at + i, from + i, kPadding);
+  return at + n;
 }
 
 // value fitted into width columns the way PadField fits it: blank-filled on the left

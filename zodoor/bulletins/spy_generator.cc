@@ -402,7 +402,8 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
     scorelist::findNetWorths(in.netWorths, std::span(names, count), std::span(netWorths, count));
     for (size_t i = 0; i < count; ++i) {
       const Report& r = reports[i];
-      std::optional<SpyEntry> e = makeEntry(in, r.record, planet, r.slot, r.cleanName, netWorths[i]);
+      std::optional<SpyEntry> e =
+          makeEntry(in, r.record, planet, r.slot, r.cleanName, netWorths[i]);
       if (!e) {
         reportOutOfRange(progress, planet, r.slot);
         continue;

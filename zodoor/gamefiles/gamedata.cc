@@ -54,7 +54,9 @@ ByteRange readBytesAt(const std::string& path, std::optional<int64_t> offset, si
 }
 
 int32_t int32At(std::string_view bytes, size_t offset) {
-  const auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[offset + i])); };
+  const auto b = [&](size_t i) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(bytes[offset + i]));
+  };
   return static_cast<int32_t>(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
 }
 

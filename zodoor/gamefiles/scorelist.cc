@@ -70,9 +70,10 @@ uint64_t capitalised(uint64_t w) {
   return w ^ (lower >> 2);  // 0x80 >> 2 is the 0x20 between the two cases
 }
 
-// The hash of s continued from h (a text's own hash starts from its length).
+// The hash of s continued from h (a text's own hash starts from its length); in place, as it
+// runs twice for every line of a list that is matched to players.
 template <bool kFold>
-uint64_t hashOn(uint64_t h, std::string_view s) {
+[[gnu::always_inline]] inline uint64_t hashOn(uint64_t h, std::string_view s) {
   size_t i = 0;
   for (; i + 8 <= s.size(); i += 8) {
     const uint64_t w = word8(s.data() + i);
@@ -99,7 +100,7 @@ uint64_t hashOf(std::string_view s) {
 
 // Whether two texts hold the same bytes; the names and planets compared here are short, and
 // eight bytes at a time in place beat a call.
-bool sameBytes(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool sameBytes(std::string_view a, std::string_view b) {
   const size_t n = a.size();
   if (n != b.size()) return false;
   if (n < 8) {
@@ -325,9 +326,11 @@ PlanetAndNameKey keyOf(const PlayerTable& table, uint32_t player) {
   return {{table.text + k.planetAt, k.planetSize}, {table.text + k.nameAt, k.nameSize}};
 }
 
-// The player of a key whose hash is h, or nullopt.
-std::optional<uint32_t> playerWith(const PlayerTable& table, const PlanetAndNameKey& key,
-                                   uint64_t h) {
+// The player of a key whose hash is h, or nullopt; in place, as it runs for every line of the
+// lists matched to the table.
+[[gnu::always_inline]] inline std::optional<uint32_t> playerWith(const PlayerTable& table,
+                                                                 const PlanetAndNameKey& key,
+                                                                 uint64_t h) {
   const size_t mask = table.slots.size() - 1;
   for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
     const uint64_t entry = table.slots[slot];
