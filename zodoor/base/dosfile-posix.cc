@@ -81,18 +81,18 @@ std::optional<size_t> readSome(ReadingFile file, std::span<char> into) {
 
 void closeReading(ReadingFile file) { ::close(static_cast<int>(file.handle)); }
 
-bool writeWhole(const std::string& path, std::string_view bytes, WriteMode mode) {
-  int flags = mode == WriteMode::Append ? O_APPEND : O_TRUNC;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
-  if (fd < 0) return false;
-  if (!fdio::writeAll(fd, bytes)) {
-    int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return false;
-  }
-  return ::close(fd) == 0;
+std::optional<WritingFile> openForWriting(const std::string& path, WriteMode mode) {
+  const int flags = mode == WriteMode::Append ? O_APPEND : O_TRUNC;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+  if (fd < 0) return std::nullopt;
+  return WritingFile{fd};
 }
+
+bool writeAll(WritingFile file, std::string_view bytes) {
+  return fdio::writeAll(static_cast<int>(file.handle), bytes);
+}
+
+bool closeWriting(WritingFile file) { return ::close(static_cast<int>(file.handle)) == 0; }
 
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
 

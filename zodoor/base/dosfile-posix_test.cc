@@ -45,6 +45,15 @@ TEST_F(PosixTempDir, PermissionAndFullDiskCarryTheirErrorNumbers) {
   } catch (const fatal::Error& e) {
     EXPECT_EQ(e.code, fatal::kDiskFull);
   }
+  // A file kept open reports the same on the piece that fails.
+  dos::AppendingFile full("/dev/full");
+  try {
+    full.appendOrFail("x");
+    FAIL();
+  } catch (const fatal::Error& e) {
+    EXPECT_EQ(e.code, fatal::kDiskFull);
+    EXPECT_GT(e.line, 0);
+  }
 }
 
 }  // namespace

@@ -94,26 +94,33 @@ std::optional<size_t> readSome(ReadingFile file, std::span<char> into) {
 
 void closeReading(ReadingFile file) { CloseHandle(reinterpret_cast<HANDLE>(file.handle)); }
 
-bool writeWhole(const std::string& path, std::string_view bytes, WriteMode mode) {
+std::optional<WritingFile> openForWriting(const std::string& path, WriteMode mode) {
   // Appends go to the end of the moment, as O_APPEND does, also with another node appending.
-  bool append = mode == WriteMode::Append;
+  const bool append = mode == WriteMode::Append;
   HANDLE file = openFile(path, append ? FILE_APPEND_DATA : GENERIC_WRITE,
                          append ? OPEN_ALWAYS : CREATE_ALWAYS);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  return WritingFile{reinterpret_cast<intptr_t>(file)};
+}
+
+bool writeAll(WritingFile file, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD piece = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
     DWORD written = 0;
-    bool ok = WriteFile(file, bytes.data(), piece, &written, nullptr);
+    bool ok = WriteFile(reinterpret_cast<HANDLE>(file.handle), bytes.data(), piece, &written,
+                        nullptr);
     if (!ok || written == 0) {
       // A write that takes nothing without an error has found the disk full.
       if (ok) SetLastError(ERROR_DISK_FULL);
-      syserr::failFromLastError();
-      closeKeepingErrno(file);
-      return false;
+      return syserr::failFromLastError();
     }
     bytes.remove_prefix(written);
   }
-  if (!CloseHandle(file)) return syserr::failFromLastError();
+  return true;
+}
+
+bool closeWriting(WritingFile file) {
+  if (!CloseHandle(reinterpret_cast<HANDLE>(file.handle))) return syserr::failFromLastError();
   return true;
 }
 

@@ -12,7 +12,14 @@ namespace {
 
 void writeOrFailAs(std::string_view path, std::string_view bytes, host::WriteMode mode,
                    std::source_location where) {
-  if (!host::writeWhole(resolve(path), bytes, mode)) fatal::failErrno(errno, where);
+  const std::optional<host::WritingFile> file = host::openForWriting(resolve(path), mode);
+  if (!file) fatal::failErrno(errno, where);
+  if (!host::writeAll(*file, bytes)) {
+    const int saved = errno;
+    host::closeWriting(*file);
+    fatal::failErrno(saved, where);
+  }
+  if (!host::closeWriting(*file)) fatal::failErrno(errno, where);
 }
 
 }  // namespace
@@ -110,6 +117,29 @@ void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
 
 void appendOrFail(std::string_view path, std::string_view bytes, std::source_location where) {
   writeOrFailAs(path, bytes, host::WriteMode::Append, where);
+}
+
+AppendingFile::AppendingFile(std::string_view path) : path_(path) {}
+
+AppendingFile::~AppendingFile() {
+  if (handle_ != -1) host::closeWriting({handle_});
+}
+
+void AppendingFile::appendOrFail(std::string_view bytes, std::source_location where) {
+  if (handle_ == -1) {
+    const std::optional<host::WritingFile> file =
+        host::openForWriting(resolve(path_), host::WriteMode::Append);
+    if (!file) fatal::failErrno(errno, where);
+    handle_ = file->handle;
+  }
+  if (!host::writeAll({handle_}, bytes)) fatal::failErrno(errno, where);
+}
+
+void AppendingFile::closeOrFail(std::source_location where) {
+  if (handle_ == -1) return;
+  const host::WritingFile file{handle_};
+  handle_ = -1;
+  if (!host::closeWriting(file)) fatal::failErrno(errno, where);
 }
 
 void writeOrFail(std::string_view path, std::string_view bytes, std::source_location where) {

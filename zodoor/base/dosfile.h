@@ -63,6 +63,24 @@ struct LineBuffer {
 void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
                                const std::function<void(std::string_view lines)>& eachPiece,
                                std::source_location where = std::source_location::current());
+// A file kept open while a writer appends piece after piece to it, so that one open serves them
+// all; it is closed when it goes. The file is opened (created when absent) by its first piece.
+class AppendingFile {
+ public:
+  explicit AppendingFile(std::string_view path);
+  ~AppendingFile();
+  AppendingFile(const AppendingFile&) = delete;
+  AppendingFile& operator=(const AppendingFile&) = delete;
+  // Adds bytes at the end of the file; a failure ends the program.
+  void appendOrFail(std::string_view bytes,
+                    std::source_location where = std::source_location::current());
+  // Closes the file, reporting a failure to close it as the end of the program.
+  void closeOrFail(std::source_location where = std::source_location::current());
+
+ private:
+  std::string path_;
+  intptr_t handle_ = -1;  // the host's, once open
+};
 // Replaces the file's contents; a failure ends the program.
 void writeOrFail(std::string_view path, std::string_view bytes,
                  std::source_location where = std::source_location::current());
@@ -88,8 +106,17 @@ std::optional<ReadingFile> openForReading(const std::string& path);
 std::optional<size_t> readSome(ReadingFile file, std::span<char> into);
 void closeReading(ReadingFile file);
 enum class WriteMode { Append, Replace };
-// Writes all of bytes to the file, creating it; false when any part fails.
-bool writeWhole(const std::string& path, std::string_view bytes, WriteMode mode);
+// A file open for writing: a descriptor on POSIX, a handle on Windows.
+struct WritingFile {
+  intptr_t handle;
+};
+// The file opened for writing, created when absent: at its end (Append) or emptied (Replace).
+// nullopt when it cannot be opened.
+std::optional<WritingFile> openForWriting(const std::string& path, WriteMode mode);
+// Writes all of bytes at the file's position; false when any part fails.
+bool writeAll(WritingFile file, std::string_view bytes);
+// False when the close reports a failure.
+bool closeWriting(WritingFile file);
 // True when the file is gone, also when it was never there.
 bool removeFile(const std::string& path);
 

@@ -285,7 +285,7 @@ void writeBulletin(const Layout& layout, const Progress& progress, const LeagueF
     return true;
   });
   putLines(out, layout.closing);
-  finish(out);
+  done(out);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "zodoor/base/dosfile.h"
-
 namespace bulletins {
 
 void reserveRoom(OutputFile& file, size_t n) {
@@ -27,8 +25,16 @@ void reserveRoom(OutputFile& file, size_t n) {
 
 void finish(OutputFile& file) {
   if (file.size == 0) return;
-  dos::appendOrFail(file.path, std::string_view(file.pending.get(), file.size));
+  if (!file.file) file.file = std::make_unique<dos::AppendingFile>(file.path);
+  file.file->appendOrFail(std::string_view(file.pending.get(), file.size));
   file.size = 0;
+}
+
+void done(OutputFile& file) {
+  finish(file);
+  if (!file.file) return;
+  file.file->closeOrFail();
+  file.file.reset();
 }
 
 }  // namespace bulletins

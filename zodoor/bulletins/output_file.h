@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "zodoor/base/dosfile.h"
+
 namespace bulletins {
 
 // Bytes gather in memory; once a block is complete and a full piece is pending, the piece is
@@ -18,6 +20,9 @@ struct OutputFile {
   std::unique_ptr<char[]> pending = nullptr;
   size_t size = 0;      // bytes pending
   size_t capacity = 0;  // bytes that pending holds
+  // The file, open from the first piece written until done: an open for each of a long run's
+  // pieces would cost more than a tenth of the writing.
+  std::unique_ptr<dos::AppendingFile> file = nullptr;
 };
 
 // Bytes pending before a piece is written.
@@ -92,6 +97,8 @@ inline void append(OutputFile& file, std::string_view bytes) {
 
 // Writes what is still pending; nothing is created when nothing was ever added.
 void finish(OutputFile& file);
+// Writes what is still pending and closes the file: the last step of writing it.
+void done(OutputFile& file);
 
 // Ends a block: writes the pending bytes when they make a full piece.
 inline void blockDone(OutputFile& file) {

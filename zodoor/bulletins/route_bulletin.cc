@@ -144,8 +144,8 @@ void writeRouteBulletin(const Progress& progress) {
   append(b.ansi, "\x1b[0m");
   progress.printLine("Done");
   writeTrailer(b);
-  finish(b.ascii);
-  finish(b.ansi);
+  done(b.ascii);
+  done(b.ansi);
 }
 
 // The batch mode: on the local console.

@@ -139,11 +139,11 @@ std::string_view ansiCode(Colour c) {
 }
 
 // An entry of one bulletin made ready to write: runs of fixed bytes, each followed by a figure
-// (the last run by none).
+// (the last run by none, kFigureCount).
 struct EntryLayout {
   struct Run {
     size_t at, size;  // the run's fixed bytes in text
-    std::optional<Figure> figure;
+    Figure figure;
   };
   std::string text;  // the fixed bytes of every run, and kPadding more to read past the last
   std::vector<Run> runs;
@@ -153,7 +153,7 @@ struct EntryLayout {
 EntryLayout entryLayout(bool coloured) {
   EntryLayout layout;
   size_t runStart = 0;
-  const auto endRun = [&](std::optional<Figure> figure) {
+  const auto endRun = [&](Figure figure) {
     layout.runs.push_back({runStart, layout.text.size() - runStart, figure});
     runStart = layout.text.size();
   };
@@ -174,23 +174,27 @@ EntryLayout entryLayout(bool coloured) {
     }
     layout.text += "\r\n";
   }
-  endRun(std::nullopt);
+  endRun(kFigureCount);
   layout.fixedSize = layout.text.size();
   layout.text.append(kPadding, '\0');
   return layout;
 }
 
-// The texts of an entry's figures: all but the BBS name are held here, one after another.
+// The texts of an entry's figures, all held one after another in held, with kPadding bytes
+// more to read past the last; the place after the figures stands for no figure.
 struct EntryTexts {
-  std::array<std::string_view, kFigureCount> figures;
-  char held[kNameColumn + kFigureCount * text::kNumberTextMax + kPadding];
+  std::array<std::string_view, kFigureCount + 1> figures;
+  std::string held;
 };
 
 void fillTexts(EntryTexts& t, const SpyEntry& e) {
   const spyfile::SpyRecord& r = e.report;
   const SpyEstimate& x = e.estimate;
-  t.figures[kBbsName] = e.bbsName;
-  char* at = t.held;
+  t.held.resize(e.bbsName.size() + kNameColumn + 1 + kFigureCount * text::kNumberTextMax +
+                kPadding);
+  char* at = t.held.data();
+  t.figures[kBbsName] = std::string_view(at, e.bbsName.size());
+  at = put(at, e.bbsName);
   t.figures[kPlayerName] = std::string_view(at, kNameColumn);
   at = putFitted(at, e.empireName, kNameColumn, false);
   t.figures[kLetter] = std::string_view(at, 1);
@@ -213,17 +217,16 @@ void fillTexts(EntryTexts& t, const SpyEntry& e) {
     set(figure, value);
   set(kRecommended, x.recommendedAttackPoints);
   set(kDiff, x.diff);
+  t.figures[kFigureCount] = std::string_view(at, 0);
 }
 
 // Appends one entry of a bulletin; the plain entry is the colour entry without its colour
 // sequences. The fixed runs and the held figures may be read past their ends.
 void appendBulletinEntry(OutputFile& out, const EntryLayout& layout, const EntryTexts& t) {
-  const std::string_view bbsName = t.figures[kBbsName];
-  char* at = room(out, layout.fixedSize + bbsName.size() + sizeof t.held + kPadding);
+  char* at = room(out, layout.fixedSize + t.held.size() + kPadding);
   for (const EntryLayout::Run& run : layout.runs) {
     at = putPadded(at, std::string_view(layout.text.data() + run.at, run.size));
-    if (!run.figure) continue;
-    at = *run.figure == kBbsName ? put(at, bbsName) : putPadded(at, t.figures[*run.figure]);
+    at = putPadded(at, t.figures[run.figure]);
   }
   added(out, at);
 }
@@ -423,9 +426,9 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
       }
     }
   }
-  finish(ansi);
-  finish(ascii);
-  finish(database);
+  done(ansi);
+  done(ascii);
+  done(database);
   return SpyScanResult::kDone;
 }
 

@@ -33,10 +33,29 @@ std::optional<int> empireSlot(std::string_view letter) {
   return letter[0] - 64;
 }
 
+namespace {
+
+// Whether any byte of w is a NUL, CR or end-of-file mark (26): the bytes a name field's
+// cleaning looks at one by one.
+bool mayHoldNameEnd(uint64_t w) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  const auto holdsZero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+  return (holdsZero(w) | holdsZero(w ^ (kOnes * '\r')) | holdsZero(w ^ (kOnes * 0x1a))) != 0;
+}
+
+}  // namespace
+
 size_t cleanEmpireNameInto(std::string_view raw, char* into) {
-  // The kept bytes gather first; blanks at both ends go last.
+  // The kept bytes gather first, eight at a time while none of them needs a look of its own;
+  // blanks at both ends go last.
   size_t kept = 0;
-  for (char c : raw) {
+  for (; kept + 8 <= raw.size(); kept += 8) {
+    uint64_t w;
+    std::memcpy(&w, raw.data() + kept, 8);
+    if (mayHoldNameEnd(w)) break;
+    std::memcpy(into + kept, &w, 8);
+  }
+  for (char c : raw.substr(kept)) {
     if (c == '\r' || c == '\x1a') break;
     // Written in any case and kept unless a NUL: the fields are padded with NULs, and a test
     // for each would cost more than the write.
