@@ -134,11 +134,12 @@ TEST(TextTest, NumberTextWhole) {
   EXPECT_EQ(text::numberText(-3), "-3");
   EXPECT_EQ(text::numberText(int64_t{-9223372036854775807LL - 1}), "-9223372036854775808");
   // Each count of digits at both of its ends.
-  for (int64_t power = 1; power <= 1000000000000000000; power *= 10) {
+  for (int64_t power = 1;; power *= 10) {
     for (int64_t v : {power - 1, power, -power}) {
       const std::string digits = std::to_string(v < 0 ? -v : v);
       EXPECT_EQ(text::numberText(v), (v < 0 ? "-" : " ") + digits);
     }
+    if (power > INT64_MAX / 10) break;  // 10^18, the last power of ten in 64 bits
   }
 }
 
