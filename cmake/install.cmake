@@ -1,7 +1,6 @@
 # What `cmake --install` puts under the prefix, and so what the Debian packages hold: the two
 # programs, their manual pages, the README and sysop's guide, the copyright and changelog, an
-# example ZODOOR.CFG and the sample league.
-set(CMAKE_INSTALL_DOCDIR share/doc/zodoor CACHE PATH "Documentation of the programs")
+# example ZODOOR.CFG and the sample league. The documents' folder is set at the top of the build.
 include(GNUInstallDirs)
 
 install(TARGETS zodoor hxnetapp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -30,6 +30,14 @@ def files_below(root):
                   for d, _, names in os.walk(root) for name in names)
 
 
+def install_tree(work):
+    """What `cmake --install` of the build puts under /usr, in a scratch root below work."""
+    prefix = os.path.join(work, "prefix")
+    subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", os.path.join(prefix, "usr")],
+                   check=True, stdout=subprocess.DEVNULL)
+    return prefix
+
+
 def read(path):
     with open(path, "rb") as f:
         return f.read()
@@ -49,6 +57,32 @@ def elf_arch(path):
 def run(argv, cwd, stdin=subprocess.DEVNULL):
     return subprocess.run(argv, cwd=cwd, capture_output=True, stdin=stdin, timeout=120,
                           env=dict(os.environ, ZODOOR_NO_PAUSE="1"))
+
+
+def assert_holds_the_package_files(test, root):
+    """root holds the package's files, the documents in /usr/share/doc/zodoor, and the sample
+    league as it is in the source."""
+    listed = files_below(root)
+    examples = [name for name in listed if name.startswith(DOC + "/examples/league/")]
+    test.assertEqual(sorted(set(listed) - set(examples)), sorted(FILES))
+    test.assertEqual([name[len(DOC + "/examples/league/"):] for name in examples],
+                     files_below(SAMPLE))
+    for name in files_below(SAMPLE):
+        test.assertTrue(filecmp.cmp(os.path.join(SAMPLE, name),
+                                    os.path.join(root, DOC, "examples", "league", name),
+                                    shallow=False), name)
+
+
+class InstallTreeTest(unittest.TestCase):
+    """The install tree of every build, the ARM ones included, which CI cannot package: the
+    cross builds' GoogleTest once moved the documents to a folder named after the project."""
+
+    def test_install_puts_the_package_files_in_place(self):
+        work = tempfile.mkdtemp(prefix="zodoor_install_")
+        try:
+            assert_holds_the_package_files(self, install_tree(work))
+        finally:
+            shutil.rmtree(work)
 
 
 @unittest.skipIf(EMULATOR and not os.environ.get("ZODOOR_DEB"),
@@ -94,17 +128,8 @@ class PackageTest(unittest.TestCase):
 
     def test_files_are_those_of_cmake_install(self):
         listed = files_below(self.root)
-        examples = [name for name in listed if name.startswith(DOC + "/examples/league/")]
-        self.assertEqual(sorted(set(listed) - set(examples)), sorted(FILES))
-        self.assertEqual([name[len(DOC + "/examples/league/"):] for name in examples],
-                         files_below(SAMPLE))
-        for name in files_below(SAMPLE):
-            self.assertTrue(filecmp.cmp(os.path.join(SAMPLE, name),
-                                        self.installed(DOC + "/examples/league/" + name),
-                                        shallow=False), name)
-        prefix = os.path.join(self.work, "prefix")
-        subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", os.path.join(prefix, "usr")],
-                       check=True, stdout=subprocess.DEVNULL)
+        assert_holds_the_package_files(self, self.root)
+        prefix = install_tree(self.work)
         self.assertEqual(files_below(prefix), listed)
         for name in listed:
             if not name.startswith("usr/bin/"):  # the package's programs are stripped
