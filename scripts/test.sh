@@ -68,6 +68,9 @@ cross_builds() {
   reference=$(realpath "$build")
   scripts/build-cross.sh arm64 "$build-arm64" -DZODOOR_REFERENCE_BUILD="$reference"
   scripts/build-cross.sh armhf "$build-armhf" -DZODOOR_REFERENCE_BUILD="$reference"
+  # The test lists are found by running the test programs when ctest starts: once here, so that
+  # the two runs side by side do not both write them and read each other's half (tests twice).
+  ctest --test-dir "$build-armhf" -N >/dev/null
   run_tests "$build-armhf" -E '^e2e\.' >"$build-armhf/units.log" 2>&1 &
   local units=$!
   run_tests "$build-armhf" -R '^e2e\.test_(bull|spydata|same_as_reference)$' \
