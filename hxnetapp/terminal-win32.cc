@@ -51,7 +51,8 @@ std::wstring consoleText(std::string_view bytes) {
 // Appends a typed character in the screen's character set.
 void appendKey(wchar_t character) {
   if (!state.utf8) {
-    state.keys += static_cast<char>(cp437FromUnicode(character));
+    // Enter, Backspace and Esc keep their codes, as control codes do on the way out.
+    state.keys += static_cast<char>(character < 0x80 ? character : cp437FromUnicode(character));
     return;
   }
   int length = WideCharToMultiByte(CP_UTF8, 0, &character, 1, nullptr, 0, nullptr, nullptr);

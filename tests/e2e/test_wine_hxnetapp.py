@@ -61,6 +61,28 @@ class WineHxnetappTest(unittest.TestCase):
         self.assertIn(b"End of input: the application was not written.", result.stdout)
         self.assertEqual(os.listdir(self.dir), [])
 
+    def test_answers_typed_at_the_console_write_the_letter_of_the_linux_build(self):
+        # Wine's console has a code page other than UTF-8, as Windows' consoles have by default:
+        # Enter and Backspace must reach the questions as themselves.
+        general = questionnaire.with_answers(**{"Enter your BBS name": "Dark Stat\br"})
+        with Terminal([WINE, exe("hxnetapp")], cwd=self.dir, env=ENV, encoding="utf-8") as t:
+            for prompt in ("Press any key to continue", "Press the <Any Key>",
+                           "Press any key to continue"):
+                t.wait_for(prompt, timeout=20)
+                t.send("x")
+            t.wait_for("(Y/N)")
+            t.send("y")
+            for prompt, answer in general + questionnaire.REST:
+                t.wait_for(prompt)
+                t.send(answer + "\r")
+            t.wait_for('"Z" to Quit:')
+            t.send("!")
+            self.assertEqual(t.wait_exit(20), 0)
+        with open(os.path.join(self.dir, "Public.NAP"), "rb") as f:
+            written = f.read()
+        with open(os.path.join(questionnaire.FIXTURES, "Public.NAP"), "rb") as f:
+            self.assertEqual(written, f.read())
+
     def test_console_keys_and_ends(self):
         # Wine's console draws the screen in its own way; the keys and the exit codes are
         # HXNETAPP's: 2 for a declined policy, and Windows' own code for Ctrl-C (0xC000013A, of
