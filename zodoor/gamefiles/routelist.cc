@@ -1,9 +1,6 @@
 // Reading ROUTES.LST line by line: headings, routes and their paths, separators.
 #include "zodoor/gamefiles/routelist.h"
 
-#include <optional>
-#include <string>
-
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 
@@ -108,14 +105,6 @@ void forEachRouteLine(std::string_view bytes, const std::function<void(const Rou
     readRouteLine(line, parsed);
     handle(parsed);
   }
-}
-
-std::vector<RouteLine> readRouteList() {
-  std::vector<RouteLine> lines;
-  std::optional<std::string> bytes = dos::readFile(kFileName);
-  if (!bytes) return lines;
-  forEachRouteLine(*bytes, [&](const RouteLine& line) { lines.push_back(line); });
-  return lines;
 }
 
 }  // namespace routelist

@@ -32,7 +32,5 @@ std::vector<double> parseRoutePath(std::string_view path);
 
 // Every line of a route list's bytes, in file order.
 void forEachRouteLine(std::string_view bytes, const std::function<void(const RouteLine&)>& handle);
-// The lines of ROUTES.LST in file order (none when it cannot be read).
-std::vector<RouteLine> readRouteList();
 
 }  // namespace routelist

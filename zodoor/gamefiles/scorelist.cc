@@ -395,11 +395,6 @@ PlayerTable playerTable(const ScoreList& players) {
   return table;
 }
 
-std::optional<uint32_t> playerOf(const PlayerTable& table, std::string_view line) {
-  const PlanetAndNameKey key = PlanetAndNameKey::of(line);
-  return playerWith(table, key, key.hash());
-}
-
 PlayerValues playerValues(const PlayerTable& table, size_t lists) {
   PlayerValues values;
   values.lists = lists;

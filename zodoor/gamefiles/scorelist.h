@@ -143,8 +143,6 @@ struct PlayerTable {
 };
 PlayerTable playerTable(const ScoreList& players);
 PlayerTable playerTable(const ScoreList&&) = delete;
-// The player whose planet and name the line has, or nullopt.
-std::optional<uint32_t> playerOf(const PlayerTable& table, std::string_view line);
 
 // The value field of the lines that go with each player of a table in several other lists:
 // for player p and list k, the values of the lines that findPlayer gives in list k, in file
