@@ -111,13 +111,15 @@ LineTemplate lineOf(std::initializer_list<Piece> pieces) {
   return line;
 }
 
-// Appends the lines with the values in their places.
+// Lines written together, from their templates, and the bytes they take in all.
 Lines linesOf(std::initializer_list<LineTemplate> templates) {
   Lines lines{templates, 0};
   for (const LineTemplate& line : lines.lines) lines.size += line.bytes.size();
   return lines;
 }
 
+// Appends the lines, each value fitted into the slots that name its place in values (none are
+// needed for lines without slots).
 void putLines(OutputFile& out, const Lines& lines, const std::string_view* values = nullptr) {
   char* at = room(out, lines.size);
   for (const LineTemplate& line : lines.lines) {

@@ -28,7 +28,9 @@ struct OutputFile {
 // Bytes pending before a piece is written.
 inline constexpr size_t kPieceSize = 256 * 1024;
 
-// Makes room for n more pending bytes (a block longer than a piece grows the buffer).
+// Makes room for n more pending bytes. A full piece pending goes to the file first, so that a
+// block longer than a piece goes out in pieces; the buffer is made at the first bytes and grows
+// only for a single addition longer than a piece.
 void reserveRoom(OutputFile& file, size_t n);
 
 // Where the next n bytes go: the caller writes at most n bytes there and passes the end of what
