@@ -2,14 +2,13 @@
 // list with the planet's empires from the player lists.
 #include "zodoor/bulletins/league_bulletin.h"
 
-#include <cstring>
+#include <array>
 #include <vector>
 
 #include "zodoor/base/config.h"
 #include "zodoor/base/door_identity.h"
 #include "zodoor/base/cp437.h"
 #include "zodoor/base/dosfile.h"
-#include "zodoor/base/text.h"
 #include "zodoor/bulletins/generators.h"
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"

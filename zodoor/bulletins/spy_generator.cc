@@ -383,7 +383,7 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
     struct Report {
       int slot;
       spyfile::SpyRecord record;
-      char name[kNameColumn];  // more than a name field holds: the name column's width
+      char name[planetfile::kEmpireNameSize];  // the cleaned name field, never longer than it
       std::string_view cleanName;
     };
     Report reports[planetfile::kEmpireSlots];

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "zodoor/base/text.h"
-
 namespace planetfile {
 
 namespace {

@@ -50,7 +50,8 @@ SpyRecord spyRecordIn(std::string_view spyFile, gamedata::GameVersion version, d
   // A record that lies wholly inside the file is read where it is.
   if (offset && *offset >= 0 && static_cast<uint64_t>(*offset) + size <= spyFile.size())
     return parseSpyRecord(spyFile.substr(static_cast<size_t>(*offset), size), version);
-  return recordOf(gamedata::bytesAt(spyFile, offset, size), version);
+  // Any other record lies at least in part outside the file: no report.
+  return SpyRecord{};
 }
 
 SpyRecord readSpyRecord(const gamedata::GameData& data, double planet, int slot) {
