@@ -147,22 +147,53 @@ struct FoldedNameKey {
   bool operator==(const FoldedNameKey& other) const { return equalFolded(name, other.name); }
 };
 
-// A slot of the table holds the group's number + 1 in its low half and the high half of the
-// key's hash in its high half, so that most keys that differ never reach a comparison.
-uint64_t slotEntry(uint32_t group, uint64_t h) { return (h >> 32 << 32) | (group + 1); }
+// The tables of groups, players and net worths are open-addressed: 2^k slots, each 0 or an
+// entry, and a key looks from its home slot onwards until it meets its entry or an empty slot.
+// A slot's entry holds the number (of a group, player or net worth) + 1 in its low half and the
+// high half of the key's hash in its high half, so that most keys that differ never reach a
+// comparison.
+uint64_t slotEntry(uint32_t number, uint64_t h) { return (h >> 32 << 32) | (number + 1); }
+
+[[gnu::always_inline]] inline size_t homeSlot(uint64_t h, size_t mask) {
+  return (h ^ (h >> 32)) & mask;
+}
+
+// The slot whose entry has the key whose hash is h, or the empty slot where it would go;
+// isKey(number) tells whether the key of an entry's number is the one looked for. In place, as
+// it runs for every line of the lists matched to players.
+template <class IsKey>
+[[gnu::always_inline]] inline size_t probe(const std::vector<uint64_t>& slots, uint64_t h,
+                                           IsKey isKey) {
+  const size_t mask = slots.size() - 1;
+  for (size_t slot = homeSlot(h, mask);; slot = (slot + 1) & mask) {
+    const uint64_t entry = slots[slot];
+    if (entry == 0 || (entry >> 32 == h >> 32 && isKey(static_cast<uint32_t>(entry) - 1)))
+      return slot;
+  }
+}
+
+// Before the entry of number count goes in: when it would fill more than half the slots, twice
+// the slots, with the entries of numbers 0 to count - 1 in their new places (hashOf(number) is
+// the hash of a number's key). True when the slots were moved.
+template <class HashOf>
+bool grownForOneMore(std::vector<uint64_t>& slots, uint32_t count, HashOf hashOf) {
+  if (2 * (static_cast<size_t>(count) + 1) <= slots.size()) return false;
+  slots.assign(2 * slots.size(), 0);
+  // The keys placed are all different: each takes the first empty slot from its home.
+  for (uint32_t number = 0; number < count; ++number) {
+    const uint64_t h = hashOf(number);
+    slots[probe(slots, h, [](uint32_t) { return false; })] = slotEntry(number, h);
+  }
+  return true;
+}
 
 // The slot that holds the group of key (whose hash is h), or the empty slot where it would go.
 // A group's key is that of its first line, which firstLine(group) gives.
 template <class Key, class FirstLine>
 size_t slotOf(const ScoreList& list, const LineGroups& groups, const Key& key, uint64_t h,
               FirstLine firstLine) {
-  const size_t mask = groups.slots.size() - 1;
-  for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
-    const uint64_t entry = groups.slots[slot];
-    if (entry == 0) return slot;
-    const uint32_t group = static_cast<uint32_t>(entry) - 1;
-    if (entry >> 32 == h >> 32 && Key::of(list.lines[firstLine(group)]) == key) return slot;
-  }
+  return probe(groups.slots, h,
+               [&](uint32_t group) { return Key::of(list.lines[firstLine(group)]) == key; });
 }
 
 // Groups every line of the list by its Key.
@@ -182,17 +213,12 @@ const LineGroups& grouped(std::optional<LineGroups>& index, const ScoreList& lis
     const uint64_t h = key.hash();
     size_t slot = slotOf(list, groups, key, h, firstLine);
     if (groups.slots[slot] == 0) {
-      if (2 * (counts.size() + 1) > groups.slots.size()) {
-        // At most half full: twice the slots, every group in its new place.
-        groups.slots.assign(2 * groups.slots.size(), 0);
-        for (uint32_t g = 0; g < counts.size(); ++g) {
-          const Key first = Key::of(list.lines[firstLines[g]]);
-          const uint64_t fh = first.hash();
-          groups.slots[slotOf(list, groups, first, fh, firstLine)] = slotEntry(g, fh);
-        }
+      const auto groupCount = static_cast<uint32_t>(counts.size());
+      if (grownForOneMore(groups.slots, groupCount, [&](uint32_t group) {
+            return Key::of(list.lines[firstLines[group]]).hash();
+          }))
         slot = slotOf(list, groups, key, h, firstLine);
-      }
-      groups.slots[slot] = slotEntry(static_cast<uint32_t>(counts.size()), h);
+      groups.slots[slot] = slotEntry(groupCount, h);
       firstLines.push_back(i);
       counts.push_back(0);
     }
@@ -328,16 +354,16 @@ PlanetAndNameKey keyOf(const PlayerTable& table, uint32_t player) {
 
 // The player of a key whose hash is h, or nullopt; in place, as it runs for every line of the
 // lists matched to the table.
+[[gnu::always_inline]] inline size_t playerSlot(const PlayerTable& table,
+                                                const PlanetAndNameKey& key, uint64_t h) {
+  return probe(table.slots, h, [&](uint32_t player) { return keyOf(table, player) == key; });
+}
 [[gnu::always_inline]] inline std::optional<uint32_t> playerWith(const PlayerTable& table,
                                                                  const PlanetAndNameKey& key,
                                                                  uint64_t h) {
-  const size_t mask = table.slots.size() - 1;
-  for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
-    const uint64_t entry = table.slots[slot];
-    if (entry == 0) return std::nullopt;
-    const uint32_t player = static_cast<uint32_t>(entry) - 1;
-    if (entry >> 32 == h >> 32 && keyOf(table, player) == key) return player;
-  }
+  const uint64_t entry = table.slots[playerSlot(table, key, h)];
+  if (entry == 0) return std::nullopt;
+  return static_cast<uint32_t>(entry) - 1;
 }
 
 // Adds a value after the player's other values in the list.
@@ -367,7 +393,6 @@ PlayerTable playerTable(const ScoreList& players) {
   table.slots.assign(slotCount, 0);
   table.keys.reserve(players.lines.size());
   table.playerOfLine.reserve(players.lines.size());
-  const size_t mask = slotCount - 1;
   // Where a field lies in the text; an empty field may hold no pointer, and lies at its line.
   const auto at = [&](std::string_view field, std::string_view line) {
     return static_cast<uint32_t>((field.empty() ? line.data() : field.data()) - table.text);
@@ -375,22 +400,13 @@ PlayerTable playerTable(const ScoreList& players) {
   for (std::string_view line : players.lines) {
     const PlanetAndNameKey key = PlanetAndNameKey::of(line);
     const uint64_t h = key.hash();
-    for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
-      const uint64_t entry = table.slots[slot];
-      if (entry == 0) {
-        const auto player = static_cast<uint32_t>(table.keys.size());
-        table.slots[slot] = slotEntry(player, h);
-        table.keys.push_back({at(key.planet, line), static_cast<uint32_t>(key.planet.size()),
-                              at(key.name, line), static_cast<uint32_t>(key.name.size())});
-        table.playerOfLine.push_back(player);
-        break;
-      }
-      const uint32_t player = static_cast<uint32_t>(entry) - 1;
-      if (entry >> 32 == h >> 32 && keyOf(table, player) == key) {
-        table.playerOfLine.push_back(player);
-        break;
-      }
+    const size_t slot = playerSlot(table, key, h);
+    if (table.slots[slot] == 0) {
+      table.slots[slot] = slotEntry(static_cast<uint32_t>(table.keys.size()), h);
+      table.keys.push_back({at(key.planet, line), static_cast<uint32_t>(key.planet.size()),
+                            at(key.name, line), static_cast<uint32_t>(key.name.size())});
     }
+    table.playerOfLine.push_back(static_cast<uint32_t>(table.slots[slot]) - 1);
   }
   return table;
 }
@@ -423,11 +439,11 @@ void addLines(PlayerValues& values, const PlayerTable& table, size_t list, std::
       l.line = line;
       l.key = PlanetAndNameKey::of(line);
       l.hash = l.key.hash();
-      __builtin_prefetch(&table.slots[(l.hash ^ (l.hash >> 32)) & mask]);
+      __builtin_prefetch(&table.slots[homeSlot(l.hash, mask)]);
     }
     for (size_t i = 0; i < n; ++i) {
       Line& l = batch[i];
-      l.entry = table.slots[(l.hash ^ (l.hash >> 32)) & mask];
+      l.entry = table.slots[homeSlot(l.hash, mask)];
       if (l.entry == 0) continue;
       const uint32_t player = static_cast<uint32_t>(l.entry) - 1;
       __builtin_prefetch(&table.keys[player]);
@@ -472,14 +488,9 @@ std::string_view nameOf(const NetWorths& worths, const NetWorths::Entry& entry) 
 
 // The slot of the entry of name (whose hash is h), or the empty slot where it would go.
 size_t netWorthSlot(const NetWorths& worths, std::string_view name, uint64_t h) {
-  const size_t mask = worths.slots.size() - 1;
-  for (size_t slot = (h ^ (h >> 32)) & mask;; slot = (slot + 1) & mask) {
-    const uint64_t entry = worths.slots[slot];
-    if (entry == 0) return slot;
-    if (entry >> 32 == h >> 32 &&
-        sameBytes(nameOf(worths, worths.entries[static_cast<uint32_t>(entry) - 1]), name))
-      return slot;
-  }
+  return probe(worths.slots, h, [&](uint32_t number) {
+    return sameBytes(nameOf(worths, worths.entries[number]), name);
+  });
 }
 
 }  // namespace
@@ -492,17 +503,12 @@ void addNetWorthLines(NetWorths& worths, std::string_view text) {
     const uint64_t h = hashOf<false>(name);
     size_t slot = netWorthSlot(worths, name, h);
     if (worths.slots[slot] == 0) {
-      if (2 * (worths.entries.size() + 1) > worths.slots.size()) {
-        // At most half full: twice the slots, every entry in its new place.
-        worths.slots.assign(2 * worths.slots.size(), 0);
-        for (uint32_t e = 0; e < worths.entries.size(); ++e) {
-          const std::string_view other = nameOf(worths, worths.entries[e]);
-          const uint64_t oh = hashOf<false>(other);
-          worths.slots[netWorthSlot(worths, other, oh)] = slotEntry(e, oh);
-        }
+      const auto count = static_cast<uint32_t>(worths.entries.size());
+      if (grownForOneMore(worths.slots, count, [&](uint32_t number) {
+            return hashOf<false>(nameOf(worths, worths.entries[number]));
+          }))
         slot = netWorthSlot(worths, name, h);
-      }
-      worths.slots[slot] = slotEntry(static_cast<uint32_t>(worths.entries.size()), h);
+      worths.slots[slot] = slotEntry(count, h);
       worths.entries.push_back({.nameAt = static_cast<uint32_t>(worths.names.size()),
                                 .nameSize = static_cast<uint8_t>(name.size()),
                                 .valueSize = 0,
@@ -541,14 +547,14 @@ void findNetWorths(const NetWorths& worths, std::span<const std::string_view> em
     for (size_t i = 0; i < n; ++i) {
       names[i] = trimmed(empires[from + i]);
       hashes[i] = hashOf<false>(names[i]);
-      __builtin_prefetch(&worths.slots[(hashes[i] ^ (hashes[i] >> 32)) & mask]);
+      __builtin_prefetch(&worths.slots[homeSlot(hashes[i], mask)]);
     }
     for (size_t i = 0; i < n; ++i) {
-      const uint64_t entry = worths.slots[(hashes[i] ^ (hashes[i] >> 32)) & mask];
+      const uint64_t entry = worths.slots[homeSlot(hashes[i], mask)];
       if (entry != 0) __builtin_prefetch(&worths.entries[static_cast<uint32_t>(entry) - 1]);
     }
     for (size_t i = 0; i < n; ++i) {
-      const uint64_t entry = worths.slots[(hashes[i] ^ (hashes[i] >> 32)) & mask];
+      const uint64_t entry = worths.slots[homeSlot(hashes[i], mask)];
       if (entry != 0)
         __builtin_prefetch(worths.names.data() +
                            worths.entries[static_cast<uint32_t>(entry) - 1].nameAt);
