@@ -20,7 +20,8 @@ import pyte
 BUILD_DIR = os.environ.get("BUILD_DIR", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 SOURCE_DIR = os.environ.get("SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 # The command that runs programs built for another machine, e.g.
-# "qemu-aarch64 -L /usr/aarch64-linux-gnu"; empty for programs of this machine.
+# "qemu-aarch64 -L /usr/aarch64-linux-gnu" or "/usr/lib/wine/wine64"; empty for programs of
+# this machine.
 EMULATOR = shlex.split(os.environ.get("ZODOOR_EMULATOR", ""))
 _launchers = {}  # program path: its launcher script
 

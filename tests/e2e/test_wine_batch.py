@@ -8,8 +8,8 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import SOURCE_DIR
-from wineharness import WINE, exe, run, windows_path
+from termharness import SOURCE_DIR, program
+from wineharness import run, windows_path
 
 FIXTURES = os.path.join(SOURCE_DIR, "tests", "fixtures")
 # A build of this machine, whose console lines the Windows build's must equal.
@@ -109,7 +109,7 @@ class WineBatchTest(unittest.TestCase):
         for mode, league, golden, _ in (CASES[0], CASES[2], CASES[6]):
             with self.subTest(mode=mode, league=league):
                 directory = self.scratch(league)
-                runs = [subprocess.Popen([WINE, exe("zodoor"), mode], cwd=directory,
+                runs = [subprocess.Popen([program("zodoor.exe"), mode], cwd=directory,
                                          env=dict(os.environ, **ENV), stdin=subprocess.DEVNULL,
                                          stdout=subprocess.PIPE)
                         for _ in range(4)]

@@ -8,8 +8,8 @@ import unittest
 
 import test_doorkit as kit
 from doorvisit import League, MAIN_PROMPT
-from termharness import Terminal, cpu_seconds
-from wineharness import WINE, door_process, exe, run, socket_visit
+from termharness import Terminal, cpu_seconds, program
+from wineharness import door_process, run, socket_visit
 
 ENV = {"ZODOOR_NO_PAUSE": "1", "LANG": "C", "LC_ALL": "C"}
 DOOR32 = "2\r\n%s\r\n38400\r\nMystic BBS 1.12\r\n7\r\nAnn Lee\r\nAL\r\n20\r\n45\r\n1\r\n4\r\n"
@@ -81,7 +81,8 @@ class WineDoorTest(unittest.TestCase):
         self.league.write_door("DOOR32.SYS", kit.DOOR32_STDIO.encode())
         with socket.create_server(("127.0.0.1", 0)) as listener:
             port = str(listener.getsockname()[1])
-            t = Terminal([WINE, exe("kitprobe"), "DOOR32.SYS", "-N", "2", "-CONNECT", port],
+            t = Terminal([program("kitprobe.exe"), "DOOR32.SYS", "-N", "2", "-CONNECT",
+                          port],
                          cwd=self.league.door, env=ENV, mode="connect", listener=listener)
         kit.connect_back_visit(self, t, exit_seconds=3.0)
 
@@ -100,7 +101,7 @@ class WineDoorTest(unittest.TestCase):
         # Ctrl-C ends the visit through the door's console handler, as a hang-up.
         for label, keys in (("exit", [b"y", b"x"]), ("Ctrl-C", [b"\x03"])):
             with self.subTest(label), \
-                    Terminal([WINE, exe("zodoor"), "LOCAL"], cwd=self.league.door, env=ENV,
+                    Terminal([program("zodoor.exe"), "LOCAL"], cwd=self.league.door, env=ENV,
                              encoding="utf-8") as t:
                 t.wait_for("Run Zor Stats", timeout=20)
                 for key in keys:

@@ -8,8 +8,8 @@ import tempfile
 import unittest
 
 import test_hxnetapp as questionnaire
-from termharness import Terminal
-from wineharness import WINE, exe, run
+from termharness import Terminal, program
+from wineharness import run
 
 # Keys and screen in CP437 on pipes whatever the locale, which wine needs in UTF-8 to give a
 # file a name beyond ASCII.
@@ -65,7 +65,7 @@ class WineHxnetappTest(unittest.TestCase):
         # Wine's console has a code page other than UTF-8, as Windows' consoles have by default:
         # Enter and Backspace must reach the questions as themselves.
         general = questionnaire.with_answers(**{"Enter your BBS name": "Dark Stat\br"})
-        with Terminal([WINE, exe("hxnetapp")], cwd=self.dir, env=ENV, encoding="utf-8") as t:
+        with Terminal([program("hxnetapp.exe")], cwd=self.dir, env=ENV, encoding="utf-8") as t:
             for prompt in ("Press any key to continue", "Press the <Any Key>",
                            "Press any key to continue"):
                 t.wait_for(prompt, timeout=20)
@@ -90,7 +90,7 @@ class WineHxnetappTest(unittest.TestCase):
         # console back.
         for label, code in (("policy declined", 2), ("Ctrl-C", 0xC000013A & 0xFF)):
             with self.subTest(label), \
-                    Terminal([WINE, exe("hxnetapp")], cwd=self.dir, env=ENV,
+                    Terminal([program("hxnetapp.exe")], cwd=self.dir, env=ENV,
                              encoding="utf-8") as t:
                 t.wait_for("Press any key to continue", timeout=20)
                 if label == "Ctrl-C":

@@ -5,17 +5,17 @@ import socket
 import subprocess
 import time
 
-from termharness import BUILD_DIR, Terminal
+from termharness import BUILD_DIR, Terminal, program
 
-# The emulator of the build (CMAKE_CROSSCOMPILING_EMULATOR); the tests' wine prefix and server
-# come from the environment (scripts/wine-env.sh).
-WINE = os.environ.get("ZODOOR_WINE") or "/usr/lib/wine/wine64"
+# The programs run under wine, the build's emulator (termharness.EMULATOR); the tests' wine
+# prefix and server come from the environment (scripts/wine-env.sh).
 # A BBS takes a moment longer to start its door under wine than natively.
 START_SECONDS = 20
 
 
 def exe(name):
-    """Path of a program of the Windows build, e.g. exe('zodoor')."""
+    """Path of a program of the Windows build, e.g. exe('zodoor'); the command that runs it
+    under wine is program('zodoor.exe')."""
     return os.path.abspath(os.path.join(BUILD_DIR, name + ".exe"))
 
 
@@ -30,8 +30,8 @@ def run(name, args, cwd, env=None, input=None, timeout=60):
     """Runs a program of the Windows build to its end; the CompletedProcess."""
     full_env = dict(os.environ)
     full_env.update(env or {})
-    return subprocess.run([WINE, exe(name)] + list(args), cwd=cwd, env=full_env, input=input,
-                          stdin=None if input is not None else subprocess.DEVNULL,
+    return subprocess.run([program(name + ".exe")] + list(args), cwd=cwd, env=full_env,
+                          input=input, stdin=None if input is not None else subprocess.DEVNULL,
                           capture_output=True, timeout=timeout)
 
 
@@ -49,7 +49,7 @@ def socket_visit(door_dir, drop_template, args, env=None, work_dir=None, door="z
     if os.path.exists(port_file):
         os.remove(port_file)
     caller = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    argv = [WINE, exe("bbshost"), windows_path(port_file), windows_path(door_dir),
+    argv = [program("bbshost.exe"), windows_path(port_file), windows_path(door_dir),
             windows_path(template), windows_path(os.path.join(door_dir, "DOOR32.SYS")),
             windows_path(exe(door))] + list(args)
     terminal = Terminal(argv, env=env, mode="socket", caller_socket=caller, encoding=encoding)
