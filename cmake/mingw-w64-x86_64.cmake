@@ -17,3 +17,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # No symbols in the programs (-s): a sysop unzips two small files.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s")
+
+# ctest and the test discovery run the programs under wine where it is installed (Debian keeps
+# wine64 out of the PATH, in /usr/lib/wine).
+find_program(wine_path wine64 PATHS /usr/lib/wine)
+if(wine_path)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_path})
+endif()

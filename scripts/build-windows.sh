@@ -11,11 +11,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh g++-mingw-w64-x86-64-posix
 build=${1:-build-windows}
 
-# ctest runs the test programs through wine where it is installed.
-emulator=()
-[ -x /usr/lib/wine/wine64 ] && emulator=(-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64)
 # -O2 as in the Linux build, without its debugging information (the programs are stripped).
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DZODOOR_REFERENCE_BUILD="${ZODOOR_REFERENCE_BUILD:-}" "${emulator[@]}" >/dev/null
+  -DZODOOR_REFERENCE_BUILD="${ZODOOR_REFERENCE_BUILD:-}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
