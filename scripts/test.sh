@@ -11,6 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 build=${1:-build}
+# The build of this machine that the cross builds' tests compare their programs' output with.
+reference=$(realpath -m "$build")
 
 # Configures and builds into a directory (extra options for cmake).
 configure_and_build() {
@@ -29,19 +31,15 @@ run_tests() {
 # test_wine_* end-to-end tests, beside this machine's build in build/. As root the packages are
 # installed; elsewhere a machine without them skips only this pass, saying so.
 windows_pass() {
-  local packages=(wine64 g++-mingw-w64-x86-64-posix)
-  if [ "$(id -u)" -eq 0 ]; then
-    scripts/deps.sh "${packages[@]}"
-  fi
-  if [ ! -x /usr/lib/wine/wine64 ] || ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
-    echo "Skipping the Windows build and its tests under wine: ${packages[*]} not installed."
+  if ! scripts/deps.sh wine64 g++-mingw-w64-x86-64-posix; then
+    echo "Skipping the Windows build and its tests under wine."
     return 0
   fi
   # The wine prefix is made while the programs build; one wine server serves the whole pass and
   # ends with it.
   (source scripts/wine-env.sh) &
   local prefix=$!
-  ZODOOR_REFERENCE_BUILD="$PWD/$build" scripts/build-windows.sh build-windows
+  ZODOOR_REFERENCE_BUILD="$reference" scripts/build-windows.sh build-windows
   wait "$prefix"
   local status=0
   (source scripts/wine-env.sh && run_tests build-windows) || status=$?
@@ -64,8 +62,7 @@ fi
 # programs), with the build of this machine as the reference that test_same_as_reference
 # compares their files with.
 cross_builds() {
-  local reference arm64=0 armhf_units=0 armhf_batch=0
-  reference=$(realpath "$build")
+  local arm64=0 armhf_units=0 armhf_batch=0
   scripts/build-cross.sh arm64 "$build-arm64" -DZODOOR_REFERENCE_BUILD="$reference"
   scripts/build-cross.sh armhf "$build-armhf" -DZODOOR_REFERENCE_BUILD="$reference"
   # The test lists are found by running the test programs when ctest starts: once here, so that
