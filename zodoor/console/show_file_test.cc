@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "tests/support/scratch_test.h"
 #include "zodoor/console/colour.h"
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/console/screen_model.h"
@@ -17,19 +18,12 @@ namespace fs = std::filesystem;
 const std::string R = "\x1b[0m";
 const std::string kPagePrompt = "to Continue or (";
 
-class ShowFileTest : public ::testing::Test {
+class ShowFileTest : public testsupport::ScratchDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("show_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    return (dir_ / name).string();
+    const fs::path path = fs::path(dir_) / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
   }
   // A plain file of n numbered lines.
   std::string plainFile(int n) {
@@ -37,8 +31,6 @@ class ShowFileTest : public ::testing::Test {
     for (int i = 1; i <= n; ++i) bytes += "line " + std::to_string(i) + "\r\n";
     return write("PLAIN.TXT", bytes);
   }
-
-  fs::path dir_;
 };
 
 size_t count(const std::string& haystack, const std::string& needle) {
@@ -52,7 +44,7 @@ size_t count(const std::string& haystack, const std::string& needle) {
 
 TEST_F(ShowFileTest, MissingFileTellsAndWaitsTwoSeconds) {
   FakeCaller caller;
-  ShowFile("  " + (dir_ / "NOPE.ANS").string() + "  ");
+  ShowFile("  " + (fs::path(dir_) / "NOPE.ANS").string() + "  ");
   EXPECT_EQ(caller.sent(), "\r\n\x1b[2;32f" + colourCode(12, 0) + "File not found!" + R + "\a\r\n");
   EXPECT_EQ(caller.slept, 1977);
   EXPECT_EQ(state().CursorRow, 3);
@@ -62,7 +54,7 @@ TEST_F(ShowFileTest, NameIsTrimmedAndFoundInAnyCase) {
   FakeCaller caller;
   write("help.ans", "Help\r\n");
   caller.type("\r");
-  ShowFile(" " + (dir_ / "HELP.ANS").string() + " ");
+  ShowFile(" " + (fs::path(dir_) / "HELP.ANS").string() + " ");
   EXPECT_NE(caller.sent().find(std::string("Help\0\r\n", 7)), std::string::npos);
 }
 
