@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fills dist/ with the packages of the project version: zodoor_VERSION_amd64.deb,
-# zodoor_VERSION_arm64.deb and zodoor_VERSION_armhf.deb (each checked by lintian, which must
-# find no error, and by tests/e2e/test_package.py, under qemu-user for ARM), and
+# zodoor_VERSION_arm64.deb and zodoor_VERSION_armhf.deb (each with lintian's tags shown and
+# checked by tests/e2e/test_package.py, under qemu-user for ARM, in which lintian must find no
+# error), and
 # zodoor-VERSION-windows-x64.zip with the Windows programs when the Windows build can be made.
 # Usage: scripts/package.sh
 set -euo pipefail
@@ -33,7 +34,8 @@ status=0
 for dir in build build-arm64 build-armhf; do
   deb=$(scripts/deb.sh "$dir" dist)
   echo "== $deb"
-  lintian --fail-on error "$deb" || status=1
+  # lintian's tags for the maintainer to read; test_package is what fails on an error among them.
+  lintian --fail-on none "$deb"
   if ZODOOR_DEB=$deb ctest --test-dir "$dir" -R '^e2e\.test_package$' --output-on-failure \
     >"$dir/package-test.log" 2>&1; then
     echo "tests/e2e/test_package.py passed"
