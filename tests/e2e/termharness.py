@@ -1,5 +1,6 @@
-"""Runs a built program as a caller or sysop would: over a pseudo-terminal or over pipes,
-with the screen read back through the pyte terminal emulator."""
+"""Runs a built program as a caller or sysop would: over a pseudo-terminal, pipes or a socket
+(inherited, or one the program connects back to), with the screen read back through the pyte
+terminal emulator."""
 import atexit
 import codecs
 import os
@@ -205,15 +206,13 @@ class Terminal:
         """Reads until the program ends; returns its exit code."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            alive = self.pump(0.05)
+            self.pump(0.05)
             code = self.proc.poll()
             if code is not None:
                 while self.pump(0.02):
                     if not select.select([self.read_fd], [], [], 0)[0]:
                         break
                 return code
-            if not alive and self.mode == "pipe":
-                pass
         raise AssertionError("program still running after %.1fs:\n%s" % (timeout, self.text()))
 
     def hang_up(self):
