@@ -52,6 +52,32 @@ def program(name):
     return launcher(os.path.join(BUILD_DIR, name))
 
 
+def run(argv, cwd, env=None, input=None, timeout=60):
+    """Runs a command to its end with the test's environment and env's settings over it, its
+    output captured and input as its standard input (/dev/null without it); the
+    CompletedProcess."""
+    return subprocess.run(argv, cwd=cwd, env=dict(os.environ, **(env or {})), input=input,
+                          stdin=None if input is not None else subprocess.DEVNULL,
+                          capture_output=True, timeout=timeout)
+
+
+def read(path):
+    """The bytes of a file."""
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def files_below(root):
+    """The path of every file below root, relative to it, sorted."""
+    return sorted(os.path.relpath(os.path.join(folder, name), root)
+                  for folder, _, names in os.walk(root) for name in names)
+
+
+def tree(root):
+    """Every file below root: relative path to its bytes."""
+    return {name: read(os.path.join(root, name)) for name in files_below(root)}
+
+
 def cpu_seconds(pid):
     """User and system CPU time used so far by the running process pid."""
     with open("/proc/%d/stat" % pid) as f:

@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from termharness import program
+from termharness import program, read
 
 MODES = {
     "BULL": ["ZODOOR.ASC", "ZODOOR.ANS"],
@@ -28,10 +28,10 @@ def run(mode, cwd):
                           capture_output=True, timeout=60)
 
 
-def read(path):
+def read_or_none(path):
+    """The bytes of a file, or None where there is none."""
     try:
-        with open(path, "rb") as f:
-            return f.read()
+        return read(path)
     except FileNotFoundError:
         return None
 
@@ -59,14 +59,14 @@ class KilledRunTest(unittest.TestCase):
                 proc.wait()
                 for name in files:
                     with self.subTest(mode=mode, delay=delay, file=name):
-                        got = read(os.path.join(self.work, name))
-                        want = read(os.path.join(self.reference, name))
+                        got = read_or_none(os.path.join(self.work, name))
+                        want = read_or_none(os.path.join(self.reference, name))
                         if got is not None:
                             self.assertTrue(want.startswith(got), "not a prefix of a full run")
             self.assertEqual(run(mode, self.work).returncode, 0)
             for name in files:
-                self.assertEqual(read(os.path.join(self.work, name)),
-                                 read(os.path.join(self.reference, name)), name)
+                self.assertEqual(read_or_none(os.path.join(self.work, name)),
+                                 read_or_none(os.path.join(self.reference, name)), name)
 
     def test_runs_at_the_same_time_leave_whole_bulletins(self):
         # A nightly event and callers pressing "update" on other nodes may rebuild together.
@@ -77,8 +77,8 @@ class KilledRunTest(unittest.TestCase):
             for proc in procs:
                 self.assertEqual(proc.wait(timeout=60), 0)
             for name in files:
-                self.assertEqual(read(os.path.join(self.work, name)),
-                                 read(os.path.join(self.reference, name)), name)
+                self.assertEqual(read_or_none(os.path.join(self.work, name)),
+                                 read_or_none(os.path.join(self.reference, name)), name)
 
 
 def can_mount():
@@ -118,7 +118,7 @@ class FullAndReadOnlyDiskTest(unittest.TestCase):
                 result = run(mode, self.door)
                 self.assertEqual(result.returncode, 1, result.stdout[-400:])
                 self.assertIn(b"Disk Full  Aborting.......", result.stdout)
-                asc = read(os.path.join(self.door, "ZODOOR.ASC")) or b""
+                asc = read_or_none(os.path.join(self.door, "ZODOOR.ASC")) or b""
                 self.assertNotIn(b"Concept by", asc)  # no bulletin claims to be complete
                 for name in MODES[mode]:
                     try:

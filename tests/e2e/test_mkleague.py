@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import BUILD_DIR, SOURCE_DIR, program
+from termharness import BUILD_DIR, SOURCE_DIR, program, read
 
 MKLEAGUE = program("mkleague")
 PLANET_RECORD = 1448
@@ -29,11 +29,6 @@ def bundles():
 
 def run_mkleague(directory, *options):
     return subprocess.run([MKLEAGUE, directory, *options], capture_output=True, timeout=60)
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
 
 
 def dos_lines(data):

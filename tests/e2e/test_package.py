@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import BUILD_DIR, EMULATOR, SOURCE_DIR, launcher, program
+from termharness import BUILD_DIR, EMULATOR, SOURCE_DIR, files_below, launcher, program, run, tree
 from test_modes import HELP
 
 DOC = "usr/share/doc/zodoor"
@@ -21,13 +21,9 @@ FILES = ["usr/bin/hxnetapp", "usr/bin/zodoor", "usr/share/man/man1/hxnetapp.1.gz
          "usr/share/man/man1/zodoor.1.gz", DOC + "/README.md", DOC + "/SYSOP.md",
          DOC + "/changelog.gz", DOC + "/copyright", DOC + "/examples/ZODOOR.CFG"]
 SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
+NO_PAUSE = {"ZODOOR_NO_PAUSE": "1"}
 # Debian's name for the machine of an ELF program: (class, e_machine) to architecture.
 ELF_ARCH = {(2, 62): "amd64", (2, 183): "arm64", (1, 40): "armhf"}
-
-
-def files_below(root):
-    return sorted(os.path.relpath(os.path.join(d, name), root)
-                  for d, _, names in os.walk(root) for name in names)
 
 
 def install_tree(work):
@@ -36,11 +32,6 @@ def install_tree(work):
     subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", os.path.join(prefix, "usr")],
                    check=True, stdout=subprocess.DEVNULL)
     return prefix
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
 
 
 def cmake_version():
@@ -52,11 +43,6 @@ def elf_arch(path):
     with open(path, "rb") as f:
         header = f.read(20)
     return ELF_ARCH.get((header[4], struct.unpack_from("<H", header, 18)[0]))
-
-
-def run(argv, cwd, stdin=subprocess.DEVNULL):
-    return subprocess.run(argv, cwd=cwd, capture_output=True, stdin=stdin, timeout=120,
-                          env=dict(os.environ, ZODOOR_NO_PAUSE="1"))
 
 
 def assert_holds_the_package_files(test, root):
@@ -138,7 +124,7 @@ class PackageTest(unittest.TestCase):
 
     def test_sample_nightly_job_and_help_run_from_the_package(self):
         installed = launcher(self.installed("usr/bin/zodoor"))
-        help_text = run([installed, "/?"], self.work)
+        help_text = run([installed, "/?"], self.work, env=NO_PAUSE, timeout=120)
         self.assertEqual(help_text.returncode, 0)
         self.assertEqual(help_text.stdout.decode("cp437").split("\n"), HELP + [""])
         outputs = []
@@ -146,8 +132,9 @@ class PackageTest(unittest.TestCase):
             league = os.path.join(self.work, "league-" + name)
             shutil.copytree(self.installed(DOC + "/examples/league"), league)
             for mode in ("BULL", "ROUTEINFO", "SPYDATA"):
-                self.assertEqual(run([zodoor, mode], league).returncode, 0, (name, mode))
-            outputs.append({file: read(os.path.join(league, file)) for file in files_below(league)})
+                self.assertEqual(run([zodoor, mode], league, env=NO_PAUSE, timeout=120).returncode,
+                                 0, (name, mode))
+            outputs.append(tree(league))
         self.assertIn("ZODOOR.ASC", outputs[0])
         self.assertIn("SPYDATA.DAT", outputs[0])
         self.assertEqual(outputs[0], outputs[1])

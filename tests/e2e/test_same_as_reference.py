@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import SOURCE_DIR, program
+from termharness import SOURCE_DIR, program, run, tree
 from test_hxnetapp import DARK_STAR, scripted_input, with_answers
 
 REFERENCE = os.environ.get("ZODOOR_REFERENCE_BUILD_DIR", "")
@@ -38,21 +38,9 @@ LETTERS = {
 }
 
 
-def tree(directory):
-    """Every file below directory: relative path to its bytes."""
-    files = {}
-    for root, _, names in os.walk(directory):
-        for name in names:
-            path = os.path.join(root, name)
-            with open(path, "rb") as f:
-                files[os.path.relpath(path, directory)] = f.read()
-    return files
-
-
-def run(argv, cwd, env, keys=None):
-    result = subprocess.run(argv, cwd=cwd, env=dict(os.environ, **env), capture_output=True,
-                            input=keys, stdin=None if keys is not None else subprocess.DEVNULL,
-                            timeout=300)
+def outcome(argv, cwd, env, keys=None):
+    """The exit code and standard output of a run."""
+    result = run(argv, cwd, env=env, input=keys, timeout=300)
     return result.returncode, result.stdout
 
 
@@ -90,7 +78,7 @@ class SameAsReference(unittest.TestCase):
                 for build, zodoor in (("reference", os.path.join(REFERENCE, "zodoor")),
                                       ("this", program("zodoor"))):
                     door = self.scratch(build, name, league)
-                    runs = [run([zodoor, mode], door, BATCH_ENV)
+                    runs = [outcome([zodoor, mode], door, BATCH_ENV)
                             for mode in ("BULL", "ROUTEINFO", "SPYDATA")]
                     outcomes.append((runs, tree(door)))
                 (reference_runs, reference_files), (runs, files) = outcomes
@@ -107,7 +95,7 @@ class SameAsReference(unittest.TestCase):
                 for build, hxnetapp in (("reference", os.path.join(REFERENCE, "hxnetapp")),
                                         ("this", program("hxnetapp"))):
                     directory = self.scratch(build, "letter-" + name)
-                    code, _ = run([hxnetapp], directory, LETTER_ENV, keys.encode("latin-1"))
+                    code, _ = outcome([hxnetapp], directory, LETTER_ENV, keys.encode("latin-1"))
                     letters.append((code, tree(directory)))
                 self.assertEqual(letters[0][0], 0)
                 self.assertEqual(len(letters[0][1]), 1)

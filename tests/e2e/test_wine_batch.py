@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import SOURCE_DIR, program
+from termharness import SOURCE_DIR, program, read
 from wineharness import run, windows_path
 
 FIXTURES = os.path.join(SOURCE_DIR, "tests", "fixtures")
@@ -28,11 +28,6 @@ CASES = [
     ("SPYDATA", "spy/awkward950/input", "spy/awkward950/golden", False),
     ("SPYDATA", "spy/awkward960/input", "spy/awkward960/golden", False),
 ]
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
 
 
 def folder_in(directory, text):

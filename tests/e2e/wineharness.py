@@ -2,9 +2,9 @@
 for the sysop's files, and bbshost, which hands the door a caller's socket as a BBS does."""
 import os
 import socket
-import subprocess
 import time
 
+import termharness
 from termharness import BUILD_DIR, Terminal, program
 
 # The programs run under wine, the build's emulator (termharness.EMULATOR); the tests' wine
@@ -28,11 +28,8 @@ def windows_path(path, upper=False):
 
 def run(name, args, cwd, env=None, input=None, timeout=60):
     """Runs a program of the Windows build to its end; the CompletedProcess."""
-    full_env = dict(os.environ)
-    full_env.update(env or {})
-    return subprocess.run([program(name + ".exe")] + list(args), cwd=cwd, env=full_env,
-                          input=input, stdin=None if input is not None else subprocess.DEVNULL,
-                          capture_output=True, timeout=timeout)
+    return termharness.run([program(name + ".exe")] + list(args), cwd, env=env, input=input,
+                           timeout=timeout)
 
 
 def socket_visit(door_dir, drop_template, args, env=None, work_dir=None, door="zodoor",
