@@ -18,14 +18,30 @@ KITPROBE = program("kitprobe")
 DOOR32_STDIO = "0\r\n0\r\n38400\r\nMystic BBS 1.12\r\n7\r\nJohn Doe\r\nJD\r\n20\r\n45\r\n1\r\n3\r\n"
 
 
-def door32_socket(fd):
-    return "2\r\n%d\r\n38400\r\nMystic BBS 1.12\r\n7\r\nAnn Lee\r\nAL\r\n20\r\n45\r\n1\r\n4\r\n" % fd
+def door32_socket(handle):
+    """A DOOR32.SYS of comm type 2 naming the caller's socket handle (a number, or text that
+    stands for one)."""
+    return "2\r\n%s\r\n38400\r\nMystic BBS 1.12\r\n7\r\nAnn Lee\r\nAL\r\n20\r\n45\r\n1\r\n4\r\n" % handle
 
 
 def door_sys(graphics):
     lines = ["x"] * 52
     lines[0], lines[3], lines[9], lines[18], lines[19] = "COM0:", "2", "Bo Sysop", "30", graphics
     return "\r\n".join(lines) + "\r\n"
+
+
+def telnet_visit_to_goodbye(test, t, start_seconds=5.0, exit_seconds=5.0):
+    """The whole door's visit over a telnet line (the caller's terminal announcing its type and
+    window size, then an Are You There) until the caller leaves through the main menu."""
+    with t:
+        t.send(b"\xff\xfb\x18\xff\xfb\x1f")
+        t.wait_for("Run Zor Stats (The Door)? (Y/n)", timeout=start_seconds)
+        t.send(b"\xff\xfa\x1f\x00\x50\x00\x19\xff\xf0y")
+        t.wait_for(MAIN_PROMPT)
+        t.send(b"\xff\xf1x")
+        test.assertEqual(t.wait_exit(exit_seconds), 0)
+        t.wait_for("Thank you for using Zor Stats (The Door)")
+        t.wait_for("Please wait while Mystic BBS 1.12 reloads.")
 
 
 def connect_back_visit(test, t, exit_seconds=1.0):
@@ -415,15 +431,7 @@ class ZodoorOnTheKit(unittest.TestCase):
         t = self.zodoor(["door32.sys"], mode="socket", caller_socket=ours,
                         extra_fds=(theirs.fileno(),))
         theirs.close()
-        with t:
-            t.send(b"\xff\xfb\x18\xff\xfb\x1f")
-            t.wait_for("Run Zor Stats (The Door)? (Y/n)")
-            t.send(b"\xff\xfa\x1f\x00\x50\x00\x19\xff\xf0y")
-            t.wait_for(MAIN_PROMPT)
-            t.send(b"\xff\xf1x")
-            self.assertEqual(t.wait_exit(), 0)
-            t.wait_for("Thank you for using Zor Stats (The Door)")
-            t.wait_for("Please wait while Mystic BBS 1.12 reloads.")
+        telnet_visit_to_goodbye(self, t)
 
     def test_connect_back_visit_until_the_host_hangs_up(self):
         self.league.write_door("DOOR.SYS", door_sys("GR").encode())

@@ -12,7 +12,6 @@ from termharness import Terminal, cpu_seconds, program
 from wineharness import door_process, run, socket_visit
 
 ENV = {"ZODOOR_NO_PAUSE": "1", "LANG": "C", "LC_ALL": "C"}
-DOOR32 = "2\r\n%s\r\n38400\r\nMystic BBS 1.12\r\n7\r\nAnn Lee\r\nAL\r\n20\r\n45\r\n1\r\n4\r\n"
 
 
 class WineDoorTest(unittest.TestCase):
@@ -21,19 +20,11 @@ class WineDoorTest(unittest.TestCase):
         self.addCleanup(self.league.close)
 
     def visit(self, door="zodoor", args=("DOOR32.SYS",), **kw):
-        return socket_visit(self.league.door, DOOR32 % "{socket}", list(args), env=ENV,
+        return socket_visit(self.league.door, kit.door32_socket("{socket}"), list(args), env=ENV,
                             work_dir=self.league.root, door=door, **kw)
 
     def test_socket_visit_with_telnet_commands_to_the_goodbye(self):
-        with self.visit() as t:
-            t.send(b"\xff\xfb\x18\xff\xfb\x1f")
-            t.wait_for("Run Zor Stats (The Door)? (Y/n)", timeout=20)
-            t.send(b"\xff\xfa\x1f\x00\x50\x00\x19\xff\xf0y")
-            t.wait_for(MAIN_PROMPT)
-            t.send(b"\xff\xf1x")
-            self.assertEqual(t.wait_exit(10), 0)
-            t.wait_for("Thank you for using Zor Stats (The Door)")
-            t.wait_for("Please wait while Mystic BBS 1.12 reloads.")
+        kit.telnet_visit_to_goodbye(self, self.visit(), start_seconds=20, exit_seconds=10)
 
     def test_iac_doubled_and_typed_text_without_telnet_commands(self):
         with self.visit(door="kitprobe") as t:
@@ -66,11 +57,11 @@ class WineDoorTest(unittest.TestCase):
         for handle in ("65532", "-SOCKET"):
             with self.subTest(handle=handle):
                 if handle == "-SOCKET":
-                    self.league.write_door("DOOR32.SYS", (DOOR32 % "-1").encode())
+                    self.league.write_door("DOOR32.SYS", kit.door32_socket(-1).encode())
                     args = ["DOOR32.SYS", "-SOCKET", "7777"]
                     number = "7777"
                 else:
-                    self.league.write_door("DOOR32.SYS", (DOOR32 % handle).encode())
+                    self.league.write_door("DOOR32.SYS", kit.door32_socket(handle).encode())
                     args, number = ["DOOR32.SYS"], handle
                 result = run("zodoor", args, cwd=self.league.door, env=ENV, timeout=30)
                 self.assertEqual(result.returncode, 1)
