@@ -15,7 +15,9 @@ SOURCE = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
 os.environ.setdefault("BUILD_DIR", sys.argv[1] if len(sys.argv) > 1 else "build")
 
+from doorvisit import MAIN_PROMPT, PLAYER_PROMPT, STATS_PROMPT, Caller  # noqa: E402
 from termharness import Terminal, program  # noqa: E402
+from test_hxnetapp import to_correction  # noqa: E402
 
 OUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(SOURCE, "docs", "images")
 CP437_ENV = {"LANG": "C", "LC_ALL": "C", "ZODOOR_NO_PAUSE": "1", "HXNETAPP_TODAY": "2026-12-20"}
@@ -24,7 +26,7 @@ CP437_ENV = {"LANG": "C", "LC_ALL": "C", "ZODOOR_NO_PAUSE": "1", "HXNETAPP_TODAY
 COLOUR_NUMBERS = {"black": 0, "red": 1, "green": 2, "brown": 3, "blue": 4, "magenta": 5,
                   "cyan": 6, "white": 7}
 MAX_BYTES = 200 * 1000  # each picture, so the README stays light
-MAIN_PROMPT = "(V)iew, (S)tats, (R)eports, (C)alculations, (H)elp, E(x)it"
+SETTLE = 0.3  # seconds of quiet before a picture is taken
 
 
 def colour(name, default):
@@ -90,53 +92,36 @@ def bulletins(league):
 def door_screens(league):
     with open(os.path.join(league, "DOOR.SYS"), "wb") as f:
         f.write(door_sys())
-    with Terminal([program("zodoor"), "DOOR.SYS"], cwd=league, env=CP437_ENV) as t:
-        def step(keys, wait):
-            t.send(keys)
-            t.wait_for(wait)
-            t.settle(0.3)
-
-        t.wait_for("Run Zor Stats (The Door)? (Y/n)")
-        step("y", MAIN_PROMPT)
+    with Caller(Terminal([program("zodoor"), "DOOR.SYS"], cwd=league, env=CP437_ENV)) as t:
+        t.start()
+        t.settle(SETTLE)
         render("door-main-menu", screen_as_ansi(t))
-        step("s", "(M)ilitary, (P)layer, Planet(B)bs, E(x)it")
+        t.key("s", STATS_PROMPT, SETTLE)
         render("door-stats-menu", screen_as_ansi(t))
-        step("p", "(L)ist Players, (V)iew Report, (K)ill Report, E(x)it")
-        step("y", "Name: ")
-        step("Indigo Tribe\r", "Add to Report? (y/N)")
-        step("n", "(L)ist Players, (V)iew Report, (K)ill Report, E(x)it")
-        step("t", "Name: ")
-        step("Glass Pact\r", "Add to Report? (y/N)")
+        t.key("p", PLAYER_PROMPT, SETTLE)
+        t.key("y", "Name: ", SETTLE)
+        t.key("Indigo Tribe\r", "Add to Report? (y/N)", SETTLE)
+        t.key("n", PLAYER_PROMPT, SETTLE)
+        t.key("t", "Name: ", SETTLE)
+        t.key("Glass Pact\r", "Add to Report? (y/N)", SETTLE)
         render("door-player-comparison", screen_as_ansi(t))
-        step("n", "(L)ist Players, (V)iew Report, (K)ill Report, E(x)it")
-        step("x", MAIN_PROMPT)
-        step("c", "(E)nter Opponents Name, (L)ist Players, (C)alculator, E(x)it")
-        step("e", "Enter Opponents Name: (?) to list, (X=Exit)")
-        step("Electric Company\r", "Enter Opponents Planet Number: (?) to list, (X=Exit).")
-        step("1\r", "Enter Opponents Empire Letter: (?) to list, (X=Exit).")
-        step("B\r", "Your Jets:")
-        step("1200\r", "Your Tanks:")
-        step("900\r", "Your Troopers:")
-        step("25000\r", "Compare another Empire? (Y/n)")
+        t.key("n", PLAYER_PROMPT, SETTLE)
+        t.key("x", MAIN_PROMPT, SETTLE)
+        t.key("c", "(E)nter Opponents Name, (L)ist Players, (C)alculator, E(x)it", SETTLE)
+        t.key("e", "Enter Opponents Name: (?) to list, (X=Exit)", SETTLE)
+        t.key("Electric Company\r", "Enter Opponents Planet Number: (?) to list, (X=Exit).", SETTLE)
+        t.key("1\r", "Enter Opponents Empire Letter: (?) to list, (X=Exit).", SETTLE)
+        t.key("B\r", "Your Jets:", SETTLE)
+        t.key("1200\r", "Your Tanks:", SETTLE)
+        t.key("900\r", "Your Troopers:", SETTLE)
+        t.key("25000\r", "Compare another Empire? (Y/n)", SETTLE)
         render("door-spy-comparison", screen_as_ansi(t))
 
 
 def hxnetapp_correction(work):
-    from test_hxnetapp import DARK_STAR, REST
     with Terminal([program("hxnetapp")], cwd=work, env=CP437_ENV) as t:
-        t.wait_for("Press any key to continue or any other key to quit :-(")
-        t.send("x")
-        t.wait_for("Press the <Any Key> to start HXNet Automated Node-Application Editor.")
-        t.send("x")
-        t.wait_for("\u25a0 Press any key to continue")
-        t.send("x")
-        t.wait_for("included in archive?     (Y/N)")
-        t.send("y")
-        for prompt, answer in DARK_STAR + REST:
-            t.wait_for(prompt)
-            t.send((answer + "\r").encode("cp437"))
-        t.wait_for('"Z" to Quit:')
-        t.settle(0.3)
+        to_correction(t)
+        t.settle(SETTLE)
         render("hxnetapp-correction", screen_as_ansi(t))
 
 

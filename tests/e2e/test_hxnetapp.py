@@ -68,6 +68,47 @@ def find_row(term, text):
     raise AssertionError("%r not on screen:\n%s" % (text, term.text()))
 
 
+def to_policy(term):
+    """From the start through the opening screens to the policy question."""
+    term.wait_for("Press any key to continue or any other key to quit :-(")
+    term.send("x")
+    term.wait_for("Press the <Any Key> to start HXNet Automated Node-Application Editor.")
+    term.send("x")
+    term.wait_for("Your BBS belongs in HXNet!")
+    term.wait_for("\u25a0 Press any key to continue")
+    term.send("x")
+    term.wait_for("included in archive?     (Y/N)")
+
+
+def answer(term, pairs):
+    """Types each answer once its prompt is on the screen."""
+    for prompt, text in pairs:
+        term.wait_for(prompt)
+        term.send((text + "\r").encode(term.encoding))
+
+
+def to_correction(term, general=DARK_STAR, rest=REST):
+    """Accepts the policy and answers every question, up to the correction screen."""
+    to_policy(term)
+    term.send("y")
+    term.wait_for("General System Information")
+    answer(term, general)
+    answer(term, rest)
+    wait_correction_screen(term)
+
+
+def wait_correction_screen(term):
+    term.wait_for('"Z" to Quit:')
+    term.settle(0.2)
+
+
+def correct(term, key, answers):
+    """Picks a line on the correction screen and enters it again."""
+    term.send(key)
+    answer(term, answers)
+    wait_correction_screen(term)
+
+
 class HxnetappCase(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="hxnetapp-")
@@ -82,39 +123,6 @@ class HxnetappCase(unittest.TestCase):
 
     def files(self):
         return sorted(os.listdir(self.dir))
-
-    def to_policy(self, term):
-        term.wait_for("Press any key to continue or any other key to quit :-(")
-        term.send("x")
-        term.wait_for("Press the <Any Key> to start HXNet Automated Node-Application Editor.")
-        term.send("x")
-        term.wait_for("Your BBS belongs in HXNet!")
-        term.wait_for("\u25a0 Press any key to continue")
-        term.send("x")
-        term.wait_for("included in archive?     (Y/N)")
-
-    def answer(self, term, pairs):
-        for prompt, answer in pairs:
-            term.wait_for(prompt)
-            term.send((answer + "\r").encode(term.encoding))
-
-    def to_correction(self, term, general=DARK_STAR, rest=REST):
-        self.to_policy(term)
-        term.send("y")
-        term.wait_for("General System Information")
-        self.answer(term, general)
-        self.answer(term, rest)
-        self.wait_correction_screen(term)
-
-    def wait_correction_screen(self, term):
-        term.wait_for('"Z" to Quit:')
-        term.settle(0.2)
-
-    def correct(self, term, key, answers):
-        """Picks a line on the correction screen and enters it again."""
-        term.send(key)
-        self.answer(term, answers)
-        self.wait_correction_screen(term)
 
     def assert_restored(self, term):
         self.assertEqual(term.tty_modes(), term.modes_at_start)
@@ -154,11 +162,11 @@ class WholeFlow(HxnetappCase):
         self.assertEqual((term.cell(row, 1).fg, term.cell(row, 1).bold), ("green", False))
         term.send("y")
         term.wait_for("HXNet\u00b0 - Where hexrunners DO get special treatment - HXNet\u00b0")
-        self.answer(term, DARK_STAR)
+        answer(term, DARK_STAR)
         term.wait_for("J) USR Courier HST [newer] - HST,v42b (v42 & MNP implied)")
-        self.answer(term, REST)
+        answer(term, REST)
         term.wait_for('"!" to Write Data and Exit or "Z" to Quit:')
-        self.wait_correction_screen(term)
+        wait_correction_screen(term)
 
         self.assertNotIn("An error was detected", term.text())
         expected = {
@@ -199,7 +207,7 @@ class WholeFlow(HxnetappCase):
 class EarlyEnds(HxnetappCase):
     def test_declined_policy_ends_with_2_and_writes_nothing(self):
         term = self.start(keep_slave=True)
-        self.to_policy(term)
+        to_policy(term)
         term.send("n")
         term.wait_for("please ask the NC for a copy.")
         row = find_row(term, "HXPolicy.txt must be read before attempting to get a HXNet")
@@ -208,7 +216,7 @@ class EarlyEnds(HxnetappCase):
 
     def test_z_on_the_correction_screen_ends_with_2_and_writes_nothing(self):
         term = self.start(keep_slave=True)
-        self.to_correction(term)
+        to_correction(term)
         term.send("z")
         self.assert_ended_without_letter(term, 2)
 
@@ -221,13 +229,13 @@ class EarlyEnds(HxnetappCase):
         for name, number, end in endings:
             with self.subTest(name):
                 term = self.start(keep_slave=True)
-                self.to_policy(term)
+                to_policy(term)
                 end(term)
                 self.assert_ended_without_letter(term, -number)
 
     def test_closed_terminal_ends_the_run(self):
         term = self.start()
-        self.to_policy(term)
+        to_policy(term)
         term.send("y")
         term.wait_for("Enter your BBS name")
         term.hang_up()
@@ -250,7 +258,7 @@ class Correction(HxnetappCase):
 
     def test_errors_show_in_red_and_block_the_exit_until_entered_again(self):
         term = self.start()
-        self.to_correction(term, with_answers(**{"Enter BBS phone": "555-01",
+        to_correction(term, with_answers(**{"Enter BBS phone": "555-01",
                                                  "Enter your birthdate": "Mar 65"}))
         self.assertIn(" An error was detected in Input.  Please correct.", term.text())
         self.assertEqual(term.cell(1, 2).fg, "red")
@@ -272,14 +280,14 @@ class Correction(HxnetappCase):
         term.wait_for("Enter BBS phone #...........: ")
         self.assertIn("###-###-####", term.text())
         term.send("012-555-0100\r")
-        self.wait_correction_screen(term)
+        wait_correction_screen(term)
         self.assertEqual(term.at(find_row(term, "D) BBS Phone Number"), 30, 12), "012-555-0100")
         self.assertEqual(self.value_cell(term, "C) Date of Birth").fg, "red")
         term.send("!")
         term.settle(0.3)
         self.assertIsNone(term.proc.poll())
 
-        self.correct(term, "c", [("Enter your birthdate........:", "1965-03-02")])
+        correct(term, "c", [("Enter your birthdate........:", "1965-03-02")])
         self.assertNotIn("An error was detected", term.text())
         term.send("!")
         self.assertEqual(term.wait_exit(), 0)
@@ -287,12 +295,12 @@ class Correction(HxnetappCase):
 
     def test_city_state_zip_line_turns_red_and_is_entered_again(self):
         term = self.start()
-        self.to_correction(term, with_answers(**{"Enter your state": "t1", "Enter your zipcode": "A1234"}))
+        to_correction(term, with_answers(**{"Enter your state": "t1", "Enter your zipcode": "A1234"}))
         row = find_row(term, "G) City, State, Zip")
         shown = "Fort Worth, **,  ** ERROR **"
         self.assertEqual(term.at(row, 30, len(shown)), shown)
         self.assertEqual(term.cell(row, 30).fg, "red")
-        self.correct(term, "g", [("Enter your city.............:", "dallas"),
+        correct(term, "g", [("Enter your city.............:", "dallas"),
                                  ("Enter your state..(ie. TX)..:", "tx"),
                                  ("Enter your zipcode..........:", "12ABC")])
         row = find_row(term, "G) City, State, Zip")
@@ -303,20 +311,20 @@ class Correction(HxnetappCase):
         term = self.start()
         rest = [(p, "2" if p.startswith("1) BBS") else a) for p, a in REST
                 if not p.startswith("Name and Version")]
-        self.to_correction(term, rest=rest)
+        to_correction(term, rest=rest)
         self.assertIn("K) BBS Software............. No BBS, mail Only", term.text())
         self.assertIn("P) System is................ Mail Only", term.text())
-        self.correct(term, "p", [("1) BBS    2) Mail Only", "1")])
+        correct(term, "p", [("1) BBS    2) Mail Only", "1")])
         self.assertIn("K) BBS Software............. No BBS, mail Only", term.text())
         self.assertIn("P) System is................ BBS and Mail", term.text())
-        self.correct(term, "k", [("Name and Version Number of BBS software:", "Maximus 3.01")])
+        correct(term, "k", [("Name and Version Number of BBS software:", "Maximus 3.01")])
         self.assertIn("K) BBS Software............. Maximus 3.01", term.text())
 
     def test_backspace_erases_on_its_own_row_of_a_taller_terminal(self):
         # The summary with its error notice fills all 25 rows, so the line end after the key
         # scrolls; a 40-row terminal scrolls no text away but its rows no longer match the screen's.
         term = self.start(rows=40)
-        self.to_correction(term, with_answers(**{"Enter BBS phone": "555-01"}))
+        to_correction(term, with_answers(**{"Enter BBS phone": "555-01"}))
         term.send("a")
         term.wait_for("Enter your BBS name.........: ")
         term.send("Dark Stax\x7fr")
@@ -328,7 +336,7 @@ class Correction(HxnetappCase):
 
     def test_wrong_mailer_choice_blocks_only_the_first_exit(self):
         term = self.start()
-        self.to_correction(term, rest=[(p, "9" if p == "8) Other" else a) for p, a in REST])
+        to_correction(term, rest=[(p, "9" if p == "8) Other" else a) for p, a in REST])
         self.assertIn("An error was detected in Input.", term.text())
         term.send("!")
         term.settle(0.3)
@@ -369,7 +377,7 @@ class FileNames(HxnetappCase):
 
     def test_utf8_terminal_types_and_names_in_utf8_and_writes_cp437(self):
         term = self.start()
-        self.to_correction(term, with_answers(**{"Enter your real name": "hans m\u00fcller"}))
+        to_correction(term, with_answers(**{"Enter your real name": "hans m\u00fcller"}))
         self.assertIn("B) SysOp Name............... Hans M\u00fcller", term.text())
         term.send("!")
         self.assertEqual(term.wait_exit(), 0)

@@ -5,7 +5,7 @@ import unittest
 
 import smalldisk
 from termharness import cpu_seconds
-from test_hxnetapp import HxnetappCase
+from test_hxnetapp import HxnetappCase, to_correction, to_policy
 
 
 class Waiting(HxnetappCase):
@@ -15,7 +15,7 @@ class Waiting(HxnetappCase):
                                     ("entry", "y", "Enter your BBS name")):
             with self.subTest(label):
                 term = self.start()
-                self.to_policy(term)
+                to_policy(term)
                 term.send(send)
                 term.wait_for(prompt)
                 before = cpu_seconds(term.proc.pid)
@@ -41,7 +41,7 @@ class LetterFaults(HxnetappCase):
                 for name in os.listdir(self.dir):
                     os.remove(os.path.join(self.dir, name))
                 term = self.start(keep_slave=True)
-                self.to_correction(term)
+                to_correction(term)
                 fault(self.dir)
                 term.send("!")
                 term.wait_for("The application was not saved.")
