@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "zodoor/base/bytes8.h"
+
 namespace planetfile {
 
 namespace {
@@ -36,9 +38,7 @@ namespace {
 // Whether any byte of w is a NUL, CR or end-of-file mark (26): the bytes a name field's
 // cleaning looks at one by one.
 bool mayHoldNameEnd(uint64_t w) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
-  const auto holdsZero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
-  return (holdsZero(w) | holdsZero(w ^ (kOnes * '\r')) | holdsZero(w ^ (kOnes * 0x1a))) != 0;
+  return (bytes8::anyEqual(w, 0) | bytes8::anyEqual(w, '\r') | bytes8::anyEqual(w, 0x1a)) != 0;
 }
 
 }  // namespace
@@ -48,8 +48,7 @@ size_t cleanEmpireNameInto(std::string_view raw, char* into) {
   // blanks at both ends go last.
   size_t kept = 0;
   for (; kept + 8 <= raw.size(); kept += 8) {
-    uint64_t w;
-    std::memcpy(&w, raw.data() + kept, 8);
+    const uint64_t w = bytes8::load(raw.data() + kept);
     if (mayHoldNameEnd(w)) break;
     std::memcpy(into + kept, &w, 8);
   }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "zodoor/base/bytes8.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/fatal.h"
 #include "zodoor/base/text.h"
@@ -16,13 +17,7 @@ namespace {
 // A name column is mostly blanks on its right, so blanks are looked at eight at a time there:
 // in a word read from the text, the bytes other than blanks are the non-zero bytes of
 // word ^ kBlanks.
-constexpr uint64_t kBlanks = 0x2020202020202020ULL;
-
-uint64_t word8(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, 8);
-  return w;
-}
+constexpr uint64_t kBlanks = bytes8::kOnes * ' ';
 
 // The byte position, counted in text order, of the last non-zero byte of a word.
 int lastByteSet(uint64_t x) {
@@ -40,7 +35,7 @@ inline std::string_view field(std::string_view line, size_t first, size_t width)
   size_t n = std::min(width, line.size() - begin);
   while (n != 0 && *p == ' ') ++p, --n;
   for (; n >= 8; n -= 8) {
-    const uint64_t others = word8(p + n - 8) ^ kBlanks;
+    const uint64_t others = bytes8::load(p + n - 8) ^ kBlanks;
     if (others != 0) return {p, n - 8 + static_cast<size_t>(lastByteSet(others)) + 1};
   }
   while (n != 0 && p[n - 1] == ' ') --n;
@@ -62,7 +57,7 @@ uint64_t mixed(uint64_t h, uint64_t word) {
 
 // The eight bytes of w with a..z capitalised (bytes of 128 and above stay).
 uint64_t capitalised(uint64_t w) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  using bytes8::kHigh, bytes8::kOnes;
   const uint64_t low7 = w & ~kHigh;
   const uint64_t fromA = low7 + kOnes * (0x80 - 'a');      // high bit: at least 'a'
   const uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);  // high bit: above 'z'
@@ -76,14 +71,14 @@ template <bool kFold>
 [[gnu::always_inline]] inline uint64_t hashOn(uint64_t h, std::string_view s) {
   size_t i = 0;
   for (; i + 8 <= s.size(); i += 8) {
-    const uint64_t w = word8(s.data() + i);
+    const uint64_t w = bytes8::load(s.data() + i);
     h = mixed(h, kFold ? capitalised(w) : w);
   }
   if (i < s.size()) {
     // The last eight bytes again when there are eight; a shorter text byte by byte.
     uint64_t w = 0;
     if (s.size() >= 8) {
-      w = word8(s.data() + s.size() - 8);
+      w = bytes8::load(s.data() + s.size() - 8);
     } else {
       for (size_t k = 0; i + k < s.size(); ++k)
         w |= static_cast<uint64_t>(static_cast<unsigned char>(s[i + k])) << (8 * k);
@@ -109,8 +104,8 @@ uint64_t hashOf(std::string_view s) {
     return true;
   }
   for (size_t i = 0; i + 8 <= n; i += 8)
-    if (word8(a.data() + i) != word8(b.data() + i)) return false;
-  return word8(a.data() + n - 8) == word8(b.data() + n - 8);
+    if (bytes8::load(a.data() + i) != bytes8::load(b.data() + i)) return false;
+  return bytes8::load(a.data() + n - 8) == bytes8::load(b.data() + n - 8);
 }
 
 bool equalFolded(std::string_view a, std::string_view b) {
