@@ -1,4 +1,4 @@
-// DOS files on POSIX: directory scans, stat, and whole-file reads and writes by descriptor.
+// DOS files on POSIX: directory scans, stat, and reads and writes by descriptor.
 #include "zodoor/base/dosfile.h"
 
 #include <cerrno>
@@ -33,8 +33,8 @@ std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::
   return found;
 }
 
-std::optional<std::string> readWhole(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<ReadingFile> openForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -42,41 +42,11 @@ std::optional<std::string> readWhole(const std::string& path) {
     errno = EISDIR;
     return std::nullopt;
   }
-  // One byte more than the file's size, so that the first piece already finds the end; a file
-  // that grows meanwhile takes further pieces.
-  size_t piece = (st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0) + 1;
-  std::string data;
-  for (;;) {
-    size_t at = data.size();
-    data.resize(at + piece);
-    std::optional<size_t> n = fdio::readFull(fd, std::span<char>(data).subspan(at));
-    if (!n) {
-      int saved = errno;
-      ::close(fd);
-      errno = saved;
-      return std::nullopt;
-    }
-    data.resize(at + *n);
-    if (*n < piece) break;
-    piece = 65536;
-  }
-  ::close(fd);
-  return data;
+  return ReadingFile{.handle = fd, .size = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0};
 }
 
-std::optional<ReadingFile> openForReading(const std::string& path) {
-  // A directory opens, and its first read fails with EISDIR.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  return ReadingFile{fd};
-}
-
-std::optional<size_t> readSome(ReadingFile file, std::span<char> into) {
-  for (;;) {
-    const ssize_t n = ::read(static_cast<int>(file.handle), into.data(), into.size());
-    if (n >= 0) return static_cast<size_t>(n);
-    if (errno != EINTR) return std::nullopt;
-  }
+std::optional<size_t> readFull(ReadingFile file, std::span<char> into) {
+  return fdio::readFull(static_cast<int>(file.handle), into);
 }
 
 void closeReading(ReadingFile file) { ::close(static_cast<int>(file.handle)); }

@@ -1,5 +1,5 @@
-// DOS files on Windows: whole-file reads and writes by handle, shared with other nodes' readers
-// and writers as POSIX files are.
+// DOS files on Windows: reads and writes by handle, shared with other nodes' readers and
+// writers as POSIX files are.
 #include "zodoor/base/dosfile.h"
 
 #include <windows.h>
@@ -33,13 +33,6 @@ HANDLE openFile(const std::string& path, DWORD access, DWORD disposition) {
   return file;
 }
 
-// Closes the handle, keeping the errno of the failure that came first.
-void closeKeepingErrno(HANDLE file) {
-  int saved = errno;
-  CloseHandle(file);
-  errno = saved;
-}
-
 }  // namespace
 
 bool exists(std::string_view path) {
@@ -54,42 +47,30 @@ std::optional<std::string> entryIgnoringCase(const std::string&, const std::stri
   return std::nullopt;
 }
 
-std::optional<std::string> readWhole(const std::string& path) {
-  HANDLE file = openFile(path, GENERIC_READ, OPEN_EXISTING);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  std::string data;
-  LARGE_INTEGER size;
-  if (GetFileSizeEx(file, &size) && size.QuadPart > 0)
-    data.reserve(static_cast<size_t>(size.QuadPart));
-  char buf[65536];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file, buf, sizeof buf, &got, nullptr)) {
-      syserr::failFromLastError();
-      closeKeepingErrno(file);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    data.append(buf, got);
-  }
-  CloseHandle(file);
-  return data;
-}
-
 std::optional<ReadingFile> openForReading(const std::string& path) {
   HANDLE file = openFile(path, GENERIC_READ, OPEN_EXISTING);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  return ReadingFile{reinterpret_cast<intptr_t>(file)};
+  LARGE_INTEGER size;
+  const bool sized = GetFileSizeEx(file, &size) && size.QuadPart > 0;
+  return ReadingFile{.handle = reinterpret_cast<intptr_t>(file),
+                     .size = sized ? static_cast<size_t>(size.QuadPart) : 0};
 }
 
-std::optional<size_t> readSome(ReadingFile file, std::span<char> into) {
-  const DWORD piece = into.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(into.size());
-  DWORD got = 0;
-  if (!ReadFile(reinterpret_cast<HANDLE>(file.handle), into.data(), piece, &got, nullptr)) {
-    syserr::failFromLastError();
-    return std::nullopt;
+std::optional<size_t> readFull(ReadingFile file, std::span<char> into) {
+  size_t done = 0;
+  while (done < into.size()) {
+    const size_t left = into.size() - done;
+    const DWORD piece = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
+    DWORD got = 0;
+    if (!ReadFile(reinterpret_cast<HANDLE>(file.handle), into.data() + done, piece, &got,
+                  nullptr)) {
+      syserr::failFromLastError();
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    done += got;
   }
-  return got;
+  return done;
 }
 
 void closeReading(ReadingFile file) { CloseHandle(reinterpret_cast<HANDLE>(file.handle)); }

@@ -60,7 +60,28 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 }
 
 std::optional<std::string> readFile(std::string_view path) {
-  return host::readWhole(resolve(path));
+  const std::optional<host::ReadingFile> file = host::openForReading(resolve(path));
+  if (!file) return std::nullopt;
+  // One byte more than the file's size, so that the first piece already finds the end; a file
+  // that grows meanwhile takes further pieces.
+  size_t piece = file->size + 1;
+  std::string data;
+  for (;;) {
+    const size_t at = data.size();
+    data.resize(at + piece);
+    const std::optional<size_t> got = host::readFull(*file, std::span<char>(data).subspan(at));
+    if (!got) {
+      const int saved = errno;
+      host::closeReading(*file);
+      errno = saved;
+      return std::nullopt;
+    }
+    data.resize(at + *got);
+    if (*got < piece) break;
+    piece = 64 * 1024;
+  }
+  host::closeReading(*file);
+  return data;
 }
 
 std::string readFileOrFail(std::string_view path, std::source_location where) {
@@ -91,7 +112,7 @@ void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
     }
     char* const bytes = buffer.bytes.get();
     const std::optional<size_t> got =
-        host::readSome(*file, std::span<char>(bytes + kept, buffer.capacity - kept));
+        host::readFull(*file, std::span<char>(bytes + kept, buffer.capacity - kept));
     if (!got) {
       const int saved = errno;
       host::closeReading(*file);

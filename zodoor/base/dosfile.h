@@ -41,10 +41,11 @@ inline bool nextLine(std::string_view& rest, std::string_view& line) {
   return true;
 }
 
-// The whole file, or nullopt when it cannot be opened (errno tells why).
+// The whole file, or nullopt when it cannot be opened or read, or is a directory (errno tells
+// why).
 std::optional<std::string> readFile(std::string_view path);
 // Failures below end the program through the fatal report, with the caller's line.
-// The whole file; a failure ends the program through the fatal report.
+// The whole file.
 std::string readFileOrFail(std::string_view path,
                            std::source_location where = std::source_location::current());
 // Appends bytes at the end of the file, creating it; a failure ends the program.
@@ -88,22 +89,22 @@ void writeOrFail(std::string_view path, std::string_view bytes,
 void removeIfExists(std::string_view path,
                     std::source_location where = std::source_location::current());
 
-// The host's file calls (dosfile-posix.cc), on paths already resolved; each failure leaves
-// errno set.
+// The host's file calls (dosfile-posix.cc, dosfile-win32.cc), on paths already resolved; each
+// failure leaves errno set.
 namespace host {
 
 // The entry of dir ("" for the current directory) whose name equals name ignoring letter case.
 std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::string& name);
-// The whole file; nullopt when it cannot be opened or read, or is a directory.
-std::optional<std::string> readWhole(const std::string& path);
 // A file open for reading from its start: a descriptor on POSIX, a handle on Windows.
 struct ReadingFile {
   intptr_t handle;
+  size_t size = 0;  // its bytes when it was opened, as far as the host tells
 };
 // nullopt when it cannot be opened, or is a directory (EISDIR).
 std::optional<ReadingFile> openForReading(const std::string& path);
-// Up to into.size() bytes from the file's position; 0 at its end, nullopt when a read fails.
-std::optional<size_t> readSome(ReadingFile file, std::span<char> into);
+// Fills into from the file's position unless the file ends first: the count read (short only at
+// the end, 0 there), nullopt when a read fails.
+std::optional<size_t> readFull(ReadingFile file, std::span<char> into);
 void closeReading(ReadingFile file);
 enum class WriteMode { Append, Replace };
 // A file open for writing: a descriptor on POSIX, a handle on Windows.
