@@ -8,31 +8,15 @@
 
 namespace gamedata {
 
-namespace {
-
-// Up to count bytes of the file at path, as read by read(fd, buffer); nullopt when it cannot be
-// opened, and no bytes when the read fails.
-template <typename Read>
-std::optional<std::string> readOpened(const std::string& path, size_t count, Read read) {
+std::optional<std::string> readRange(const std::string& path, int64_t offset, size_t count) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string out(count, '\0');
-  std::optional<size_t> n = read(fd, std::span<char>(out));
+  // A read that fails gives no bytes.
+  std::optional<size_t> n = fdio::readFullAt(fd, std::span<char>(out), offset);
   ::close(fd);
   out.resize(n.value_or(0));
   return out;
-}
-
-}  // namespace
-
-std::string readHead(const std::string& path, size_t limit) {
-  return readOpened(path, limit, fdio::readFull).value_or(std::string());
-}
-
-std::optional<std::string> readRange(const std::string& path, int64_t offset, size_t count) {
-  return readOpened(path, count, [offset](int fd, std::span<char> buffer) {
-    return fdio::readFullAt(fd, buffer, offset);
-  });
 }
 
 }  // namespace gamedata

@@ -29,8 +29,4 @@ std::optional<std::string> readRange(const std::string& path, int64_t offset, si
   return out;
 }
 
-std::string readHead(const std::string& path, size_t limit) {
-  return readRange(path, 0, limit).value_or(std::string());
-}
-
 }  // namespace gamedata

@@ -39,6 +39,10 @@ ByteRange bytesAt(std::string_view file, std::optional<int64_t> offset, size_t c
   return out;
 }
 
+std::string readHead(const std::string& path, size_t limit) {
+  return readRange(path, 0, limit).value_or(std::string());
+}
+
 ByteRange readBytesAt(const std::string& path, std::optional<int64_t> offset, size_t count) {
   ByteRange out{std::string(count, '\0'), false};
   if (!offset) return out;

@@ -41,9 +41,9 @@ ByteRange bytesAt(std::string_view file, std::optional<int64_t> offset, size_t c
 // count bytes of the file at path from offset, zero where the file has none (or is missing).
 ByteRange readBytesAt(const std::string& path, std::optional<int64_t> offset, size_t count);
 
-// The host's file reads (gamedata-posix.cc).
 // At most limit bytes from the start of the file at path; empty when it cannot be read.
 std::string readHead(const std::string& path, size_t limit);
+// The host's file read (gamedata-posix.cc, gamedata-win32.cc).
 // As many of the count bytes from offset (0 or more) as the file at path has; nullopt when it
 // cannot be opened.
 std::optional<std::string> readRange(const std::string& path, int64_t offset, size_t count);
