@@ -99,6 +99,12 @@ class ModesTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertIn(b"Updating: Evil?[2J?Name", result.stdout)
         self.assertNotIn(b"\x1b", result.stdout)
+        # A terminal, which gets the line piece by piece in its colours, shows them the same.
+        env = {"ZODOOR_NOW": "2026-12-20 21:05:09", "ZODOOR_NO_PAUSE": "1"}
+        with Terminal([program("zodoor"), "BULL"], cwd=self.dir, env=env) as term:
+            self.assertEqual(term.wait_exit(), 0)
+            self.assertIn(b"Evil?[2J?Name", term.raw)
+            self.assertNotIn(b"Evil\x1b", term.raw)
         # The bulletin itself keeps the bytes as the game wrote them.
         with open(os.path.join(self.dir, "ZODOOR.ASC"), "rb") as f:
             self.assertIn(b"Evil\x1b[2J\x07Name", f.read())

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "zodoor/base/cp437.h"
@@ -74,21 +75,8 @@ static inline bool isControlByte(char c) {
   return (b < 0x20 && c != '\n' && c != '\t') || b == 0x7F;
 }
 
-static std::string shownText(std::string_view cp437Text) {
-  std::string out(cp437Text);
-  for (char& c : out)
-    if (isControlByte(c)) c = '?';
-  return out;
-}
-
-// The text with its control bytes shown as "?", in UTF-8 where the console wants it.
-[[gnu::noinline]] static void writeShown(std::string_view cp437Text, bool utf8) {
-  const std::string shown = shownText(cp437Text);
-  write(utf8 ? cp437::toUtf8(shown) : shown);
-}
-
-// Whether any of the eight bytes of w is below 32 or is 127: the bytes that the loop of print
-// looks at one by one. (A byte of 128 or above never counts.)
+// Whether any of the eight bytes of w is below 32 or is 127: the bytes that a control byte or a
+// line end may be. (A byte of 128 or above never counts.)
 static bool mayHoldControlBytes(uint64_t w) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
   const uint64_t below32 = (w - kOnes * 0x20) & ~w & kHigh;
@@ -97,26 +85,44 @@ static bool mayHoldControlBytes(uint64_t w) {
   return (below32 | is127) != 0;
 }
 
+// Calls look(k) for the bytes text[k] that may be below 32 or 127: every byte of an eight-byte
+// word that holds one, and every byte of the tail. The other words, most of a text, are passed
+// over whole.
+template <typename Look>
+static void lookAtLowBytes(std::string_view text, Look look) {
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, text.data() + i, 8);
+    if (!mayHoldControlBytes(w)) continue;
+    for (size_t k = i; k < i + 8; ++k) look(k);
+  }
+  for (; i < text.size(); ++i) look(i);
+}
+
+// Each control byte of text turned into "?", where it lies.
+static void maskControlBytes(std::span<char> text) {
+  lookAtLowBytes(std::string_view(text.data(), text.size()), [text](size_t k) {
+    if (isControlByte(text[k])) text[k] = '?';
+  });
+}
+
+// The text with its control bytes shown as "?", in UTF-8 where the console wants it.
+[[gnu::noinline]] static void writeShown(std::string_view cp437Text, bool utf8) {
+  std::string shown(cp437Text);
+  maskControlBytes(shown);
+  write(utf8 ? cp437::toUtf8(shown) : shown);
+}
+
 // The text on the console, and where the cursor ends up in a log.
 static void printOn(Console& c, std::string_view cp437Text) {
-  // One pass finds both a control byte and the last line end, eight bytes at a time where none
-  // of them needs a look of its own.
+  // One pass finds both a control byte and the last line end.
   bool plain = true;
   size_t lineEnd = std::string_view::npos;
-  size_t i = 0;
-  for (; i + 8 <= cp437Text.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, cp437Text.data() + i, 8);
-    if (!mayHoldControlBytes(w)) continue;
-    for (size_t k = i; k < i + 8; ++k) {
-      if (cp437Text[k] == '\n') lineEnd = k;
-      if (isControlByte(cp437Text[k])) plain = false;
-    }
-  }
-  for (; i < cp437Text.size(); ++i) {
-    if (cp437Text[i] == '\n') lineEnd = i;
-    if (isControlByte(cp437Text[i])) plain = false;
-  }
+  lookAtLowBytes(cp437Text, [&](size_t k) {
+    if (cp437Text[k] == '\n') lineEnd = k;
+    if (isControlByte(cp437Text[k])) plain = false;
+  });
   if (plain && !c.utf8) {
     write(cp437Text);
   } else {
@@ -150,16 +156,7 @@ void printColouredLine(std::initializer_list<ColouredText> pieces) {
       n += piece.text.size();
     }
     if (n < sizeof line) {
-      size_t i = 0;
-      for (; i + 8 <= n; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, line + i, 8);
-        if (!mayHoldControlBytes(w)) continue;
-        for (size_t k = i; k < i + 8; ++k)
-          if (isControlByte(line[k])) line[k] = '?';
-      }
-      for (; i < n; ++i)
-        if (isControlByte(line[i])) line[i] = '?';
+      maskControlBytes(std::span<char>(line, n));
       line[n++] = '\n';
       write(std::string_view(line, n));
       c.column = 1;
