@@ -11,9 +11,9 @@ bool outputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 
 namespace {
 
-// The bytes held back: as the C library's stream holds them (up to a line end on a terminal, a
-// piece in a log), but gathered here, since a batch run prints many short pieces and a call
-// into the stream for each costs more than the gathering.
+// The bytes held back, up to a piece, as the C library's stream would hold them, but gathered
+// here, since a batch run prints many short pieces and a call into the stream for each costs
+// more than the gathering. (On a terminal the console sends them on at each line end.)
 constexpr size_t kHeldPiece = 4096;
 std::string& held() {
   static std::string bytes;
@@ -23,12 +23,9 @@ std::string& held() {
 }  // namespace
 
 bool writeOutput(std::string_view bytes, bool) {
-  static const bool terminal = outputIsTerminal();
   std::string& h = held();
   h.append(bytes);
-  if (h.size() >= kHeldPiece || (terminal && bytes.find('\n') != std::string_view::npos))
-    return flushOutput();
-  return true;
+  return h.size() < kHeldPiece || flushOutput();
 }
 
 bool flushOutput() {

@@ -29,7 +29,10 @@ const int kAnsiHue[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // An empty view may hold no pointer at all, which fwrite must not be given.
 void write(std::string_view bytes) {
-  if (!bytes.empty()) writeOutput(bytes, console().utf8);
+  if (bytes.empty()) return;
+  writeOutput(bytes, console().utf8);
+  // A terminal shows each line as soon as it ends; a log takes its bytes a piece at a time.
+  if (console().terminal && bytes.find('\n') != std::string_view::npos) flushOutput();
 }
 
 }  // namespace

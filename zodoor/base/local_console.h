@@ -26,9 +26,9 @@ void flush();
 // The host's part (local_console-posix.cc, local_console-win32.cc): whether standard output is a
 // terminal that takes the ANSI sequences.
 bool outputIsTerminal();
-// Writes bytes (CP437, or UTF-8 when utf8) to standard output: a terminal or log gets them as
-// they are; a Windows console, which takes characters rather than bytes, the characters they
-// stand for. False when the output is gone.
+// Writes bytes (CP437, or UTF-8 when utf8) to standard output, perhaps holding them back until
+// flushOutput: a terminal or log gets them as they are; a Windows console, which takes
+// characters rather than bytes, the characters they stand for. False when the output is gone.
 bool writeOutput(std::string_view bytes, bool utf8);
 // Sends on whatever writeOutput still holds; false when the output is gone.
 bool flushOutput();
