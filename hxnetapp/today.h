@@ -9,7 +9,7 @@ int currentYear();
 // The year of a YYYY-MM-DD text, or 0 when it is not one.
 int yearOfDateText(const char* text);
 
-// The year of the system's local date (today-posix.cc).
+// The year of the system's local date (today-posix.cc, today-win32.cc).
 int systemYear();
 
 }  // namespace hx

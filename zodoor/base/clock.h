@@ -10,7 +10,7 @@ struct LocalTime {
 
 LocalTime now();
 
-// The system's local time, ZODOOR_NOW aside (clock-posix.cc).
+// The system's local time, ZODOOR_NOW aside (clock-posix.cc, clock-win32.cc).
 LocalTime systemNow();
 
 }  // namespace clock_seam

@@ -39,11 +39,13 @@ std::optional<size_t> read(int fd, std::span<char> buffer, std::optional<int64_t
 }
 
 bool write(int fd, std::string_view bytes, std::optional<int64_t> at) {
-  std::optional<size_t> written = moveAll(bytes.size(), at, [&](size_t moved, std::optional<int64_t> from) {
-    const char* rest = bytes.data() + moved;
-    size_t count = bytes.size() - moved;
-    return from ? ::pwrite(fd, rest, count, static_cast<off_t>(*from)) : ::write(fd, rest, count);
-  });
+  std::optional<size_t> written =
+      moveAll(bytes.size(), at, [&](size_t moved, std::optional<int64_t> from) {
+        const char* rest = bytes.data() + moved;
+        size_t count = bytes.size() - moved;
+        return from ? ::pwrite(fd, rest, count, static_cast<off_t>(*from))
+                    : ::write(fd, rest, count);
+      });
   if (!written) return false;
   if (*written < bytes.size()) {
     // A write that takes nothing and reports no error cannot go on.
@@ -59,8 +61,12 @@ bool writeAll(int fd, std::string_view bytes) { return write(fd, bytes, std::nul
 
 bool writeAllAt(int fd, std::string_view bytes, int64_t at) { return write(fd, bytes, at); }
 
-std::optional<size_t> readFull(int fd, std::span<char> buffer) { return read(fd, buffer, std::nullopt); }
+std::optional<size_t> readFull(int fd, std::span<char> buffer) {
+  return read(fd, buffer, std::nullopt);
+}
 
-std::optional<size_t> readFullAt(int fd, std::span<char> buffer, int64_t at) { return read(fd, buffer, at); }
+std::optional<size_t> readFullAt(int fd, std::span<char> buffer, int64_t at) {
+  return read(fd, buffer, at);
+}
 
 }  // namespace fdio
