@@ -26,8 +26,6 @@ std::string upperCase(std::string text) {
   return text;
 }
 
-}  // namespace
-
 // The machine's system version, drives and memory, one line each.
 void showSystemSummary() {
   clearScreen();
@@ -102,6 +100,8 @@ void showClosing(const std::string& fileName) {
   writeLine();
   writeText("\"Front Door uses Alt-F2 to import Text Files\"");
 }
+
+}  // namespace
 
 // The whole program. Returns the exit code.
 int runApplication() {
