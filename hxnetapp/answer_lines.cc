@@ -77,10 +77,8 @@ constexpr AnswerLine kAnswerLines[] = {
     {.letter = 'A',
      .label = "BBS System Name",
      .field = &NodeApplication::bbsName,
-     .enterAgain =
-         [](NodeApplication& a) {
-           a.bbsName = ask(kCyan, "Enter your BBS name.........: ", kCyan, kNameLength);
-         }},
+     .prompt = "Enter your BBS name.........: ",
+     .length = kNameLength},
     {.letter = 'B',
      .label = "SysOp Name",
      .field = &NodeApplication::sysopName,
@@ -89,20 +87,16 @@ constexpr AnswerLine kAnswerLines[] = {
            return a.sysopName.empty() ? ShownValue{kEmptyNameError, true}
                                       : ShownValue{a.sysopName, false};
          },
-     .enterAgain =
-         [](NodeApplication& a) {
-           a.sysopName = ask(kCyan, "Enter your real name........: ", kCyan, kNameLength);
-         }},
+     .prompt = "Enter your real name........: ",
+     .length = kNameLength},
     {.letter = 'C',
      .label = "Date of Birth",
      .field = &NodeApplication::birthdate,
      .checked = true,
      .written = [](const NodeApplication& a,
                    int year) { return a.birthdate + ageFigure(a.birthdate, year); },
-     .enterAgain =
-         [](NodeApplication& a) {
-           a.birthdate = ask(kCyan, "Enter your birthdate........: ", kCyan, kBirthdateLength);
-         }},
+     .prompt = "Enter your birthdate........: ",
+     .length = kBirthdateLength},
     {.letter = 'D',
      .label = "BBS Phone Number",
      .field = &NodeApplication::bbsPhone,
@@ -117,10 +111,8 @@ constexpr AnswerLine kAnswerLines[] = {
     {.letter = 'F',
      .label = "Street Address",
      .field = &NodeApplication::street,
-     .enterAgain =
-         [](NodeApplication& a) {
-           a.street = ask(kCyan, "Enter your street address...: ", kCyan, kNameLength);
-         }},
+     .prompt = "Enter your street address...: ",
+     .length = kNameLength},
     {.letter = 'G',
      .label = "City, State, Zip",
      .shown =
@@ -210,6 +202,14 @@ ShownValue shownValue(const AnswerLine& line, const NodeApplication& a) {
   if (line.shown) return line.shown(a);
   const std::string& text = a.*line.field;
   return {text, line.checked && holdsErrorText(text)};
+}
+
+void askAgain(const AnswerLine& line, NodeApplication& a) {
+  if (line.enterAgain) {
+    line.enterAgain(a);
+  } else {
+    a.*line.field = ask(kCyan, line.prompt, kCyan, line.length);
+  }
 }
 
 std::string writtenLabel(const AnswerLine& line) {

@@ -53,7 +53,7 @@ void showCorrectionScreen(NodeApplication& a) {
 void correctField(NodeApplication& a) {
   a.errorFlag = false;
   for (const AnswerLine& line : answerLines()) {
-    if (line.letter == a.correctionKey) line.enterAgain(a);
+    if (line.letter == a.correctionKey) askAgain(line, a);
   }
   validateApplication(a);
   showCorrectionScreen(a);

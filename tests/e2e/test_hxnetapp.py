@@ -293,6 +293,22 @@ class Correction(HxnetappCase):
         self.assertEqual(term.wait_exit(), 0)
         self.assertEqual(self.files(), ["Public.NAP"])
 
+    def test_typed_lines_are_asked_again_into_their_own_fields(self):
+        term = self.start()
+        to_correction(term)
+        lines = (("a", "Enter your BBS name.........:", "Night Owl", "A) BBS System Name"),
+                 ("b", "Enter your real name........:", "John Doe", "B) SysOp Name"),
+                 ("c", "Enter your birthdate........:", "1970-01-31", "C) Date of Birth"),
+                 ("f", "Enter your street address...:", "2 Elm Road", "F) Street Address"))
+        for key, prompt, answer, _ in lines:
+            correct(term, key, [(prompt, answer)])
+        for _, _, answer, label in lines:
+            row = find_row(term, label)
+            self.assertEqual(term.row(row)[29:].rstrip(), answer, label)
+        term.send("!")
+        self.assertEqual(term.wait_exit(), 0)
+        self.assertEqual(self.files(), ["Doe.NAP"])
+
     def test_city_state_zip_line_turns_red_and_is_entered_again(self):
         term = self.start()
         to_correction(term, with_answers(**{"Enter your state": "t1", "Enter your zipcode": "A1234"}))
