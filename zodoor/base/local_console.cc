@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "zodoor/base/bytes8.h"
 #include "zodoor/base/cp437.h"
 
 namespace localcon {
@@ -81,11 +82,7 @@ static inline bool isControlByte(char c) {
 // Whether any of the eight bytes of w is below 32 or is 127: the bytes that a control byte or a
 // line end may be. (A byte of 128 or above never counts.)
 static bool mayHoldControlBytes(uint64_t w) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
-  const uint64_t below32 = (w - kOnes * 0x20) & ~w & kHigh;
-  const uint64_t del = w ^ (kOnes * 0x7F);
-  const uint64_t is127 = (del - kOnes) & ~del & kHigh;
-  return (below32 | is127) != 0;
+  return (bytes8::anyBelow(w, 0x20) | bytes8::anyEqual(w, 0x7F)) != 0;
 }
 
 // Calls look(k) for the bytes text[k] that may be below 32 or 127: every byte of an eight-byte
@@ -95,9 +92,7 @@ template <typename Look>
 static void lookAtLowBytes(std::string_view text, Look look) {
   size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, text.data() + i, 8);
-    if (!mayHoldControlBytes(w)) continue;
+    if (!mayHoldControlBytes(bytes8::load(text.data() + i))) continue;
     for (size_t k = i; k < i + 8; ++k) look(k);
   }
   for (; i < text.size(); ++i) look(i);
