@@ -210,6 +210,14 @@ char* putFourPlaces(char* at, uint64_t fraction) {
   return at;
 }
 
+// A magnitude counted in ten-thousandths, after its sign: the whole digits (none before a
+// fraction below 1) and at most four places.
+char* putTenThousandths(char* at, uint64_t units) {
+  const uint64_t whole = units / 10000, fraction = units % 10000;
+  if (whole != 0 || fraction == 0) at = putDigits(at, whole);
+  return putFourPlaces(at, fraction);
+}
+
 char* putInteger(char* at, int64_t value) {
   return putDigits(putSign(at, value < 0), magnitudeOf(value));
 }
@@ -240,11 +248,8 @@ char* putFloat(char* at, F value) {
     constexpr double kPlaces = 10000;
     if (magnitude < 1e9) {
       const double scaled = nearestWhole(magnitude * kPlaces);
-      if (scaled / kPlaces == magnitude) {
-        const auto units = static_cast<uint64_t>(scaled);
-        const uint64_t whole = units / 10000, fraction = units % 10000;
-        return putFourPlaces(whole != 0 ? putDigits(digits, whole) : digits, fraction);
-      }
+      if (scaled / kPlaces == magnitude)
+        return putTenThousandths(digits, static_cast<uint64_t>(scaled));
     }
   }
   if (magnitude >= F(1e16) || magnitude < F(1e-6)) {
@@ -275,11 +280,7 @@ char* putNumberText(char* at, double value) { return putFloat(at, value); }
 char* putNumberText(char* at, float value) { return putFloat(at, value); }
 
 char* putNumberText(char* at, Currency value) {
-  const uint64_t magnitude = magnitudeOf(value.units);
-  const uint64_t whole = magnitude / 10000, fraction = magnitude % 10000;
-  at = putSign(at, value.units < 0);
-  if (whole != 0 || fraction == 0) at = putDigits(at, whole);
-  return putFourPlaces(at, fraction);
+  return putTenThousandths(putSign(at, value.units < 0), magnitudeOf(value.units));
 }
 
 std::string numberText(int64_t value) { return textOf(value); }
