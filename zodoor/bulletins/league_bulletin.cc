@@ -237,7 +237,9 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& l
   values[kName] = scorelist::nameField(line);
   values[kScore] = scorelist::valueField(line);
   if (single) {
-    // One line in each list, as the game writes them.
+    // One line in each list, as the game writes them: the one row that the loops below would
+    // write, without their walk through each list's values, which costs the bulletin a fortieth
+    // more instructions.
     for (size_t k = 0; k < std::size(kOtherPlayerLists); ++k)
       values[kRegions + k] = std::string_view(row[k].bytes, row[k].size);
     putLines(out, layout.empire, values);
