@@ -334,11 +334,6 @@ Selection playersOfPlanet(const ScoreList& list, std::string_view planet) {
   return linesWith(list, list.indexes->byPlanet, PlanetKey{trimmed(planet)});
 }
 
-Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire) {
-  return linesWith(list, list.indexes->byPlanetAndName,
-                   PlanetAndNameKey{trimmed(planet), trimmed(empire)});
-}
-
 namespace {
 
 // The planet and name of a player of the table.
@@ -347,11 +342,16 @@ PlanetAndNameKey keyOf(const PlayerTable& table, uint32_t player) {
   return {{table.text + k.planetAt, k.planetSize}, {table.text + k.nameAt, k.nameSize}};
 }
 
-// The player of a key whose hash is h, or nullopt; in place, as it runs for every line of the
-// lists matched to the table.
+// The slot of the player of a key whose hash is h (or the empty slot where it would go), and
+// the player, or nullopt. In place, the comparison of keys too, as they run for every line of
+// the lists matched to the table: a call for the comparison costs the league bulletin a fiftieth
+// more instructions.
 [[gnu::always_inline]] inline size_t playerSlot(const PlayerTable& table,
                                                 const PlanetAndNameKey& key, uint64_t h) {
-  return probe(table.slots, h, [&](uint32_t player) { return keyOf(table, player) == key; });
+  return probe(
+      table.slots, h, [&](uint32_t player) __attribute__((always_inline)) {
+        return keyOf(table, player) == key;
+      });
 }
 [[gnu::always_inline]] inline std::optional<uint32_t> playerWith(const PlayerTable& table,
                                                                  const PlanetAndNameKey& key,
@@ -563,13 +563,6 @@ void findNetWorths(const NetWorths& worths, std::span<const std::string_view> em
 
 int32_t netWorthOf(const NetWorths::Entry& entry) {
   return valueNumber(std::string_view(entry.value, entry.valueSize));
-}
-
-std::optional<int32_t> empireNetWorth(const NetWorths& worths, std::string_view empire) {
-  const NetWorths::Entry* found = nullptr;
-  findNetWorths(worths, std::span(&empire, 1), std::span(&found, 1));
-  if (!found) return std::nullopt;
-  return netWorthOf(*found);
 }
 
 int32_t lastNumberByName(const ScoreList& list, std::string_view name) {

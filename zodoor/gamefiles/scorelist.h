@@ -59,7 +59,6 @@ struct LineGroups {
 // Look-up tables of one list, each built when a lookup first needs it.
 struct Indexes {
   std::optional<LineGroups> byPlanet;
-  std::optional<LineGroups> byPlanetAndName;
   std::optional<LineGroups> byFoldedName;  // the name with a..z capitalised
 };
 
@@ -123,13 +122,10 @@ std::optional<std::string_view> firstLineByName(const ScoreList& list, std::stri
 // Every line whose planet equals planet (letter case counts), in file order.
 Selection playersOfPlanet(const ScoreList& list, std::string_view planet);
 Selection playersOfPlanet(const ScoreList&&, std::string_view) = delete;
-// The lines of playersOfPlanet whose name also equals empire (letter case counts).
-Selection findPlayer(const ScoreList& list, std::string_view planet, std::string_view empire);
-Selection findPlayer(const ScoreList&&, std::string_view, std::string_view) = delete;
 
 // The players of a list, each line of it one player's: lines with the same planet and name
 // (after blanks are removed, letter case counting) are one player. Other lists' lines are
-// matched to them by that key, as findPlayer matches them.
+// matched to them by that key.
 struct PlayerTable {
   std::vector<uint64_t> slots;  // as in LineGroups, of the player numbers
   // Each player's planet and name: where they lie in the text of the list, which the table
@@ -145,7 +141,7 @@ PlayerTable playerTable(const ScoreList& players);
 PlayerTable playerTable(const ScoreList&&) = delete;
 
 // The value field of the lines that go with each player of a table in several other lists:
-// for player p and list k, the values of the lines that findPlayer gives in list k, in file
+// for player p and list k, the values of the lines of list k with p's planet and name, in file
 // order. The values are copied out while each list is read, so that no list's text need be
 // kept, and a player's values in all the lists sit side by side.
 struct PlayerValues {
@@ -227,10 +223,9 @@ void addNetWorthLines(NetWorths& worths, std::string_view text);
 // PLYWORTH.TXT of the game directory, read through buffer; nullopt when it is absent. A read
 // error ends the program.
 std::optional<NetWorths> readNetWorths(std::string_view gameDir, dos::LineBuffer& buffer);
-// The number of the last line whose name equals empire (letter case counts).
-std::optional<int32_t> empireNetWorth(const NetWorths& worths, std::string_view empire);
-// The entries of several empires at once (nullptr for one without a line), for a reader that
-// looks up many: the memory of all of them is asked for together, so that it arrives together.
+// The entries of several empires (nullptr for one without a line): an empire's is that of the
+// last line whose name equals the empire's (letter case counts). The memory of all of them is
+// asked for together, so that it arrives together.
 void findNetWorths(const NetWorths& worths, std::span<const std::string_view> empires,
                    std::span<const NetWorths::Entry*> found);
 // The number of an entry's value. A number beyond 32 bits ends the program with the overflow

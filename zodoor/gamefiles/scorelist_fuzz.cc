@@ -1,6 +1,8 @@
 // Fuzz target: a score list of any contents and every lookup on it, checked against plain scans
 // that follow the matching rules line by line.
+#include <span>
 #include <string>
+#include <vector>
 
 #include "tools/fuzz_fatal.h"
 #include "tools/fuzz_input.h"
@@ -51,17 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(names.size() == list.lines.size() - list.firstEntry, "entryNames");
 
   const std::string trimmedPlanet = text::trim(planet), trimmedName = text::trim(name);
-  size_t onPlanet = 0, player = 0;
-  for (std::string_view raw : list.lines) {
-    const scorelist::StandingsLine l = scorelist::cutLine(raw);
-    onPlanet += l.planet == trimmedPlanet;
-    player += l.planet == trimmedPlanet && l.name == trimmedName;
-  }
+  size_t onPlanet = 0;
+  for (std::string_view raw : list.lines)
+    onPlanet += scorelist::cutLine(raw).planet == trimmedPlanet;
   fuzz::require(scorelist::playersOfPlanet(list, planet).size() == onPlanet, "playersOfPlanet");
-  fuzz::require(scorelist::findPlayer(list, planet, name).size() == player, "findPlayer");
 
   // The values found for every player at once, the list read against itself in two texts cut
-  // after a line end, are those of the lines findPlayer gives for each line's planet and name.
+  // after a line end, are those of the lines with each line's planet and name, in file order.
   const scorelist::PlayerTable table = scorelist::playerTable(list);
   scorelist::PlayerValues own = scorelist::playerValues(table, 1);
   const std::string_view text = *list.text;
@@ -71,11 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   scorelist::addLines(own, table, 0, text.substr(cut));
   for (uint32_t i = 0; i < list.lines.size(); ++i) {
     const scorelist::StandingsLine l = scorelist::cutLine(list.lines[i]);
-    const scorelist::Selection found = scorelist::findPlayer(list, l.planet, l.name);
+    std::vector<std::string_view> found;
+    for (std::string_view raw : list.lines) {
+      const scorelist::StandingsLine other = scorelist::cutLine(raw);
+      if (other.planet == l.planet && other.name == l.name) found.push_back(other.value);
+    }
     size_t k = 0;
     for (std::string_view value : own.of(table.playerOfLine[i], 0))
-      fuzz::require(k < found.size() && value == scorelist::valueField(found[k++]),
-                    "playerValues");
+      fuzz::require(k < found.size() && value == found[k++], "playerValues");
     fuzz::require(k == found.size(), "playerValues finds them all");
   }
 
@@ -84,9 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scorelist::NetWorths worths;
     scorelist::addNetWorthLines(worths, text.substr(0, cut));
     scorelist::addNetWorthLines(worths, text.substr(cut));
-    auto worth = scorelist::empireNetWorth(worths, name);
-    fuzz::require(worth.has_value() == exact.last.has_value(), "empireNetWorth finds");
-    if (worth) fuzz::require(*worth == scorelist::valueNumber(exact.last->value), "empireNetWorth takes the last");
+    const scorelist::NetWorths::Entry* worth = nullptr;
+    scorelist::findNetWorths(worths, std::span(&name, 1), std::span(&worth, 1));
+    fuzz::require((worth != nullptr) == exact.last.has_value(), "findNetWorths finds");
+    if (worth)
+      fuzz::require(scorelist::netWorthOf(*worth) == scorelist::valueNumber(exact.last->value),
+                    "findNetWorths takes the last");
   });
   fuzz::allowingFatal([&] {
     int32_t last = scorelist::lastNumberByName(list, name);

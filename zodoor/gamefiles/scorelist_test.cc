@@ -164,13 +164,15 @@ TEST(PlayersOfPlanet, ComparesExactlyAndKeepsFileOrder) {
   }
 }
 
-TEST(FindPlayer, MatchesPlanetAndNameExactlyInFileOrder) {
-  ScoreList list = parseScoreList(kHeading + listOf({
-                                                 entry("1", "Red", "30", "Alpha"),
-                                                 entry("2", "red", "20", "Alpha"),
-                                                 entry("3", "Red", "10", "Beta"),
-                                                 entry("4", "Red", "5", "Alpha"),
-                                             }));
+// A player's values in a list are those of the lines with the player's planet and name, blanks
+// at both ends removed and letter case counting, in file order.
+TEST(PlayerValues, MatchPlanetAndNameExactlyInFileOrder) {
+  const std::string listText = kHeading + listOf({
+                                              entry("1", "Red", "30", "Alpha"),
+                                              entry("2", "red", "20", "Alpha"),
+                                              entry("3", "Red", "10", "Beta"),
+                                              entry("4", "Red", "5", "Alpha"),
+                                          });
   struct Case {
     std::string planet, empire;
     std::vector<std::string> values;
@@ -182,19 +184,26 @@ TEST(FindPlayer, MatchesPlanetAndNameExactlyInFileOrder) {
       {"Beta", "Red", {"10"}},
       {"beta", "Red", {}},
   };
-  for (const Case& c : cases) {
-    std::vector<std::string> values;
-    for (std::string_view line : findPlayer(list, c.planet, c.empire))
-      values.emplace_back(valueField(line));
-    EXPECT_EQ(values, c.values) << c.planet << "/" << c.empire;
+  // A player list of one line for each case.
+  std::string playersText;
+  for (const Case& c : cases) playersText += entry("1", c.empire, "0", c.planet) + "\r\n";
+  const ScoreList players = parseScoreList(playersText);
+  const PlayerTable table = playerTable(players);
+  PlayerValues values = playerValues(table, 1);
+  addLines(values, table, 0, listText);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    std::vector<std::string> found;
+    for (std::string_view value : values.of(table.playerOfLine[i], 0)) found.emplace_back(value);
+    EXPECT_EQ(found, c.values) << c.planet << "/" << c.empire;
   }
 }
 
-// The values found for all players at once are those of the lines findPlayer finds for each:
-// same planet and name after blanks are removed, letter case counting, every match in file
-// order, and players with the same planet and name sharing their values. A list may come in
-// several texts, and each list's values are kept apart.
-TEST(PlayerValues, AreTheValuesOfTheLinesFindPlayerGivesForEachPlayer) {
+// The values found for all players at once are those of the lines with each one's planet and
+// name: same planet and name after blanks are removed, letter case counting, every match in
+// file order, and players with the same planet and name sharing their values. A list may come
+// in several texts, and each list's values are kept apart.
+TEST(PlayerValues, AreTheValuesOfTheLinesWithEachPlayersPlanetAndName) {
   const ScoreList players = parseScoreList(kHeading + listOf({
                                                           entry("1", "Red", "1", "Alpha"),
                                                           entry("2", "Blue", "2", "Alpha"),
@@ -228,8 +237,11 @@ TEST(PlayerValues, AreTheValuesOfTheLinesFindPlayerGivesForEachPlayer) {
     for (const auto& [k, looked] : {std::pair{0, &list}, {1, &other}}) {
       std::vector<std::string_view> joined, lookedUp;
       for (std::string_view value : values.of(table.playerOfLine[i], k)) joined.push_back(value);
-      for (std::string_view line : findPlayer(*looked, player.planet, player.name))
-        lookedUp.push_back(valueField(line));
+      for (std::string_view line : looked->lines) {
+        const StandingsLine other = cutLine(line);
+        if (other.planet == player.planet && other.name == player.name)
+          lookedUp.push_back(other.value);
+      }
       EXPECT_EQ(joined, lookedUp) << players.lines[i] << " in list " << k;
     }
   }
@@ -253,7 +265,20 @@ TEST(ValueNumber, RoundsHalvesToEvenAndStopsAtTheFirstNonDigit) {
   for (const Case& c : cases) EXPECT_EQ(valueNumber(c.value), c.number) << c.value;
 }
 
-TEST(LastMatchLookups, EmpireNetWorthComparesExactlyLastNumberByNameFoldsCase) {
+using NetWorthNumbers = std::vector<std::optional<int32_t>>;
+
+// The net worths of empires looked up together, as the spy scan looks them up.
+NetWorthNumbers netWorthsOf(const NetWorths& worths, const std::vector<std::string>& empires) {
+  const std::vector<std::string_view> names(empires.begin(), empires.end());
+  std::vector<const NetWorths::Entry*> found(names.size());
+  findNetWorths(worths, names, found);
+  NetWorthNumbers numbers;
+  for (const NetWorths::Entry* entry : found)
+    numbers.push_back(entry ? std::optional(netWorthOf(*entry)) : std::nullopt);
+  return numbers;
+}
+
+TEST(LastMatchLookups, NetWorthsCompareExactlyLastNumberByNameFoldsCase) {
   ScoreList list = parseScoreList(kHeading + listOf({
                                                  entry("1", "Red", "30", "Alpha"),
                                                  entry("2", "RED", "20.5", "Beta"),
@@ -262,9 +287,7 @@ TEST(LastMatchLookups, EmpireNetWorthComparesExactlyLastNumberByNameFoldsCase) {
                                              }));
   NetWorths worths;
   addNetWorthLines(worths, *list.text);
-  EXPECT_EQ(empireNetWorth(worths, "Red"), 14);
-  EXPECT_EQ(empireNetWorth(worths, " RED "), 20);
-  EXPECT_EQ(empireNetWorth(worths, "Blue"), std::nullopt);
+  EXPECT_EQ(netWorthsOf(worths, {"Red", " RED ", "Blue"}), (NetWorthNumbers{14, 20, std::nullopt}));
   EXPECT_EQ(lastNumberByName(list, "Red"), 1);
   EXPECT_EQ(lastNumberByName(list, "  rEd"), 1);
   EXPECT_EQ(lastNumberByName(list, "Blue"), 0);
@@ -288,7 +311,7 @@ TEST(ReadList, AnAbsentListIsNotAnError) {
   dos::LineBuffer buffer;
   std::optional<NetWorths> worths = readNetWorths(dir + "\\", buffer);
   ASSERT_TRUE(worths.has_value());
-  EXPECT_EQ(empireNetWorth(*worths, "Red"), 30);
+  EXPECT_EQ(netWorthsOf(*worths, {"Red"}), NetWorthNumbers{30});
   EXPECT_FALSE(readNetWorths(dir + "/none", buffer).has_value());
 }
 
@@ -304,10 +327,13 @@ TEST(LastMatchLookups, NetWorthsOfManyEmpiresTakeEachOnesLastLine) {
       addNetWorthLines(worths, text);
     }
   }
-  for (int k = 0; k < 3000; ++k)
-    ASSERT_EQ(empireNetWorth(worths, "Empire " + std::to_string(k)), k * 10 + 1) << k;
-  EXPECT_EQ(empireNetWorth(worths, "Empire 3000"), std::nullopt);
-  EXPECT_EQ(empireNetWorth(NetWorths{}, "Empire 1"), std::nullopt);
+  // All of them looked up together, and one more that has no line.
+  std::vector<std::string> empires;
+  for (int k = 0; k <= 3000; ++k) empires.push_back("Empire " + std::to_string(k));
+  const NetWorthNumbers found = netWorthsOf(worths, empires);
+  for (int k = 0; k < 3000; ++k) ASSERT_EQ(found[k], k * 10 + 1) << k;
+  EXPECT_EQ(found[3000], std::nullopt);
+  EXPECT_EQ(netWorthsOf(NetWorths{}, {"Empire 1"}), NetWorthNumbers{std::nullopt});
 }
 
 }  // namespace
@@ -319,10 +345,10 @@ namespace {
 TEST(ScoreListCopies, OutliveTheListTheyWereCopiedFrom) {
   std::optional<ScoreList> original =
       parseScoreList(kHeading + listOf({entry("1", "Red", "30", "Alpha")}));
-  EXPECT_EQ(findPlayer(*original, "Alpha", "Red").size(), 1u);  // builds the shared index
+  EXPECT_EQ(playersOfPlanet(*original, "Alpha").size(), 1u);  // builds the shared index
   ScoreList copy = *original;
   original.reset();
-  Selection found = findPlayer(copy, "Alpha", "Red");
+  Selection found = playersOfPlanet(copy, "Alpha");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(valueField(found[0]), "30");
   EXPECT_EQ(found[0].data(), copy.lines[2].data());  // after the two heading lines
