@@ -14,10 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int slot = in.byte() % 27;
   std::string_view file = in.rest();
 
-  for (const std::string& raw : planetfile::empireNamesIn(file, version, planet)) {
+  const std::string table = planetfile::empireTableIn(file, version, planet);
+  for (int nameSlot = 1; nameSlot <= planetfile::kEmpireSlots; ++nameSlot) {
+    const std::string_view raw = planetfile::nameFieldOf(table, nameSlot);
     fuzz::require(raw.size() == planetfile::kEmpireNameSize, "name field size");
-    std::string name = planetfile::cleanEmpireName(raw);
-    fuzz::require(name.size() <= raw.size() && name.find_first_of(std::string("\r\x1a\0", 3)) == std::string::npos,
+    char cleaned[planetfile::kEmpireNameSize];
+    const std::string_view name(cleaned, planetfile::cleanEmpireNameInto(raw, cleaned));
+    fuzz::require(name.size() <= raw.size() &&
+                      name.find_first_of(std::string_view("\r\x1a\0", 3)) == std::string_view::npos,
                   "clean name");
   }
   if (auto letter = planetfile::empireSlot(file.substr(0, 1)))

@@ -66,19 +66,8 @@ size_t cleanEmpireNameInto(std::string_view raw, char* into) {
   return kept - begin;
 }
 
-std::string cleanEmpireName(std::string_view raw) {
-  std::string name(raw.size(), '\0');
-  name.resize(cleanEmpireNameInto(raw, name.data()));
-  return name;
-}
-
 std::optional<int64_t> empireTableOffset(gamedata::GameVersion version, double planet) {
   return gamedata::offsetOfPosition((planet - 1) * kPlanetRecordSize + tableStartInRecord(version));
-}
-
-EmpireNames empireNamesIn(std::string_view planetFile, gamedata::GameVersion version,
-                          double planet) {
-  return namesOfTable(empireTableIn(planetFile, version, planet));
 }
 
 std::string empireTableIn(std::string_view planetFile, gamedata::GameVersion version,

@@ -26,24 +26,22 @@ char empireLetter(int slot);
 std::optional<int> empireSlot(std::string_view letter);
 
 // The name as it is printed and matched: the field up to its first CR or end-of-file mark (26),
-// without NUL bytes, without blanks at both ends.
-std::string cleanEmpireName(std::string_view raw);
-// The same name written at into, which has room for raw.size() bytes; returns its size.
+// without NUL bytes, without blanks at both ends. Written at into, which has room for
+// raw.size() bytes; returns its size.
 size_t cleanEmpireNameInto(std::string_view raw, char* into);
 
 // Byte offset of a planet's empire table; planet may have a fraction (rounded as a position).
 std::optional<int64_t> empireTableOffset(gamedata::GameVersion version, double planet);
 
-// The name fields of a planet taken from the planet file's bytes; missing bytes read as zero.
-EmpireNames empireNamesIn(std::string_view planetFile, gamedata::GameVersion version,
-                          double planet);
-// The same planet's whole empire table, and the raw name field of slot 1..25 in it, for readers
-// that look at a few names of many planets.
+// A planet's whole empire table taken from the planet file's bytes (missing bytes read as zero),
+// and the raw name field of slot 1..25 in it, for readers that look at a few names of many
+// planets.
 std::string empireTableIn(std::string_view planetFile, gamedata::GameVersion version,
                           double planet);
 std::string_view nameFieldOf(std::string_view table, int slot);
 
-// The same read from PLANET.ZOR of the game data directory; a missing file gives zero fields.
+// The name fields of a planet read from PLANET.ZOR of the game data directory; a missing file
+// gives zero fields.
 EmpireNames readEmpireNames(const gamedata::GameData& data, double planet);
 // The raw name field of one slot (1..25).
 std::string readEmpireName(const gamedata::GameData& data, double planet, int slot);

@@ -21,6 +21,13 @@ TEST(PlanetFileTest, SlotLetters) {
   for (const Case& c : cases) EXPECT_EQ(planetfile::empireSlot(c.letter), c.slot) << c.letter;
 }
 
+// A name field cleaned into room of a field's size, as the spy scan cleans it.
+std::string cleaned(std::string_view raw) {
+  EXPECT_LE(raw.size(), size_t{planetfile::kEmpireNameSize});
+  char into[planetfile::kEmpireNameSize];
+  return std::string(into, planetfile::cleanEmpireNameInto(raw, into));
+}
+
 TEST(PlanetFileTest, CleanEmpireName) {
   using namespace std::string_literals;
   struct Case {
@@ -34,7 +41,7 @@ TEST(PlanetFileTest, CleanEmpireName) {
       {"\rAll after", ""},
       {"ABCDEFGHIJKLMNOPQRSTUVW", "ABCDEFGHIJKLMNOPQRSTUVW"},
   };
-  for (const Case& c : cases) EXPECT_EQ(planetfile::cleanEmpireName(c.raw), c.want) << c.raw;
+  for (const Case& c : cases) EXPECT_EQ(cleaned(c.raw), c.want) << c.raw;
 }
 
 TEST(PlanetFileTest, EmpireTableOffsets) {
@@ -70,11 +77,11 @@ std::string twoPlanets(GameVersion version) {
 TEST(PlanetFileTest, NamesOfBothVersions) {
   for (GameVersion v : {GameVersion::k950, GameVersion::k960}) {
     std::string file = twoPlanets(v);
-    planetfile::EmpireNames names = planetfile::empireNamesIn(file, v, 2);
-    EXPECT_EQ(planetfile::cleanEmpireName(names[0]), "P2E1");
-    EXPECT_EQ(planetfile::cleanEmpireName(names[2]), "P2E3");
-    EXPECT_EQ(planetfile::cleanEmpireName(names[24]), "P2E25");
-    EXPECT_EQ(names[2].size(), 23u);
+    const std::string table = planetfile::empireTableIn(file, v, 2);
+    EXPECT_EQ(cleaned(planetfile::nameFieldOf(table, 1)), "P2E1");
+    EXPECT_EQ(cleaned(planetfile::nameFieldOf(table, 3)), "P2E3");
+    EXPECT_EQ(cleaned(planetfile::nameFieldOf(table, 25)), "P2E25");
+    EXPECT_EQ(planetfile::nameFieldOf(table, 3).size(), 23u);
   }
   // Version 950, planet 2, slot 3 starts at byte 1515.
   std::string file = twoPlanets(GameVersion::k950);
@@ -84,13 +91,15 @@ TEST(PlanetFileTest, NamesOfBothVersions) {
 TEST(PlanetFileTest, PastTheEndReadsAsZeroBytes) {
   std::string file = twoPlanets(GameVersion::k960);
   file.resize(1448 + 3 + 31 + 2);  // planet 2 ends inside slot 2's name
-  planetfile::EmpireNames names = planetfile::empireNamesIn(file, GameVersion::k960, 2);
-  EXPECT_EQ(planetfile::cleanEmpireName(names[0]), "P2E1");
-  EXPECT_EQ(names[1], std::string("P2") + std::string(21, '\0'));
-  EXPECT_EQ(names[24], std::string(23, '\0'));
-  EXPECT_EQ(planetfile::empireNamesIn(file, GameVersion::k960, 3)[0], std::string(23, '\0'));
+  const std::string table = planetfile::empireTableIn(file, GameVersion::k960, 2);
+  EXPECT_EQ(cleaned(planetfile::nameFieldOf(table, 1)), "P2E1");
+  EXPECT_EQ(planetfile::nameFieldOf(table, 2), std::string("P2") + std::string(21, '\0'));
+  EXPECT_EQ(planetfile::nameFieldOf(table, 25), std::string(23, '\0'));
+  EXPECT_EQ(planetfile::nameFieldOf(planetfile::empireTableIn(file, GameVersion::k960, 3), 1),
+            std::string(23, '\0'));
   // A fraction just above 0 puts the table before the start of the file.
-  EXPECT_EQ(planetfile::empireNamesIn(file, GameVersion::k960, 0.001)[0], std::string(23, '\0'));
+  EXPECT_EQ(planetfile::nameFieldOf(planetfile::empireTableIn(file, GameVersion::k960, 0.001), 1),
+            std::string(23, '\0'));
 }
 
 // The game data directory is a scratch folder, removed after the test.
@@ -100,8 +109,8 @@ TEST_F(PlanetFileDirTest, ReadsFromTheGameDataDirectory) {
   const std::string& dir = dir_;
   std::ofstream(dir + "/planet.zor", std::ios::binary) << twoPlanets(GameVersion::k950);
   gamedata::GameData data{dir, GameVersion::k950};
-  EXPECT_EQ(planetfile::cleanEmpireName(planetfile::readEmpireName(data, 2, 3)), "P2E3");
-  EXPECT_EQ(planetfile::cleanEmpireName(planetfile::readEmpireNames(data, 1)[24]), "P1E25");
+  EXPECT_EQ(cleaned(planetfile::readEmpireName(data, 2, 3)), "P2E3");
+  EXPECT_EQ(cleaned(planetfile::readEmpireNames(data, 1)[24]), "P1E25");
   gamedata::GameData missing{dir + "/nowhere", GameVersion::k950};
   EXPECT_EQ(planetfile::readEmpireName(missing, 1, 1), std::string(23, '\0'));
 }
