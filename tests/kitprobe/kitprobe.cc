@@ -15,9 +15,6 @@ using door::Colour;
 
 void visit(const std::string& tail) {
   door::State& s = door::state();
-  s.ProgramTitle = identity::kTitle;
-  s.ProgramVersion = " " + std::string(identity::kVersion);
-  s.DoorName = "ZODOOR";
   s.IdleTimeout = 240;
   door::InitDoor(tail);
   door::ClearScreen();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "zodoor/base/door_identity.h"
+
 namespace door {
 
 struct State {
@@ -12,9 +14,9 @@ struct State {
   bool ColorMode = false;      // colour output allowed
   int CursorRow = 1;           // tracked cursor, 1..23
   int CursorCol = 1;           // tracked cursor, 1..80
-  std::string ProgramTitle;
-  std::string ProgramVersion;
-  std::string DoorName;
+  // The door's name for the goodbye line and the status line, and its version after it there.
+  std::string ProgramTitle{identity::kTitle};
+  std::string ProgramVersion = " " + std::string(identity::kVersion);
   int IdleTimeout = 300;       // seconds of keyboard inactivity; below 60 means 300
 
   // Kept by the door kit.

@@ -1,4 +1,4 @@
-// The door visit: the door identity, the start question, the ANSI checks and the configuration.
+// The door visit: the inactivity limit, the start question, the ANSI checks and the configuration.
 #include "zodoor/door/visit.h"
 
 #include <string>
@@ -30,9 +30,6 @@ namespace {
 
 int runDoorVisit(std::string_view commandTail) {
   door::State& state = door::state();
-  state.ProgramTitle = identity::kTitle;
-  state.ProgramVersion = " " + std::string(identity::kVersion);
-  state.DoorName = "ZODOOR";
   state.IdleTimeout = 240;
   door::InitDoor(commandTail);
 

@@ -10,7 +10,6 @@
 #include "tools/fuzz_fatal.h"
 #include "tools/fuzz_input.h"
 #include "zodoor/base/config.h"
-#include "zodoor/base/door_identity.h"
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/door/menu_main.h"
 #include "zodoor/door/visit_settings.h"
@@ -57,9 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in{data, size};
   door::testing::FakeCaller caller;
   door::State& state = door::state();
-  state.ProgramTitle = identity::kTitle;
-  state.ProgramVersion = " " + std::string(identity::kVersion);
-  state.DoorName = "ZODOOR";
   state.local = true;
   int64_t at = 0;
   for (char key : in.rest()) {
