@@ -6,7 +6,6 @@
 
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_kit.h"
-#include "zodoor/console/draw_box.h"
 #include "zodoor/door/menu_calculations.h"
 #include "zodoor/door/menu_drop_down.h"
 #include "zodoor/door/menu_reports.h"
@@ -18,7 +17,6 @@
 
 namespace menus {
 
-using door::Border;
 using door::Colour;
 
 namespace {
@@ -87,15 +85,7 @@ std::string otherMenuLetters(const MainKey& except) {
 void TitleBar() {
   frame::TitleRow();
   frame::ScreenTitle();
-  door::DrawBox({.top = 2,
-                 .left = 2,
-                 .bottom = 2,
-                 .right = 80,
-                 .border = Border::None,
-                 .foreground = Colour::White,
-                 .background = Colour::Cyan,
-                 .fillForeground = Colour::White,
-                 .fillBackground = Colour::Cyan});
+  frame::MenuRow();
   door::DisplayText({.text = barText(),
                      .row = 2,
                      .column = 1,

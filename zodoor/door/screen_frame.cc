@@ -7,7 +7,6 @@
 #include "zodoor/console/draw_line.h"
 #include "zodoor/console/show_file.h"
 
-
 namespace frame {
 
 using door::Border;
@@ -40,6 +39,8 @@ void ScreenTitle() {
 void TitleRow() { Bar(1, 1, Colour::Blue); }
 
 void SectionRow() { Bar(2, 1, Colour::Cyan); }
+
+void MenuRow() { Bar(2, 2, Colour::Cyan); }
 
 void SectionBar(std::string_view title) {
   SectionRow();

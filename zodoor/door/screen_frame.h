@@ -13,6 +13,8 @@ void ScreenTitle();
 void TitleRow();
 // Row 2 filled with white on cyan.
 void SectionRow();
+// Row 2 from column 2 filled with white on cyan: the main menu's bar.
+void MenuRow();
 // Row 2 filled with white on cyan, then title centred on it.
 void SectionBar(std::string_view title);
 // The frame lines: column 1 and column 80 from row 3, row 22 from column 2 to 79.
