@@ -24,13 +24,6 @@ constexpr Entry kSharedKeys[] = {
     {.key = kLeaveKey, .prompt = {"E", "it"}, .action = door::ClearUpperArea},
 };
 
-const Entry* entryFor(std::span<const Entry> entries, const std::string& key) {
-  for (const Entry& entry : entries) {
-    if (isKey(entry.key, key)) return &entry;
-  }
-  return nullptr;
-}
-
 // The menu's keys and then the leave key, as the prompt on row 21 shows them.
 std::string promptOf(const DropDown& menu) {
   std::string prompt;
@@ -85,12 +78,12 @@ std::string RunDropDown(const DropDown& menu, std::string_view handOverKeys) {
       key = text::upper(door::state().LastInput);
     }
     ask = true;
-    const Entry* entry = entryFor(menu.entries, key);
+    const Entry* entry = keyFor(menu.entries, key);
     if (!entry && key.size() == 1 && handOverKeys.find(key[0]) != std::string_view::npos) {
       door::ClearUpperArea();
       return key;
     }
-    if (!entry) entry = entryFor(kSharedKeys, key);
+    if (!entry) entry = keyFor(std::span<const Entry>(kSharedKeys), key);
     if (!entry) continue;  // no meaning here: ask again
     if (entry->action) entry->action();
     switch (entry->then) {

@@ -50,6 +50,15 @@ void addPromptParts(std::string& prompt, std::span<const Key> keys) {
   }
 }
 
+// The first of keys (each with a key) that the answer is, or nullptr when it is none.
+template <typename Key>
+const Key* keyFor(std::span<const Key> keys, std::string_view answer) {
+  for (const Key& key : keys) {
+    if (isKey(key.key, answer)) return &key;
+  }
+  return nullptr;
+}
+
 // What a drop-down menu does once an entry's action is done.
 enum class Then {
   Close,        // the menu returns and the main menu asks

@@ -64,13 +64,6 @@ std::string promptText() {
   return prompt + " ";
 }
 
-const MainKey* keyFor(const std::string& answer) {
-  for (const MainKey& key : kKeys) {
-    if (isKey(key.key, answer)) return &key;
-  }
-  return nullptr;
-}
-
 // The letters of the drop-down menus other than the one of except.
 std::string otherMenuLetters(const MainKey& except) {
   std::string letters;
@@ -110,7 +103,7 @@ void MainMenu() {
       answer = nextChoice;
       nextChoice = "A";
     }
-    const MainKey* key = keyFor(answer);
+    const MainKey* key = keyFor(std::span<const MainKey>(kKeys), answer);
     if (!key) continue;  // no meaning here: ask again without redrawing
     if (key->menu) {
       nextChoice = RunDropDown(key->menu(), otherMenuLetters(*key));

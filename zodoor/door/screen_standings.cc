@@ -141,10 +141,7 @@ void TopListMenu(std::span<const Picture> pictures) {
   const Picture* chosen = nullptr;
   while (!chosen) {
     door::ClearField({.row = 21, .column = 3, .width = 75});
-    std::string key = prompts::menuKey(prompt, 21, 3);
-    for (const Picture& picture : pictures) {
-      if (menus::isKey(picture.key, key)) chosen = &picture;
-    }
+    chosen = menus::keyFor(pictures, prompts::menuKey(prompt, 21, 3));
   }
   // The picture is opened in the game directory; the door directory stays the current one.
   door::ShowFile(dos::joinPath(visit::settings().gameDir, chosen->file));
