@@ -10,7 +10,6 @@
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
-#include "zodoor/console/show_file.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/bulletin_progress.h"
 #include "zodoor/door/prompts.h"
@@ -23,16 +22,10 @@ using door::Colour;
 
 namespace {
 
-// A screen file shown on a cleared screen with the Enter pause, then a clear screen.
-void showScreenFile(const char* name) {
-  door::ShowFile(name);
-  door::ClearScreen();
-}
-
 // D: the spy database bulletin, or a note that the sysop has not written it yet.
 void spyDatabase() {
   if (dos::exists(dos::resolve("SPYDATA.ANS"))) {
-    showScreenFile("SPYDATA.ANS");
+    frame::ShowScreenFile("SPYDATA.ANS");
     return;
   }
   door::ClearWorkArea();
@@ -62,7 +55,7 @@ void leagueStats() {
                        .markup = true});
     bulletins::writeLeagueBulletins(bulletins::doorProgress());
   }
-  showScreenFile("ZODOOR.ANS");
+  frame::ShowScreenFile("ZODOOR.ANS");
 }
 
 // From here the Stats menu starts afresh: keys typed ahead are dropped.

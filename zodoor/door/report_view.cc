@@ -6,9 +6,9 @@
 #include "zodoor/base/dosfile.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/input.h"
-#include "zodoor/console/show_file.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/prompts.h"
+#include "zodoor/door/screen_frame.h"
 
 namespace report {
 
@@ -30,8 +30,7 @@ std::string_view missingMessage(Kind kind) {
 bool ShowReport(Kind kind) {
   std::string file = fileName(kind);
   if (!dos::exists(dos::resolve(file))) return false;
-  door::ShowFile(dos::resolve(file));
-  door::ClearScreen();
+  frame::ShowScreenFile(file);
   return true;
 }
 
@@ -51,7 +50,7 @@ bool KillReport(Kind kind, int width) {
   door::ClearField({.row = 21, .column = 3, .width = width});
   std::string answer = prompts::menuKey("%{Kill Report?{ (Y/n) ", 21, 30);
   if (answer != "Y" && !answer.empty()) return false;
-  dos::removeIfExists(dos::resolve(fileName(kind)));
+  dos::removeIfExists(fileName(kind));
   return true;
 }
 

@@ -93,10 +93,12 @@ void DropDownBox(const Corners& box, std::span<const std::string> rows) {
                        .markup = true});
 }
 
-void ShowHelp() {
-  door::ShowFile("HELP.ANS");
+void ShowScreenFile(std::string_view name) {
+  door::ShowFile(name);
   door::ClearScreen();
 }
+
+void ShowHelp() { ShowScreenFile("HELP.ANS"); }
 
 void RepairFrame() {
   TitleRow();

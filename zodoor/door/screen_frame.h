@@ -25,7 +25,10 @@ struct Corners {
 // A drop-down menu box: single line in black on cyan, filled with cyan, grey shadow; its rows
 // in black on cyan with markup, one a row from the row below the top, one column in.
 void DropDownBox(const Corners& box, std::span<const std::string> rows);
-// HELP.ANS on a cleared screen with the Enter pause, then a black screen.
+// A screen file on a cleared screen with the Enter pause (or "File not found!"), then a black
+// screen.
+void ShowScreenFile(std::string_view name);
+// HELP.ANS so shown.
 void ShowHelp();
 // After a file display or a full list: row 1 and the frame lines again.
 void RepairFrame();

@@ -10,7 +10,6 @@
 #include "zodoor/console/display.h"
 #include "zodoor/console/draw_box.h"
 #include "zodoor/console/input.h"
-#include "zodoor/console/show_file.h"
 #include "zodoor/door/menu_drop_down.h"
 #include "zodoor/door/menu_view.h"
 #include "zodoor/door/prompts.h"
@@ -144,8 +143,7 @@ void TopListMenu(std::span<const Picture> pictures) {
     chosen = menus::keyFor(pictures, prompts::menuKey(prompt, 21, 3));
   }
   // The picture is opened in the game directory; the door directory stays the current one.
-  door::ShowFile(dos::joinPath(visit::settings().gameDir, chosen->file));
-  door::ClearScreen();
+  frame::ShowScreenFile(dos::joinPath(visit::settings().gameDir, chosen->file));
 }
 
 }  // namespace
@@ -156,7 +154,7 @@ void ListEmpireNames() { PageNames(scorelist::kPlyScore, "Continue (Y/n) "); }
 
 void ListNodes() {
   std::optional<std::string> nodes;
-  if (nodelist::nodeListExists()) nodes = dos::readFile(dos::resolve(nodelist::kFileName));
+  if (nodelist::nodeListExists()) nodes = dos::readFile(nodelist::kFileName);
   if (!nodes) {
     FileNotFound(20);
     door::ClearField({.row = 20, .column = 2, .width = 78});
