@@ -73,12 +73,7 @@ void ShowFile(std::string_view fileName) {
   if (!name.empty()) contents = dos::readFile(name);
   if (!contents) {
     NewLines(1);
-    DisplayText({.text = "File not found!",
-                 .foreground = Colour::LightRed,
-                 .centre = true,
-                 .newLine = true,
-                 .beep = true});
-    Delay(2);
+    FileNotFound();
     return;
   }
 
@@ -94,6 +89,16 @@ void ShowFile(std::string_view fileName) {
     sendPlainLines(lines);
   }
   PressEnter();
+}
+
+void FileNotFound(int row) {
+  DisplayText({.text = "File not found!",
+               .row = row,
+               .foreground = Colour::LightRed,
+               .centre = true,
+               .newLine = true,
+               .beep = true});
+  Delay(2);
 }
 
 }  // namespace door

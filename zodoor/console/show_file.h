@@ -9,4 +9,8 @@ namespace door {
 // short wait when there is none.
 void ShowFile(std::string_view fileName);
 
+// "File not found!" centred on the row (0: the cursor's) in light red with the bell, then the
+// short wait; the screen that asked for the file goes on after it.
+void FileNotFound(int row = 0);
+
 }  // namespace door

@@ -9,7 +9,7 @@
 #include "zodoor/base/game_text.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/draw_box.h"
-#include "zodoor/console/input.h"
+#include "zodoor/console/show_file.h"
 #include "zodoor/door/menu_drop_down.h"
 #include "zodoor/door/menu_view.h"
 #include "zodoor/door/prompts.h"
@@ -26,18 +26,6 @@ using door::Colour;
 
 namespace {
 
-// A missing game file is told the way the console tells a missing screen file, and the
-// screen that asked goes on.
-void FileNotFound(int row) {
-  door::DisplayText({.text = "File not found!",
-                     .row = row,
-                     .foreground = Colour::LightRed,
-                     .centre = true,
-                     .newLine = true,
-                     .beep = true});
-  door::Delay(2);
-}
-
 // A whole list of the game directory, or nothing (after the message) when it is missing.
 std::optional<scorelist::ScoreList> ReadOrTell(std::string_view file, int messageRow) {
   const std::string& gameDir = visit::settings().gameDir;
@@ -46,7 +34,7 @@ std::optional<scorelist::ScoreList> ReadOrTell(std::string_view file, int messag
     bytes = dos::readFile(scorelist::listPath(gameDir, file));
   }
   if (!bytes) {
-    FileNotFound(messageRow);
+    door::FileNotFound(messageRow);
     return std::nullopt;
   }
   return scorelist::parseScoreList(*bytes);
@@ -156,7 +144,7 @@ void ListNodes() {
   std::optional<std::string> nodes;
   if (nodelist::nodeListExists()) nodes = dos::readFile(nodelist::kFileName);
   if (!nodes) {
-    FileNotFound(20);
+    door::FileNotFound(20);
     door::ClearField({.row = 20, .column = 2, .width = 78});
     return;
   }
