@@ -10,6 +10,7 @@
 #include "zodoor/console/display.h"
 #include "zodoor/console/draw_box.h"
 #include "zodoor/console/show_file.h"
+#include "zodoor/door/game_list.h"
 #include "zodoor/door/menu_drop_down.h"
 #include "zodoor/door/menu_view.h"
 #include "zodoor/door/prompts.h"
@@ -28,16 +29,9 @@ namespace {
 
 // A whole list of the game directory, or nothing (after the message) when it is missing.
 std::optional<scorelist::ScoreList> ReadOrTell(std::string_view file, int messageRow) {
-  const std::string& gameDir = visit::settings().gameDir;
-  std::optional<std::string> bytes;
-  if (scorelist::listExists(gameDir, file)) {
-    bytes = dos::readFile(scorelist::listPath(gameDir, file));
-  }
-  if (!bytes) {
-    door::FileNotFound(messageRow);
-    return std::nullopt;
-  }
-  return scorelist::parseScoreList(*bytes);
+  std::optional<scorelist::ScoreList> list = gamelist::readIfThere(file);
+  if (!list) door::FileNotFound(messageRow);
+  return list;
 }
 
 // The names after the heading, 21 to a page, each page ended by the continue prompt.
@@ -63,21 +57,16 @@ void PageNames(std::string_view file, std::string_view prompt) {
 
 void ShowLeaders(const comparison::Layout& screen) {
   using comparison::Figure;
-  const std::string& gameDir = visit::settings().gameDir;
   for (const Figure* figure : comparison::inOrder(screen.figures, &Figure::leaderOrder)) {
-    std::optional<std::string> bytes;
-    if (scorelist::listExists(gameDir, figure->list)) {
-      bytes = dos::readFile(scorelist::listPath(gameDir, figure->list));
-    }
-    if (!bytes) {
+    std::optional<scorelist::ScoreList> list = gamelist::readIfThere(figure->list);
+    if (!list) {
       door::DisplayText({.text = std::string(21, '*'),
                          .row = figure->leaderRow,
                          .column = comparison::kLeaderValueColumn,
                          .foreground = Colour::Red});
       continue;
     }
-    std::optional<scorelist::Leader> leader =
-        scorelist::findLeader(scorelist::parseScoreList(*bytes));
+    std::optional<scorelist::Leader> leader = scorelist::findLeader(*list);
     if (!leader) continue;
     door::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->value),
                        .row = figure->leaderRow,

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "zodoor/base/dosfile.h"
 #include "zodoor/base/game_text.h"
 #include "zodoor/base/text.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/input.h"
+#include "zodoor/door/game_list.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_files.h"
 #include "zodoor/door/visit_settings.h"
@@ -56,13 +56,13 @@ Found LookUp(std::string_view name, const Layout& screen, const SideColumns& sid
     std::string& figure = found.figures[list - screen.figures.data()];
     std::optional<scorelist::StandingsLine> line;
     std::optional<scorelist::ScoreList> parsed;
+    // An absent list marks its figure not found; one there that cannot be read ends the look-up.
     if (scorelist::listExists(gameDir, list->list)) {
-      std::optional<std::string> bytes = dos::readFile(scorelist::listPath(gameDir, list->list));
-      if (!bytes) {
+      parsed = gamelist::readIfThere(list->list);
+      if (!parsed) {
         found.failed = true;
         return found;
       }
-      parsed = scorelist::parseScoreList(*bytes);
       // The first line whose name, blanks removed and capitalised, is the name so treated.
       if (std::optional<std::string_view> match = scorelist::firstLineByName(*parsed, name))
         line = scorelist::cutLine(*match);
