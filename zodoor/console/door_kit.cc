@@ -107,7 +107,7 @@ void InitDoor(std::string_view commandTail) {
   // Signals first: a hang-up from here on puts the terminal back.
   terminal::catchSignals();
   if (!plan.connect && plan.socket < 0) terminal::enterRaw(0, plan.local);
-  options.stallLimitMs = kit::idleLimitSeconds(s.IdleTimeout) * 1000;
+  options.stallLimitMs = idleLimitSeconds(s.IdleTimeout) * 1000;
   std::atexit(restoreLine);
   fatal::setExitHook(restoreLine);
   fatal::setReportScreen(drawReportForCaller);

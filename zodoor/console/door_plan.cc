@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "zodoor/base/dosfile.h"
+#include "zodoor/console/door_state.h"
 #include "zodoor/console/door_tail.h"
 
 namespace door::kit {
@@ -27,8 +28,6 @@ std::optional<std::string> readNamed(const char* what, const std::string& path, 
 }
 
 }  // namespace
-
-int idleLimitSeconds(int idleTimeout) { return idleTimeout < 60 ? 300 : idleTimeout; }
 
 std::string idleMessage(int idleTimeoutSeconds) {
   int seconds = idleLimitSeconds(idleTimeoutSeconds);

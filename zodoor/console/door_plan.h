@@ -33,7 +33,4 @@ Plan planVisit(std::string_view tail);
 // The inactivity message for a limit in seconds (below 60 counts as 300):
 // "Keyboard timeout after 4.0 minutes . . ." for 240.
 std::string idleMessage(int idleTimeoutSeconds);
-// The limit in seconds that an IdleTimeout value stands for.
-int idleLimitSeconds(int idleTimeout);
-
 }  // namespace door::kit

@@ -1,4 +1,4 @@
-// The process's one door-layer state.
+// The process's one door-layer state, and the inactivity limit it sets.
 #include "zodoor/console/door_state.h"
 
 namespace door {
@@ -7,5 +7,7 @@ State& state() {
   static State s;
   return s;
 }
+
+int idleLimitSeconds(int idleTimeout) { return idleTimeout < 60 ? 300 : idleTimeout; }
 
 }  // namespace door

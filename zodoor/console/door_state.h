@@ -31,4 +31,8 @@ struct State {
 // The one door-layer state of the process.
 State& state();
 
+// The inactivity limit in seconds that an IdleTimeout value stands for: below a minute, five
+// minutes.
+int idleLimitSeconds(int idleTimeout);
+
 }  // namespace door

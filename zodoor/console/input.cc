@@ -20,16 +20,9 @@ namespace {
 
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
-constexpr int kShortestIdleSeconds = 60;
-constexpr int kDefaultIdleSeconds = 300;
 constexpr int kLastRow = 23;
 
-// The inactivity limit; values below a minute mean five minutes.
-int64_t idleLimitMs() {
-  int seconds = state().IdleTimeout;
-  if (seconds < kShortestIdleSeconds) seconds = kDefaultIdleSeconds;
-  return int64_t{seconds} * 1000;
-}
+int64_t idleLimitMs() { return int64_t{idleLimitSeconds(state().IdleTimeout)} * 1000; }
 
 // Limits count whole seconds: a limit of n seconds is passed once n + 1 whole seconds are gone.
 int64_t passedAt(int64_t fromMs, int64_t limitMs) { return fromMs + limitMs + 1000; }
