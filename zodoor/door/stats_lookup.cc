@@ -120,6 +120,19 @@ bool NothingTyped(std::string_view name) {
   return name.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// One look-up on a comparison screen: the figures into the side, the report offer when the
+// list read last exists, and the note when the name is in no list. addBlock appends what was
+// found under the capitalised name; when it fails the look-up ends there.
+void Compare(std::string_view name, comparison::Side side, const Layout& screen,
+             bool (*addBlock)(std::string_view upperName, const Found& found)) {
+  if (NothingTyped(name)) return;
+  const SideColumns& columns = ColumnsOf(side);
+  const Found found = LookUp(name, screen, columns);
+  if (found.failed) return;
+  if (MayReport(screen) && WantsReport(columns) && !addBlock(text::upper(name), found)) return;
+  if (!found.anywhere) ReportNotFound();
+}
+
 }  // namespace
 
 int centredColumn(int centre, int length) {
@@ -127,34 +140,19 @@ int centredColumn(int centre, int length) {
 }
 
 void PlanetStats(std::string_view name, comparison::Side side) {
-  if (NothingTyped(name)) return;
-  const SideColumns& columns = ColumnsOf(side);
-  const Found found = LookUp(name, comparison::kPlanets, columns);
-  if (found.failed) return;
-  if (MayReport(comparison::kPlanets) && WantsReport(columns)) {
+  Compare(name, side, comparison::kPlanets, [](std::string_view upperName, const Found& found) {
     // The screen's figures top to bottom are the block's.
     const std::vector<std::string>& f = found.figures;
-    if (!report::appendPlanetBlock(text::upper(name), {f[0], f[1], f[2], f[3], f[4], f[5]})) {
-      return;
-    }
-  }
-  if (!found.anywhere) ReportNotFound();
+    return report::appendPlanetBlock(upperName, {f[0], f[1], f[2], f[3], f[4], f[5]});
+  });
 }
 
 void PlayerStats(std::string_view name, comparison::Side side) {
   door::FlushInput();
-  if (NothingTyped(name)) return;
-  const SideColumns& columns = ColumnsOf(side);
-  const Found found = LookUp(name, comparison::kPlayers, columns);
-  if (found.failed) return;
-  if (MayReport(comparison::kPlayers) && WantsReport(columns)) {
+  Compare(name, side, comparison::kPlayers, [](std::string_view upperName, const Found& found) {
     const std::vector<std::string>& f = found.figures;
-    if (!report::appendPlayerBlock(text::upper(name), found.planet,
-                                   {f[0], f[1], f[2], f[3], f[4]})) {
-      return;
-    }
-  }
-  if (!found.anywhere) ReportNotFound();
+    return report::appendPlayerBlock(upperName, found.planet, {f[0], f[1], f[2], f[3], f[4]});
+  });
 }
 
 }  // namespace stats
