@@ -101,7 +101,7 @@ int run(std::string_view tail) {
     case Mode::RouteBulletin: runRouteMode(); break;
     case Mode::LeagueBulletin: runLeagueMode(); break;
     case Mode::SpyDatabase: runSpyMode(); break;
-    case Mode::Door: return visit::runDoorVisit(tail);
+    case Mode::Door: visit::runDoorVisit(tail);
   }
   localcon::flush();
   return 0;

@@ -20,7 +20,8 @@ std::optional<Address> parseAddress(std::string_view text);
 // "host:port", with brackets around a v6 address, for messages.
 std::string describe(const Address& address);
 
-// The most a connection may take, the name's look-up included.
+// The most a connection may take. On POSIX it bounds the name's look-up too; on Windows the
+// look-up counts against it but is not cut short.
 constexpr int kTimeoutMs = 5000;
 
 // A descriptor connected to the address within timeoutMs, or -1 with the reason in error

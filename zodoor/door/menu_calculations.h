@@ -1,4 +1,4 @@
-// The Calculations drop-down menu: the spy comparison, the military and the pocket calculators.
+// The Calculations drop-down menu: the spy comparison, the list of players and the calculator.
 #pragma once
 
 #include "zodoor/door/menu_drop_down.h"

@@ -28,7 +28,7 @@ namespace {
 
 }  // namespace
 
-int runDoorVisit(std::string_view commandTail) {
+void runDoorVisit(std::string_view commandTail) {
   door::State& state = door::state();
   state.IdleTimeout = 240;
   door::InitDoor(commandTail);

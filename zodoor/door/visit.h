@@ -5,7 +5,7 @@
 
 namespace visit {
 
-// Runs a whole door visit; returns the program's exit code when it cannot start.
-int runDoorVisit(std::string_view commandTail);
+// Runs a whole door visit; the program ends with it, also when the visit cannot start.
+[[noreturn]] void runDoorVisit(std::string_view commandTail);
 
 }  // namespace visit
