@@ -3,7 +3,9 @@
 
 #include "zodoor/base/local_console.h"
 #include "zodoor/base/text.h"
-#include "zodoor/bulletins/generators.h"
+#include "zodoor/bulletins/league_bulletin.h"
+#include "zodoor/bulletins/route_bulletin.h"
+#include "zodoor/bulletins/spy_generator.h"
 #include "zodoor/door/visit.h"
 
 namespace modes {

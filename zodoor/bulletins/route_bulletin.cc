@@ -6,7 +6,6 @@
 #include "zodoor/base/config.h"
 #include "zodoor/base/door_identity.h"
 #include "zodoor/base/dosfile.h"
-#include "zodoor/bulletins/generators.h"
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/gamefiles/nodelist.h"

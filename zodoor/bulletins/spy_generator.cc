@@ -15,7 +15,6 @@
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/local_console.h"
 #include "zodoor/base/text.h"
-#include "zodoor/bulletins/generators.h"
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/bulletins/spy_estimate.h"
