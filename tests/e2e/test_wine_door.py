@@ -43,7 +43,7 @@ class WineDoorTest(unittest.TestCase):
             t.wait_for("Run Zor Stats (The Door)? (Y/n)", timeout=20)
             t.send("y")
             t.wait_for(MAIN_PROMPT)
-            door = door_process()
+            door = door_process(self.league.door)
             self.assertIsNotNone(door)
             before = cpu_seconds(door)
             t.settle(quiet=2.0, timeout=3.0)

@@ -61,16 +61,20 @@ def socket_visit(door_dir, drop_template, args, env=None, work_dir=None, door="z
     return terminal
 
 
-def door_process(door="zodoor"):
-    """The process id of the running door under wine (the Windows program's own process)."""
+def door_process(door_dir, door="zodoor"):
+    """The process id of the door running under wine (the Windows program's own process) in
+    door_dir: other tests run the same program at the same time, each in a folder of its own."""
+    wanted = os.path.realpath(door_dir)
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
         try:
             with open("/proc/%s/cmdline" % entry, "rb") as f:
                 words = f.read().split(b"\0")
+            folder = os.path.realpath(os.readlink("/proc/%s/cwd" % entry))
         except OSError:
             continue
-        if any(w.lower().endswith(b"\\" + door.encode() + b".exe") for w in words[:2]):
+        if folder == wanted and any(
+                w.lower().endswith(b"\\" + door.encode() + b".exe") for w in words[:2]):
             return int(entry)
     return None
