@@ -11,52 +11,52 @@
 
 namespace {
 
-using door::Colour;
+using console::Colour;
 
 void visit(const std::string& tail) {
-  door::State& s = door::state();
+  console::State& s = console::state();
   s.IdleTimeout = 240;
-  door::InitDoor(tail);
-  door::ClearScreen();
-  door::GetInput({.text = "Run " + std::string(identity::kTitle) + "? (Y/n)",
-                  .foreground = Colour::LightGrey,
-                  .maxLength = 1,
-                  .timeoutSeconds = 240,
-                  .hotKey = true});
+  console::InitDoor(tail);
+  console::ClearScreen();
+  console::GetInput({.text = "Run " + std::string(identity::kTitle) + "? (Y/n)",
+                     .foreground = Colour::LightGrey,
+                     .maxLength = 1,
+                     .timeoutSeconds = 240,
+                     .hotKey = true});
   if (s.LastInput == "n" || s.LastInput == "N") {
-    door::ClearScreen();
-    door::ExitDoor();
+    console::ClearScreen();
+    console::ExitDoor();
   }
-  door::DetectAnsi();
-  door::ClearScreen();
+  console::DetectAnsi();
+  console::ClearScreen();
   std::string facts = std::string("ANSI ") + (s.AnsiMode ? "yes" : "no") + ", colour " +
                       (s.ColorMode ? "yes" : "no") + ", UTF-8 " + (s.utf8 ? "yes" : "no");
-  door::DisplayText({.text = facts, .row = 3, .column = 3, .foreground = Colour::White});
-  door::DisplayText({.text = "Caller [" + s.callerName + "] node " + std::to_string(s.node) +
-                             " BBS [" + s.bbsName + "] limit " +
-                             (s.timeLimitAtMs < 0 ? "none" : "set"),
-                     .row = 4,
-                     .column = 3,
-                     .foreground = Colour::White});
-  door::DisplayText({.text = "Box \xb0\xb1\xb2\xdb\xff end",
-                     .row = 5,
-                     .column = 3,
-                     .foreground = Colour::Yellow});
+  console::DisplayText({.text = facts, .row = 3, .column = 3, .foreground = Colour::White});
+  console::DisplayText({.text = "Caller [" + s.callerName + "] node " + std::to_string(s.node) +
+                                " BBS [" + s.bbsName + "] limit " +
+                                (s.timeLimitAtMs < 0 ? "none" : "set"),
+                        .row = 4,
+                        .column = 3,
+                        .foreground = Colour::White});
+  console::DisplayText({.text = "Box \xb0\xb1\xb2\xdb\xff end",
+                        .row = 5,
+                        .column = 3,
+                        .foreground = Colour::Yellow});
   for (int row = 7;; row = row < 20 ? row + 1 : 7) {
-    door::ClearField({.row = row, .column = 3, .width = 70});
-    door::GetInput({.text = "Type: ",
-                    .row = row,
-                    .column = 3,
-                    .foreground = Colour::LightGreen,
-                    .maxLength = 30,
-                    .timeoutSeconds = 240,
-                    .echo = true});
-    if (s.LastInput == "q") door::ExitDoor();
-    if (s.LastInput == "!") fatal::fail(fatal::kFileNotFound);
-    door::DisplayText({.text = "You typed [" + s.LastInput + "]",
-                       .row = 22,
+    console::ClearField({.row = row, .column = 3, .width = 70});
+    console::GetInput({.text = "Type: ",
+                       .row = row,
                        .column = 3,
-                       .foreground = Colour::LightCyan});
+                       .foreground = Colour::LightGreen,
+                       .maxLength = 30,
+                       .timeoutSeconds = 240,
+                       .echo = true});
+    if (s.LastInput == "q") console::ExitDoor();
+    if (s.LastInput == "!") fatal::fail(fatal::kFileNotFound);
+    console::DisplayText({.text = "You typed [" + s.LastInput + "]",
+                          .row = 22,
+                          .column = 3,
+                          .foreground = Colour::LightCyan});
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace door::ansi {
+namespace console::ansi {
 
 constexpr char kEsc = '\x1b';
 constexpr std::string_view kReset = "\x1b[0m";           // attributes back to normal
@@ -30,4 +30,4 @@ inline std::string cursorTo(int row, int column) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "f";
 }
 
-}  // namespace door::ansi
+}  // namespace console::ansi

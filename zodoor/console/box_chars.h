@@ -1,7 +1,7 @@
 // Code page 437 line-drawing characters of boxes and lines.
 #pragma once
 
-namespace door::boxchar {
+namespace console::boxchar {
 
 constexpr unsigned char kLight = 0xB3;         // │
 constexpr unsigned char kDoubleV = 0xBA;       // ║
@@ -12,4 +12,4 @@ constexpr unsigned char kCrossDoubleH = 0xD8;  // ╪ single vertical, double ho
 constexpr unsigned char kCrossDoubleV = 0xD7;  // ╫ double vertical, single horizontal
 constexpr unsigned char kCrossDouble = 0xCE;   // ╬ double both ways
 
-}  // namespace door::boxchar
+}  // namespace console::boxchar

@@ -5,7 +5,7 @@
 
 #include "zodoor/console/door_state.h"
 
-namespace door {
+namespace console {
 namespace {
 
 constexpr std::array<const char*, 15> kForegroundParts = {
@@ -48,4 +48,4 @@ std::string colourCode(int fg, int bg, bool blink) {
   return blink ? blinkingCode(fg, bg) : colourCode(fg, bg);
 }
 
-}  // namespace door
+}  // namespace console

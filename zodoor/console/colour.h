@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace door {
+namespace console {
 
 // By their PC numbers 0..15; backgrounds take the first eight.
 enum class Colour : int {
@@ -36,4 +36,4 @@ std::string blinkingCode(int fg, int bg);
 // colourCode or blinkingCode, as blink asks.
 std::string colourCode(int fg, int bg, bool blink);
 
-}  // namespace door
+}  // namespace console

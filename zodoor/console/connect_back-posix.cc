@@ -17,7 +17,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace door::connect_back {
+namespace console::connect_back {
 
 namespace {
 
@@ -122,4 +122,4 @@ int open(const Address& address, int timeoutMs, std::string& error) {
   return -1;
 }
 
-}  // namespace door::connect_back
+}  // namespace console::connect_back

@@ -6,7 +6,7 @@
 
 #include "zodoor/console/connect_back.h"
 
-namespace door::connect_back {
+namespace console::connect_back {
 namespace {
 
 // A listener on 127.0.0.1 and a free port; its number in port.
@@ -52,4 +52,4 @@ TEST(ConnectBack, ConnectsToAListenerAndNamesWhatFailed) {
 }
 
 }  // namespace
-}  // namespace door::connect_back
+}  // namespace console::connect_back

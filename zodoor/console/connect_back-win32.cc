@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-namespace door::connect_back {
+namespace console::connect_back {
 
 namespace {
 
@@ -98,4 +98,4 @@ int open(const Address& address, int timeoutMs, std::string& error) {
   return -1;
 }
 
-}  // namespace door::connect_back
+}  // namespace console::connect_back

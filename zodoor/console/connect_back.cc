@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-namespace door::connect_back {
+namespace console::connect_back {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::string describe(const Address& address) {
   return host + ":" + std::to_string(address.port);
 }
 
-}  // namespace door::connect_back
+}  // namespace console::connect_back

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace door::connect_back {
+namespace console::connect_back {
 
 // Where -CONNECT points: a host (a name or an address; 127.0.0.1 when left out) and a port.
 struct Address {
@@ -29,4 +29,4 @@ constexpr int kTimeoutMs = 5000;
 // fresh one does and is not inherited by programs the door starts.
 int open(const Address& address, int timeoutMs, std::string& error);
 
-}  // namespace door::connect_back
+}  // namespace console::connect_back

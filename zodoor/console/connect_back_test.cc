@@ -3,7 +3,7 @@
 
 #include "zodoor/console/connect_back.h"
 
-namespace door::connect_back {
+namespace console::connect_back {
 namespace {
 
 TEST(ConnectBack, ReadsAddresses) {
@@ -44,4 +44,4 @@ TEST(ConnectBack, ReadsAddresses) {
 }
 
 }  // namespace
-}  // namespace door::connect_back
+}  // namespace console::connect_back

@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-namespace door::probe {
+namespace console::probe {
 
 namespace {
 
@@ -37,4 +37,4 @@ Finding judge(std::optional<CursorPosition> before, std::optional<CursorPosition
   return {};
 }
 
-}  // namespace door::probe
+}  // namespace console::probe

@@ -7,7 +7,7 @@
 
 #include "zodoor/console/door_tail.h"
 
-namespace door::probe {
+namespace console::probe {
 
 // The probe character: one character in UTF-8 (é, one column), two in CP437 (├⌐, two columns).
 constexpr std::string_view kCharacter = "\xc3\xa9";
@@ -31,4 +31,4 @@ struct Finding {
 // other move counts as CP437, the door's own character set.
 Finding judge(std::optional<CursorPosition> before, std::optional<CursorPosition> after);
 
-}  // namespace door::probe
+}  // namespace console::probe

@@ -3,7 +3,7 @@
 
 #include "zodoor/console/cursor_probe.h"
 
-namespace door::probe {
+namespace console::probe {
 namespace {
 
 TEST(CursorProbe, ReadsReplies) {
@@ -58,4 +58,4 @@ TEST(CursorProbe, OneColumnIsUtf8AndAnythingElseCp437) {
 }
 
 }  // namespace
-}  // namespace door::probe
+}  // namespace console::probe

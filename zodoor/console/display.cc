@@ -11,7 +11,7 @@
 #include "zodoor/console/markup.h"
 #include "zodoor/console/output.h"
 
-namespace door {
+namespace console {
 namespace {
 
 constexpr int kRows = 23;
@@ -99,4 +99,4 @@ void ClearField(const Field& field) {
   state().CursorCol = column;
 }
 
-}  // namespace door
+}  // namespace console

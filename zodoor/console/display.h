@@ -6,7 +6,7 @@
 
 #include "zodoor/console/colour.h"
 
-namespace door {
+namespace console {
 
 enum class LetterCase { AsTyped, Upper, Lower };
 
@@ -41,4 +41,4 @@ struct Field {
 };
 void ClearField(const Field& field);
 
-}  // namespace door
+}  // namespace console

@@ -7,7 +7,7 @@
 #include "zodoor/console/screen_model.h"
 #include "zodoor/console/work_area.h"
 
-namespace door {
+namespace console {
 namespace {
 
 const std::string R = "\x1b[0m";
@@ -189,4 +189,4 @@ TEST(ClearWorkArea, BodyOnlyInOneWrite) {
 }
 
 }  // namespace
-}  // namespace door
+}  // namespace console

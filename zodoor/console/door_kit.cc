@@ -20,7 +20,7 @@
 #include "zodoor/console/terminal.h"
 #include "zodoor/console/visit_end.h"
 
-namespace door {
+namespace console {
 
 namespace {
 
@@ -237,4 +237,4 @@ void EndVisit(VisitEnd why) {
   finish(0);
 }
 
-}  // namespace door
+}  // namespace console

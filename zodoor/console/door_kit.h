@@ -6,7 +6,7 @@
 
 #include "zodoor/console/visit_end.h"
 
-namespace door {
+namespace console {
 
 // InitDoor: the visit starts from the command tail, the setup file and the drop file it names.
 void InitDoor(std::string_view commandTail);
@@ -19,4 +19,4 @@ void DetectAnsi();
 // expired!", "Carrier lost ...") and ends the visit and the program.
 [[noreturn]] void EndVisit(VisitEnd why);
 
-}  // namespace door
+}  // namespace console

@@ -11,7 +11,7 @@
 #include "zodoor/console/status_line.h"
 #include "zodoor/console/visit_end.h"
 
-namespace door {
+namespace console {
 namespace {
 
 using testing::FakeCaller;
@@ -190,4 +190,4 @@ TEST(StatusLine, KeptCurrentByThePort) {
 }
 
 }  // namespace
-}  // namespace door
+}  // namespace console

@@ -8,7 +8,7 @@
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/door_tail.h"
 
-namespace door::kit {
+namespace console::kit {
 
 namespace {
 
@@ -98,4 +98,4 @@ Plan planVisit(std::string_view tail) {
   return plan;
 }
 
-}  // namespace door::kit
+}  // namespace console::kit

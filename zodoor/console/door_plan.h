@@ -10,7 +10,7 @@
 #include "zodoor/console/door_tail.h"
 #include "zodoor/console/dropfile.h"
 
-namespace door::kit {
+namespace console::kit {
 
 // What a visit starts with, worked out from the command tail and the files it names.
 struct Plan {
@@ -33,4 +33,4 @@ Plan planVisit(std::string_view tail);
 // The inactivity message for a limit in seconds (below 60 counts as 300):
 // "Keyboard timeout after 4.0 minutes . . ." for 240.
 std::string idleMessage(int idleTimeoutSeconds);
-}  // namespace door::kit
+}  // namespace console::kit

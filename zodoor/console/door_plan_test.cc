@@ -9,8 +9,7 @@
 #include "zodoor/console/door_plan.h"
 #include "tests/support/test_support.h"
 
-
-namespace door::kit {
+namespace console::kit {
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,4 +134,4 @@ TEST(IdleMessage, WholeMinutesAndHundredths) {
 }
 
 }  // namespace
-}  // namespace door::kit
+}  // namespace console::kit

@@ -1,7 +1,7 @@
 // The process's one door-layer state, and the inactivity limit it sets.
 #include "zodoor/console/door_state.h"
 
-namespace door {
+namespace console {
 
 State& state() {
   static State s;
@@ -10,4 +10,4 @@ State& state() {
 
 int idleLimitSeconds(int idleTimeout) { return idleTimeout < 60 ? 300 : idleTimeout; }
 
-}  // namespace door
+}  // namespace console

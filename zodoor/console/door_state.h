@@ -6,7 +6,7 @@
 
 #include "zodoor/base/door_identity.h"
 
-namespace door {
+namespace console {
 
 struct State {
   std::string LastInput;       // answer of the last GetInput; "-1" after a prompt time-out
@@ -35,4 +35,4 @@ State& state();
 // minutes.
 int idleLimitSeconds(int idleTimeout);
 
-}  // namespace door
+}  // namespace console

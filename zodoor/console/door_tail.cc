@@ -7,7 +7,7 @@
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 
-namespace door {
+namespace console {
 
 namespace {
 
@@ -94,4 +94,4 @@ SetupFile parseSetupFile(std::string_view bytes) {
   return {line(0), line(1), line(2), line(3)};
 }
 
-}  // namespace door
+}  // namespace console

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace door {
+namespace console {
 
 // The bytes the caller's terminal is sent: found by the probe, or forced by an option.
 enum class Charset { Probe, Cp437, Utf8 };
@@ -38,4 +38,4 @@ struct SetupFile {
 
 SetupFile parseSetupFile(std::string_view bytes);
 
-}  // namespace door
+}  // namespace console

@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in{data, size};
-  door::parseTail(in.piece());
-  door::parseSetupFile(in.rest());
+  console::parseTail(in.piece());
+  console::parseSetupFile(in.rest());
   return 0;
 }

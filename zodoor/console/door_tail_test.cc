@@ -3,7 +3,7 @@
 
 #include "zodoor/console/door_tail.h"
 
-namespace door {
+namespace console {
 namespace {
 
 struct Case {
@@ -89,4 +89,4 @@ TEST(DoorTail, ReadsSetupFile) {
 }
 
 }  // namespace
-}  // namespace door
+}  // namespace console

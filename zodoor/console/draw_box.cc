@@ -12,7 +12,7 @@
 #include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"
 
-namespace door {
+namespace console {
 namespace {
 
 struct BorderChars {
@@ -110,4 +110,4 @@ void DrawBox(const Box& box) {
   state().CursorCol = std::clamp(s.column, 1, 80);
 }
 
-}  // namespace door
+}  // namespace console

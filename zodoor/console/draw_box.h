@@ -6,7 +6,7 @@
 
 #include "zodoor/console/colour.h"
 
-namespace door {
+namespace console {
 
 // The box's border by its style number; None draws the border as blanks (one-row bars).
 enum class Border : int {
@@ -37,4 +37,4 @@ struct Box {
 };
 void DrawBox(const Box& box);
 
-}  // namespace door
+}  // namespace console

@@ -13,7 +13,7 @@
 #include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"
 
-namespace door {
+namespace console {
 namespace {
 
 using namespace boxchar;
@@ -88,4 +88,4 @@ void DrawLine(const Line& line) {
   emit(out);
 }
 
-}  // namespace door
+}  // namespace console

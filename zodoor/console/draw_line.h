@@ -5,7 +5,7 @@
 
 #include "zodoor/console/colour.h"
 
-namespace door {
+namespace console {
 
 enum class LineStyle : int { Single = 1, Double = 2 };
 // Joints at both ends of a line, for the line across that it meets there.
@@ -24,4 +24,4 @@ struct Line {
 };
 void DrawLine(const Line& line);
 
-}  // namespace door
+}  // namespace console

@@ -8,7 +8,7 @@
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/console/screen_model.h"
 
-namespace door {
+namespace console {
 namespace {
 
 using testing::FakeCaller;
@@ -352,4 +352,4 @@ TEST(DrawLine, RestoresTheCursorAndRejectsOtherDirections) {
 }
 
 }  // namespace
-}  // namespace door
+}  // namespace console

@@ -9,7 +9,7 @@
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 
-namespace door::dropfile {
+namespace console::dropfile {
 
 namespace {
 
@@ -274,4 +274,4 @@ std::optional<Info> parse(std::string_view path, std::string_view bytes) {
   return info;
 }
 
-}  // namespace door::dropfile
+}  // namespace console::dropfile

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace door::dropfile {
+namespace console::dropfile {
 
 // What the drop file says about the caller's terminal.
 enum class Graphics { Unknown, Ansi, Plain };
@@ -38,4 +38,4 @@ std::string fileToRead(std::string_view path);
 // no drop file's. Never fails on the contents: short or odd files give unknown fields.
 std::optional<Info> parse(std::string_view path, std::string_view bytes);
 
-}  // namespace door::dropfile
+}  // namespace console::dropfile

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in{data, size};
   const char* name = kNames[in.byte() % (sizeof kNames / sizeof *kNames)];
   fuzz::allowingFatal([&] {
-    if (auto info = door::dropfile::parse(std::string("/bbs/node1/") + name, in.rest()))
+    if (auto info = console::dropfile::parse(std::string("/bbs/node1/") + name, in.rest()))
       fuzz::require(info->secondsLeft >= -1, "time left");
   });
   return 0;

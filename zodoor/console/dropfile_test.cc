@@ -6,7 +6,7 @@
 
 #include "zodoor/console/dropfile.h"
 
-namespace door::dropfile {
+namespace console::dropfile {
 namespace {
 
 // A text file of count lines ended by eol; the lines in values hold those texts, the rest "x".
@@ -165,4 +165,4 @@ TEST(DropFile, UsersSysIsReadThroughPcboardSys) {
 }
 
 }  // namespace
-}  // namespace door::dropfile
+}  // namespace console::dropfile

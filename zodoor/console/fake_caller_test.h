@@ -13,7 +13,7 @@
 #include "zodoor/console/port.h"
 #include "zodoor/console/visit_end.h"
 
-namespace door::testing {
+namespace console::testing {
 
 struct VisitEnded {
   VisitEnd why;
@@ -98,4 +98,4 @@ struct FakeCaller {
   void clearSent() { writes.clear(); }
 };
 
-}  // namespace door::testing
+}  // namespace console::testing

@@ -15,7 +15,7 @@
 #include "zodoor/console/port.h"
 #include "zodoor/console/visit_end.h"
 
-namespace door {
+namespace console {
 namespace {
 
 constexpr int kBackspace = 8;
@@ -172,4 +172,4 @@ void Delay(int seconds) {
   if (port().sleepMs) port().sleepMs(static_cast<int>(std::min<int64_t>(ms, INT32_MAX)));
 }
 
-}  // namespace door
+}  // namespace console

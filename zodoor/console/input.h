@@ -6,7 +6,7 @@
 
 #include "zodoor/console/colour.h"
 
-namespace door {
+namespace console {
 
 // The answer of a prompt that takes the Escape key alone, when that key ends it.
 constexpr std::string_view kEscapeAnswer = "\x1b";
@@ -50,4 +50,4 @@ struct AnswerRules {
 // visit from inside the wait.
 void readAnswer(const AnswerRules& rules);
 
-}  // namespace door
+}  // namespace console

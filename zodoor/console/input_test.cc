@@ -10,7 +10,7 @@
 #include "zodoor/console/key_decoder.h"
 #include "zodoor/console/visit_end.h"
 
-namespace door {
+namespace console {
 namespace {
 
 using testing::FakeCaller;
@@ -315,4 +315,4 @@ TEST(Delay, WholeUnitsOf18Ticks) {
 }
 
 }  // namespace
-}  // namespace door
+}  // namespace console

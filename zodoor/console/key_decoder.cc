@@ -8,7 +8,7 @@
 #include "zodoor/console/output.h"
 #include "zodoor/console/port.h"
 
-namespace door {
+namespace console {
 namespace {
 
 // The bytes of one escape sequence arrive together: the first one after ESC within
@@ -97,4 +97,4 @@ int ReadKey(int timeoutMs) {
   }
 }
 
-}  // namespace door
+}  // namespace console

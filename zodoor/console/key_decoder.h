@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace door {
+namespace console {
 
 // The Escape key pressed alone: an ESC that no other byte follows within kLoneEscapeMs.
 constexpr int kEscapeKey = 27;
@@ -22,4 +22,4 @@ void resetKeyDecoder();
 // The port's clock in milliseconds; 0 without one.
 int64_t clockMs();
 
-}  // namespace door
+}  // namespace console

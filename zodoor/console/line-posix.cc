@@ -10,7 +10,7 @@
 
 #include "zodoor/console/terminal.h"
 
-namespace door::line {
+namespace console::line {
 
 namespace {
 
@@ -136,4 +136,4 @@ std::string socketProblem(int fd) {
   return fd >= 0 && fcntl(fd, F_GETFD) != -1 ? std::string() : "is not open";
 }
 
-}  // namespace door::line
+}  // namespace console::line

@@ -8,7 +8,7 @@
 #include "zodoor/console/line.h"
 #include "zodoor/console/line_fixture.h"
 
-namespace door::line {
+namespace console::line {
 
 namespace testing {
 
@@ -65,4 +65,4 @@ TEST(PipeLine, EndOfInputAndDiscard) {
 }
 
 }  // namespace
-}  // namespace door::line
+}  // namespace console::line

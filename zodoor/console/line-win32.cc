@@ -12,7 +12,7 @@
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/terminal.h"
 
-namespace door::line {
+namespace console::line {
 
 namespace {
 
@@ -319,4 +319,4 @@ std::string socketProblem(int fd) {
   return "is not a socket";
 }
 
-}  // namespace door::line
+}  // namespace console::line

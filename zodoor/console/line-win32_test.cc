@@ -9,7 +9,7 @@
 #include "zodoor/console/line.h"
 #include "zodoor/console/line_fixture.h"
 
-namespace door::line {
+namespace console::line {
 
 namespace {
 
@@ -111,4 +111,4 @@ TEST(SocketHandle, WhatIsNoSocketSaysSo) {
 }
 
 }  // namespace
-}  // namespace door::line
+}  // namespace console::line

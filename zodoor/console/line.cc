@@ -4,7 +4,7 @@
 
 #include "zodoor/console/telnet.h"
 
-namespace door::line {
+namespace console::line {
 
 namespace {
 
@@ -111,4 +111,4 @@ void sendFinal(std::string_view bytes) {
   host::writeFinal(received.telnet ? telnet::escape(bytes) : std::string(bytes));
 }
 
-}  // namespace door::line
+}  // namespace console::line

@@ -8,7 +8,7 @@
 
 #include "zodoor/console/port.h"
 
-namespace door::line {
+namespace console::line {
 
 // The line's ends: descriptors on POSIX; on Windows 0 and 1 stand for standard input and output
 // and any other number is the handle of the caller's socket.
@@ -52,4 +52,4 @@ void writeFinal(std::string_view bytes);
 
 }  // namespace host
 
-}  // namespace door::line
+}  // namespace console::line

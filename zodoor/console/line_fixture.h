@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace door::line::testing {
+namespace console::line::testing {
 
 class CallerSocket {
  public:
@@ -28,4 +28,4 @@ class CallerSocket {
 // CPU time of this process in milliseconds, to see that a wait does not spin.
 int64_t cpuMs();
 
-}  // namespace door::line::testing
+}  // namespace console::line::testing

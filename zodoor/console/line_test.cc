@@ -6,7 +6,7 @@
 #include "zodoor/console/line.h"
 #include "zodoor/console/line_fixture.h"
 
-namespace door::line {
+namespace console::line {
 namespace {
 
 using namespace std::string_literals;
@@ -57,4 +57,4 @@ TEST_F(SocketLine, HangUpIsReportedAtOnce) {
 }
 
 }  // namespace
-}  // namespace door::line
+}  // namespace console::line

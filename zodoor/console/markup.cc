@@ -5,7 +5,7 @@
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/colour.h"
 
-namespace door {
+namespace console {
 namespace {
 
 struct Delimiter {
@@ -105,4 +105,4 @@ MarkedText markUp(std::string_view text, int fg, int bg, bool blink, bool markup
   return result;
 }
 
-}  // namespace door
+}  // namespace console

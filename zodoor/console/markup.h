@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace door {
+namespace console {
 
 struct MarkedText {
   std::string coded;    // colour codes and text, ready to send
@@ -15,4 +15,4 @@ struct MarkedText {
 // into colour codes when markup is true; otherwise only the leading colour code is added.
 MarkedText markUp(std::string_view text, int fg, int bg, bool blink, bool markup);
 
-}  // namespace door
+}  // namespace console

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int bg = static_cast<int8_t>(in.byte());
   const uint8_t flags = in.byte();
   std::string_view text = in.rest();
-  door::MarkedText marked = door::markUp(text, fg, bg, flags & 1, flags & 2);
+  console::MarkedText marked = console::markUp(text, fg, bg, flags & 1, flags & 2);
   fuzz::require(marked.visible.size() <= text.size(), "visible text");
   return 0;
 }

@@ -5,7 +5,7 @@
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/console/markup.h"
 
-namespace door {
+namespace console {
 namespace {
 
 const std::string R = "\x1b[0m";
@@ -132,4 +132,4 @@ TEST(Markup, CodedTextShowsExactlyTheVisibleText) {
 }
 
 }  // namespace
-}  // namespace door
+}  // namespace console

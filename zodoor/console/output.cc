@@ -9,7 +9,7 @@
 #include "zodoor/console/port.h"
 #include "zodoor/console/screen_model.h"
 
-namespace door {
+namespace console {
 namespace {
 
 struct Output {
@@ -65,4 +65,4 @@ void resetConsole() {
   resetScreen(screenModel());
 }
 
-}  // namespace door
+}  // namespace console

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace door {
+namespace console {
 
 // Holds the output of one operation (and of every operation it calls) until the outermost
 // batch ends, which sends it in one write.
@@ -27,4 +27,4 @@ bool lineLost();
 // the start of a visit and every test begin here.
 void resetConsole();
 
-}  // namespace door
+}  // namespace console

@@ -9,7 +9,7 @@
 #include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"
 
-namespace door {
+namespace console {
 namespace {
 
 using testing::FakeCaller;
@@ -134,4 +134,4 @@ TEST(ScreenModel, AnyBytesOfAScreenFileKeepTheCursorOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace door
+}  // namespace console

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-namespace door {
+namespace console {
 
 // Results of Port::readByte besides a byte 0..255.
 constexpr int kReadTimeout = -1;
@@ -29,4 +29,4 @@ struct Port {
 // The port the door console uses; the door kit or a test sets it.
 Port& port();
 
-}  // namespace door
+}  // namespace console

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace door {
+namespace console {
 namespace {
 
 // SGR colour 30..37 / 40..47 order to PC colour numbers.
@@ -240,4 +240,4 @@ Cell cellAt(const ScreenModel& screen, int row, int column) {
   return screen.cells[row - 1][column - 1];
 }
 
-}  // namespace door
+}  // namespace console

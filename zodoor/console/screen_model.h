@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace door {
+namespace console {
 
 struct Cell {
   unsigned char ch = ' ';  // code page 437
@@ -47,4 +47,4 @@ void feed(ScreenModel& screen, std::string_view bytes, std::string* out = nullpt
 // The cell at row, column (1-based); out-of-range positions give a blank cell.
 Cell cellAt(const ScreenModel& screen, int row, int column);
 
-}  // namespace door
+}  // namespace console

@@ -14,7 +14,7 @@
 #include "zodoor/console/input.h"
 #include "zodoor/console/output.h"
 
-namespace door {
+namespace console {
 namespace {
 
 constexpr int kLinesPerPage = 21;
@@ -101,4 +101,4 @@ void FileNotFound(int row) {
   Delay(2);
 }
 
-}  // namespace door
+}  // namespace console

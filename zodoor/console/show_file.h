@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace door {
+namespace console {
 
 // ShowFile: the screen file on a cleared screen, then the Enter pause; "File not found!" and a
 // short wait when there is none.
@@ -13,4 +13,4 @@ void ShowFile(std::string_view fileName);
 // short wait; the screen that asked for the file goes on after it.
 void FileNotFound(int row = 0);
 
-}  // namespace door
+}  // namespace console

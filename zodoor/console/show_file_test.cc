@@ -9,7 +9,7 @@
 #include "zodoor/console/screen_model.h"
 #include "zodoor/console/show_file.h"
 
-namespace door {
+namespace console {
 namespace {
 
 using testing::FakeCaller;
@@ -122,4 +122,4 @@ TEST_F(ShowFileTest, PageOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace door
+}  // namespace console

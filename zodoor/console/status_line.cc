@@ -8,7 +8,7 @@
 #include "zodoor/console/ansi.h"
 #include "zodoor/console/colour.h"
 
-namespace door::status {
+namespace console::status {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::string remove() {
   return out;
 }
 
-}  // namespace door::status
+}  // namespace console::status

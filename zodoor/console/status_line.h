@@ -7,7 +7,7 @@
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/port.h"
 
-namespace door::status {
+namespace console::status {
 
 // The bytes that draw rows 24 and 25 (title; caller, node and time left) and put the cursor
 // and colours back; the bottom-right cell is never written.
@@ -21,4 +21,4 @@ void install(Port& port);
 // also when the visit ended by a signal and the line no longer takes the console's output.
 std::string remove();
 
-}  // namespace door::status
+}  // namespace console::status

@@ -1,7 +1,7 @@
 // Telnet command stripping and IAC doubling for the inherited-socket line.
 #include "zodoor/console/telnet.h"
 
-namespace door::telnet {
+namespace console::telnet {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string escape(std::string_view bytes) {
   return out;
 }
 
-}  // namespace door::telnet
+}  // namespace console::telnet

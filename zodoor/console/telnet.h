@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace door::telnet {
+namespace console::telnet {
 
 // Where the filter stands between two reads: inside a command, an option or a subnegotiation.
 struct Filter {
@@ -19,4 +19,4 @@ void strip(Filter& filter, std::string_view in, std::string& out);
 // bytes with every 0xFF doubled, the way telnet sends a data byte 0xFF.
 std::string escape(std::string_view bytes);
 
-}  // namespace door::telnet
+}  // namespace console::telnet

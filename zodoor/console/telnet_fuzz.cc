@@ -8,15 +8,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in{data, size};
   const size_t piece = in.byte() % 16 + 1;
   std::string_view bytes = in.rest();
-  door::telnet::Filter filter;
+  console::telnet::Filter filter;
   std::string out;
-  for (size_t at = 0; at < bytes.size(); at += piece) door::telnet::strip(filter, bytes.substr(at, piece), out);
+  for (size_t at = 0; at < bytes.size(); at += piece)
+    console::telnet::strip(filter, bytes.substr(at, piece), out);
   fuzz::require(out.size() <= bytes.size(), "stripping adds nothing");
 
-  door::telnet::Filter fresh;
+  console::telnet::Filter fresh;
   std::string back;
-  std::string escaped = door::telnet::escape(bytes);
-  for (size_t at = 0; at < escaped.size(); at += piece) door::telnet::strip(fresh, escaped.substr(at, piece), back);
+  std::string escaped = console::telnet::escape(bytes);
+  for (size_t at = 0; at < escaped.size(); at += piece)
+    console::telnet::strip(fresh, escaped.substr(at, piece), back);
   fuzz::require(back == bytes, "escape then strip gives the data back");
   return 0;
 }

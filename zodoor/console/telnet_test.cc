@@ -5,7 +5,7 @@
 
 #include "zodoor/console/telnet.h"
 
-namespace door::telnet {
+namespace console::telnet {
 namespace {
 
 using namespace std::string_literals;
@@ -43,4 +43,4 @@ TEST(Telnet, DoublesIacOnOutput) {
 }
 
 }  // namespace
-}  // namespace door::telnet
+}  // namespace console::telnet

@@ -8,7 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace door::terminal {
+namespace console::terminal {
 
 namespace {
 
@@ -99,4 +99,4 @@ int wakeFd() { return wakePipe[0]; }
 
 bool signalled() { return gotSignal != 0; }
 
-}  // namespace door::terminal
+}  // namespace console::terminal

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace door::terminal {
+namespace console::terminal {
 
 namespace {
 
@@ -90,4 +90,4 @@ int wakeFd() {
 
 bool signalled() { return gotSignal != 0; }
 
-}  // namespace door::terminal
+}  // namespace console::terminal

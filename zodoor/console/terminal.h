@@ -1,7 +1,7 @@
 // The caller's terminal settings and the signals that end a visit.
 #pragma once
 
-namespace door::terminal {
+namespace console::terminal {
 
 // Puts the terminal on fd into raw mode (no echo, no line editing, bytes as they come),
 // remembering its settings to put back; does nothing when fd is no terminal. keepSignals keeps
@@ -26,4 +26,4 @@ int wakeFd();
 // Whether one of those signals has arrived.
 bool signalled();
 
-}  // namespace door::terminal
+}  // namespace console::terminal

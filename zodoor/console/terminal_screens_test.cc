@@ -17,7 +17,7 @@
 #include "zodoor/console/screen_model.h"
 #include "zodoor/console/show_file.h"
 
-namespace door {
+namespace console {
 namespace {
 
 namespace fs = std::filesystem;
@@ -208,4 +208,4 @@ TEST(TerminalScreens, WriteForTheEmulator) {
 }
 
 }  // namespace
-}  // namespace door
+}  // namespace console

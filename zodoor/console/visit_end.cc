@@ -4,7 +4,7 @@
 #include "zodoor/console/door_kit.h"
 #include "zodoor/console/output.h"
 
-namespace door {
+namespace console {
 namespace {
 
 VisitEndHandler visitEndHandler = nullptr;
@@ -21,4 +21,4 @@ void endVisitFromPrompt(VisitEnd why) {
 // Replaces the end of visit (tests).
 void setVisitEndHandler(VisitEndHandler handler) { visitEndHandler = handler; }
 
-}  // namespace door
+}  // namespace console

@@ -1,7 +1,7 @@
 // How a prompt ends the visit: through the door kit's EndVisit, or a test's handler in its place.
 #pragma once
 
-namespace door {
+namespace console {
 
 // Why the door kit ends a visit from inside a prompt.
 enum class VisitEnd { IdleTimeout, TimeExpired, CarrierLost };
@@ -14,4 +14,4 @@ enum class VisitEnd { IdleTimeout, TimeExpired, CarrierLost };
 using VisitEndHandler = void (*)(VisitEnd why);
 void setVisitEndHandler(VisitEndHandler handler);
 
-}  // namespace door
+}  // namespace console

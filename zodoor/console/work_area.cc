@@ -4,7 +4,7 @@
 #include "zodoor/console/display.h"
 #include "zodoor/console/output.h"
 
-namespace door {
+namespace console {
 namespace {
 
 // Rows from..to, columns 2..79: the frame lines in columns 1 and 80 stay.
@@ -21,4 +21,4 @@ void ClearWorkArea() { clearRows(3, 21); }
 // Rows 3..9.
 void ClearUpperArea() { clearRows(3, 9); }
 
-}  // namespace door
+}  // namespace console

@@ -7,11 +7,11 @@
 #include "zodoor/base/game_text.h"
 #include "zodoor/console/display.h"
 
-namespace bulletins {
+namespace bulletin_progress {
 
 namespace {
 
-using door::Colour;
+using console::Colour;
 
 // Where the next text goes: the colour last asked for, and a position when one was asked for
 // (0 keeps the door console's cursor).
@@ -24,22 +24,22 @@ struct Pen {
 // text at the pen's place in colour, ended by a new line when newLine; markup only where the
 // text is the door's own.
 void show(Pen& pen, std::string_view text, Colour colour, bool newLine, bool markup) {
-  door::DisplayText({.text = text,
-                     .row = pen.row,
-                     .column = pen.column,
-                     .foreground = colour,
-                     .newLine = newLine,
-                     .markup = markup});
+  console::DisplayText({.text = text,
+                        .row = pen.row,
+                        .column = pen.column,
+                        .foreground = colour,
+                        .newLine = newLine,
+                        .markup = markup});
   pen.row = pen.column = 0;
 }
 
 }  // namespace
 
-Progress doorProgress() {
+bulletins::Progress doorProgress() {
   auto pen = std::make_shared<Pen>();
-  Progress progress;
+  bulletins::Progress progress;
   progress.clear = [pen] {
-    door::ClearScreen();
+    console::ClearScreen();
     pen->row = pen->column = 0;
   };
   // The generators name colours by their PC numbers.
@@ -59,10 +59,10 @@ Progress doorProgress() {
       pen->colour = static_cast<Colour>(piece.foreground);
       show(*pen, gametext::shownNulAsBlank(piece.text), pen->colour, false, false);
     }
-    door::NewLines(1);
+    console::NewLines(1);
   };
   progress.starting = [pen](std::string_view message) {
-    door::NewLines(1);
+    console::NewLines(1);
     show(*pen, message, Colour::White, true, true);
   };
   // The bars colour "Updating: " in light magenta; the name comes from the node list.
@@ -72,4 +72,4 @@ Progress doorProgress() {
   return progress;
 }
 
-}  // namespace bulletins
+}  // namespace bulletin_progress

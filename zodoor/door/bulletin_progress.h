@@ -3,11 +3,11 @@
 
 #include "zodoor/bulletins/progress.h"
 
-namespace bulletins {
+namespace bulletin_progress {
 
 // Door mode, through the door console: texts in white until a colour is asked for; a
 // generator's starting message after an empty line, in white; "Updating: " in light magenta and
 // each planet in light green. Texts from the game's files show their control bytes as "?".
-Progress doorProgress();
+bulletins::Progress doorProgress();
 
-}  // namespace bulletins
+}  // namespace bulletin_progress

@@ -108,12 +108,8 @@ std::vector<Effect> answer(Machine& m, std::string_view typed) {
   return out;
 }
 
-}  // namespace calc
-
-namespace menus {
-
-using door::Border;
-using door::Colour;
+using console::Border;
+using console::Colour;
 
 namespace {
 
@@ -123,78 +119,78 @@ constexpr int kPromptRow = 14;
 
 // The keypad picture, drawn once on entry.
 void drawPicture() {
-  door::DrawBox({.top = 5,
-                 .left = 32,
-                 .bottom = 13,
-                 .right = 47,
-                 .border = Border::Single,
-                 .foreground = Colour::White,
-                 .background = Colour::Cyan,
-                 .fillForeground = Colour::White,
-                 .fillBackground = Colour::Cyan});
-  door::DrawBox({.top = kDisplayRow,
-                 .left = 33,
-                 .bottom = kDisplayRow,
-                 .right = 46,
-                 .border = Border::None,
-                 .foreground = Colour::White,
-                 .background = Colour::LightGrey,
-                 .fillForeground = Colour::White,
-                 .fillBackground = Colour::LightGrey});
-  door::DisplayText({.text = "0",
-                     .row = kDisplayRow,
-                     .column = 34,
-                     .foreground = Colour::Black,
-                     .background = Colour::LightGrey,
-                     .markup = true});
-  door::DisplayText({.text = "({C{)lear All",
-                     .row = 7,
-                     .column = 34,
-                     .foreground = Colour::White,
-                     .background = Colour::Cyan,
-                     .markup = true});
+  console::DrawBox({.top = 5,
+                    .left = 32,
+                    .bottom = 13,
+                    .right = 47,
+                    .border = Border::Single,
+                    .foreground = Colour::White,
+                    .background = Colour::Cyan,
+                    .fillForeground = Colour::White,
+                    .fillBackground = Colour::Cyan});
+  console::DrawBox({.top = kDisplayRow,
+                    .left = 33,
+                    .bottom = kDisplayRow,
+                    .right = 46,
+                    .border = Border::None,
+                    .foreground = Colour::White,
+                    .background = Colour::LightGrey,
+                    .fillForeground = Colour::White,
+                    .fillBackground = Colour::LightGrey});
+  console::DisplayText({.text = "0",
+                        .row = kDisplayRow,
+                        .column = 34,
+                        .foreground = Colour::Black,
+                        .background = Colour::LightGrey,
+                        .markup = true});
+  console::DisplayText({.text = "({C{)lear All",
+                        .row = 7,
+                        .column = 34,
+                        .foreground = Colour::White,
+                        .background = Colour::Cyan,
+                        .markup = true});
   static constexpr const char* kKeyRows[] = {"7   8   9   +", "4   5   6   -", "1   2   3   *",
                                              "0   .   =   /"};
   int row = 8;
   for (const char* keys : kKeyRows) {
-    door::DisplayText({.text = keys,
-                       .row = row++,
-                       .column = 33,
-                       .foreground = Colour::Black,
-                       .background = Colour::Cyan,
-                       .markup = true});
+    console::DisplayText({.text = keys,
+                          .row = row++,
+                          .column = 33,
+                          .foreground = Colour::Black,
+                          .background = Colour::Cyan,
+                          .markup = true});
   }
-  door::DisplayText({.text = "E({x{)it",
-                     .row = 12,
-                     .column = 37,
-                     .foreground = Colour::White,
-                     .background = Colour::Cyan,
-                     .markup = true});
+  console::DisplayText({.text = "E({x{)it",
+                        .row = 12,
+                        .column = 37,
+                        .foreground = Colour::White,
+                        .background = Colour::Cyan,
+                        .markup = true});
 }
 
 // A long number runs past the display field over the box's right edge; this puts it back.
 void redrawRightEdge() {
-  door::DrawLine({.row = kDisplayRow,
-                  .column = 47,
-                  .length = 1,
-                  .direction = "V",
-                  .foreground = Colour::White,
-                  .background = Colour::Cyan});
+  console::DrawLine({.row = kDisplayRow,
+                     .column = 47,
+                     .length = 1,
+                     .direction = "V",
+                     .foreground = Colour::White,
+                     .background = Colour::Cyan});
 }
 
 // A text in the display field, black on grey, from its first column.
 void showInDisplay(std::string_view text) {
-  door::DisplayText({.text = text,
-                     .row = kDisplayRow,
-                     .column = kDisplayCol,
-                     .foreground = Colour::Black,
-                     .background = Colour::LightGrey,
-                     .markup = true});
+  console::DisplayText({.text = text,
+                        .row = kDisplayRow,
+                        .column = kDisplayCol,
+                        .foreground = Colour::Black,
+                        .background = Colour::LightGrey,
+                        .markup = true});
 }
 
 // Asks what the machine waits for; the answer is left in LastInput.
-void ask(calc::Ask what) {
-  if (what == calc::Ask::Operation) {
+void ask(Ask what) {
+  if (what == Ask::Operation) {
     prompts::menuKey("Enter Operation (+,-,/,*,=): ", kPromptRow, 27);
   } else {
     prompts::typed(9, "Enter Number: ", kPromptRow, 33);
@@ -202,23 +198,27 @@ void ask(calc::Ask what) {
 }
 
 // Carries one effect out on the screen; false when the caller leaves.
-bool apply(const calc::Effect& effect) {
+bool apply(const Effect& effect) {
   switch (effect.kind) {
-    case calc::Effect::Show: showInDisplay(text::numberText(effect.value)); break;
-    case calc::Effect::ShowError:
+    case Effect::Show:
+      showInDisplay(text::numberText(effect.value));
+      break;
+    case Effect::ShowError:
       showInDisplay("   -Error-");
-      door::Delay(2);
+      console::Delay(2);
       break;
-    case calc::Effect::ClearDisplay:
-      door::ClearField({.row = kDisplayRow,
-                        .column = kDisplayCol,
-                        .width = 14,
-                        .background = Colour::LightGrey});
+    case Effect::ClearDisplay:
+      console::ClearField({.row = kDisplayRow,
+                           .column = kDisplayCol,
+                           .width = 14,
+                           .background = Colour::LightGrey});
       break;
-    case calc::Effect::ClearPrompt:
-      door::ClearField({.row = kPromptRow, .column = 2, .width = 70, .background = Colour::Black});
+    case Effect::ClearPrompt:
+      console::ClearField(
+          {.row = kPromptRow, .column = 2, .width = 70, .background = Colour::Black});
       break;
-    case calc::Effect::Leave: return false;
+    case Effect::Leave:
+      return false;
   }
   return true;
 }
@@ -227,17 +227,17 @@ bool apply(const calc::Effect& effect) {
 
 void Calculator() {
   drawPicture();
-  calc::Machine machine;
+  Machine machine;
   for (;;) {
     redrawRightEdge();
     ask(machine.ask);
-    for (const calc::Effect& effect : calc::answer(machine, door::state().LastInput)) {
+    for (const Effect& effect : answer(machine, console::state().LastInput)) {
       if (!apply(effect)) {
-        door::ClearWorkArea();
+        console::ClearWorkArea();
         return;
       }
     }
   }
 }
 
-}  // namespace menus
+}  // namespace calc

@@ -36,12 +36,8 @@ struct Effect {
 // what the screen shows meanwhile. Operations chain left to right without precedence.
 std::vector<Effect> answer(Machine& m, std::string_view typed);
 
-}  // namespace calc
-
-namespace menus {
-
 // The calculator screen: draws the keypad picture, runs until the caller answers X, clears
 // the work area and returns with that answer left in LastInput.
 void Calculator();
 
-}  // namespace menus
+}  // namespace calc

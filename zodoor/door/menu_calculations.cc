@@ -16,7 +16,7 @@
 
 namespace menus {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
@@ -24,25 +24,25 @@ void CalculationsMenuBox();
 
 // L: the empire name list on a cleared screen, then the frame and the menu box again.
 void listPlayers() {
-  door::ClearScreen();
-  standings::ListEmpireNames();
-  door::ClearScreen();
+  console::ClearScreen();
+  screens::ListEmpireNames();
+  console::ClearScreen();
   TitleBar();
   CalculationsMenuBox();
 }
 
 // E: the spy comparison under the Calculations bar.
 void compareEmpire() {
-  door::ClearUpperArea();
+  console::ClearUpperArea();
   CalculationsBar();
-  SpyCalculation();
+  screens::SpyCalculation();
 }
 
 // C: the pocket calculator, whose last answer is then taken as a key of this menu.
 void calculator() {
-  door::ClearUpperArea();
-  door::ClearField({.row = 21, .column = 2, .width = 70});
-  Calculator();
+  console::ClearUpperArea();
+  console::ClearField({.row = 21, .column = 2, .width = 70});
+  calc::Calculator();
 }
 
 constexpr Entry kEntries[] = {
@@ -69,14 +69,14 @@ void CalculationsMenuBox() { DropDownBox(kMenu); }
 }  // namespace
 
 void CalculationsBar() {
-  frame::SectionRow();
+  screens::SectionRow();
   const std::string blanks(34, ' ');
-  door::DisplayText({.text = blanks + "Calculations" + blanks,
-                     .row = 2,
-                     .column = 1,
-                     .foreground = Colour::Black,
-                     .background = Colour::Cyan,
-                     .markup = true});
+  console::DisplayText({.text = blanks + "Calculations" + blanks,
+                        .row = 2,
+                        .column = 1,
+                        .foreground = Colour::Black,
+                        .background = Colour::Cyan,
+                        .markup = true});
 }
 
 const DropDown& CalculationsMenu() { return kMenu; }

@@ -20,8 +20,8 @@ namespace {
 // the menu's own keys; another way to leave is one more entry with the same action.
 constexpr char kLeaveKey = 'x';
 constexpr Entry kSharedKeys[] = {
-    {.key = 'H', .action = frame::ShowHelp},
-    {.key = kLeaveKey, .prompt = {"E", "it"}, .action = door::ClearUpperArea},
+    {.key = 'H', .action = screens::ShowHelp},
+    {.key = kLeaveKey, .prompt = {"E", "it"}, .action = console::ClearUpperArea},
 };
 
 // The menu's keys and then the leave key, as the prompt on row 21 shows them.
@@ -55,11 +55,11 @@ void DropDownBox(const DropDown& menu) {
   // Every row is as wide as the box's inside; its two markup characters take no room.
   const int width = rows.empty() ? 0 : static_cast<int>(rows.front().size()) - 2;
   const int top = 3;
-  frame::DropDownBox({.top = top,
-                      .left = menu.left,
-                      .bottom = top + static_cast<int>(rows.size()) + 1,
-                      .right = menu.left + width + 1},
-                     rows);
+  screens::DropDownBox({.top = top,
+                        .left = menu.left,
+                        .bottom = top + static_cast<int>(rows.size()) + 1,
+                        .right = menu.left + width + 1},
+                       rows);
 }
 
 std::string RunDropDown(const DropDown& menu, std::string_view handOverKeys) {
@@ -69,18 +69,18 @@ std::string RunDropDown(const DropDown& menu, std::string_view handOverKeys) {
   for (;;) {
     std::string key;
     if (ask) {
-      door::ClearField({.row = 21, .column = 2, .width = 70});
+      console::ClearField({.row = 21, .column = 2, .width = 70});
       key = prompts::dropDownKey(prompt, 21, 3);
       // The Escape key alone is the leave key; arrow keys and other sequences never come here.
-      if (key == door::kEscapeAnswer) key = text::upper(std::string(1, kLeaveKey));
+      if (key == console::kEscapeAnswer) key = text::upper(std::string(1, kLeaveKey));
     } else {
       // Not trimmed: an answer such as " x" is no key.
-      key = text::upper(door::state().LastInput);
+      key = text::upper(console::state().LastInput);
     }
     ask = true;
     const Entry* entry = keyFor(menu.entries, key);
     if (!entry && key.size() == 1 && handOverKeys.find(key[0]) != std::string_view::npos) {
-      door::ClearUpperArea();
+      console::ClearUpperArea();
       return key;
     }
     if (!entry) entry = keyFor(std::span<const Entry>(kSharedKeys), key);

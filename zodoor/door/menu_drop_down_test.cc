@@ -19,16 +19,16 @@
 namespace menus {
 namespace {
 
-using door::testing::FakeCaller;
-using door::testing::VisitEnded;
+using console::testing::FakeCaller;
+using console::testing::VisitEnded;
 
 // What a text with markup looks like on the line, in foreground fg on background bg.
 std::string coded(const std::string& text, int fg, int bg) {
-  return door::markUp(text, fg, bg, false, true).coded;
+  return console::markUp(text, fg, bg, false, true).coded;
 }
 
 unsigned char cellAt(int row, int column) {
-  return door::cellAt(door::screenModel(), row, column).ch;
+  return console::cellAt(console::screenModel(), row, column).ch;
 }
 
 TEST(DropDownMenus, BoxRowsPromptAndBoxCorners) {
@@ -73,7 +73,7 @@ TEST(DropDownMenus, BoxRowsPromptAndBoxCorners) {
     EXPECT_NE(sent.find(coded(c.prompt, 15, 0)), std::string::npos);
     // The box was drawn before X cleared the rows below the title bars; its bottom right
     // corner and shadow stay only in the bytes, so the corners are read from a second drawing.
-    door::resetScreen(door::screenModel());
+    console::resetScreen(console::screenModel());
     DropDownBox(c.menu);
     EXPECT_EQ(cellAt(3, c.box.left), 0xDA);
     EXPECT_EQ(cellAt(3, c.box.right), 0xBF);
@@ -100,9 +100,9 @@ int ran = 0;
 void count() { ++ran; }
 void answerC() {
   ++ran;
-  door::state().LastInput = "c";
+  console::state().LastInput = "c";
 }
-void answerBlankS() { door::state().LastInput = " s"; }
+void answerBlankS() { console::state().LastInput = " s"; }
 
 constexpr Entry kEntries[] = {
     {.key = 'A',

@@ -17,14 +17,14 @@
 
 namespace menus {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
 [[noreturn]] void Leave() {
-  door::ClearScreen();
+  console::ClearScreen();
   report::deleteVisitReports();
-  door::ExitDoor();
+  console::ExitDoor();
 }
 
 struct MainKey {
@@ -44,7 +44,7 @@ constexpr MainKey kKeys[] = {
      .bar = {"    ", "alculations"},
      .prompt = {"", "alculations"},
      .menu = CalculationsMenu},
-    {.key = 'H', .bar = {"   ", "elp"}, .prompt = {"", "elp"}, .action = frame::ShowHelp},
+    {.key = 'H', .bar = {"   ", "elp"}, .prompt = {"", "elp"}, .action = screens::ShowHelp},
     {.key = 'x', .prompt = {"E", "it"}, .action = Leave},
 };
 
@@ -76,27 +76,27 @@ std::string otherMenuLetters(const MainKey& except) {
 }  // namespace
 
 void TitleBar() {
-  frame::TitleRow();
-  frame::ScreenTitle();
-  frame::MenuRow();
-  door::DisplayText({.text = barText(),
-                     .row = 2,
-                     .column = 1,
-                     .foreground = Colour::Black,
-                     .background = Colour::Cyan,
-                     .markup = true});
-  frame::FrameLines();
+  screens::TitleRow();
+  screens::ScreenTitle();
+  screens::MenuRow();
+  console::DisplayText({.text = barText(),
+                        .row = 2,
+                        .column = 1,
+                        .foreground = Colour::Black,
+                        .background = Colour::Cyan,
+                        .markup = true});
+  screens::FrameLines();
 }
 
 void MainMenu() {
-  door::ClearScreen();
+  console::ClearScreen();
   TitleBar();
   const std::string prompt = promptText();
   std::string nextChoice = "A";
   for (;;) {
     std::string answer;
     if (nextChoice == "A") {
-      door::ClearField({.row = 21, .column = 3, .width = 75});
+      console::ClearField({.row = 21, .column = 3, .width = 75});
       answer = prompts::menuKey(prompt, 21, 3);
     } else {
       // The key pressed inside a drop-down menu, carried out here at once.

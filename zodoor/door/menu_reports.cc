@@ -10,7 +10,7 @@
 
 namespace menus {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
@@ -31,13 +31,13 @@ constexpr std::string_view missingMessage(report::Kind kind) {
 template <report::Kind kind>
 void showReport() {
   if (report::ShowReport(kind)) return;
-  door::ClearWorkArea();
-  door::DisplayText({.text = missingMessage(kind),
-                     .row = 21,
-                     .column = 3,
-                     .foreground = Colour::Yellow,
-                     .markup = true});
-  door::PressEnter();
+  console::ClearWorkArea();
+  console::DisplayText({.text = missingMessage(kind),
+                        .row = 21,
+                        .column = 3,
+                        .foreground = Colour::Yellow,
+                        .markup = true});
+  console::PressEnter();
 }
 
 constexpr Entry kEntries[] = {

@@ -12,9 +12,9 @@ namespace {
 // Each screen runs in the cleared upper part of the screen and leaves it cleared.
 template <void (*screen)()>
 void inClearedArea() {
-  door::ClearUpperArea();
+  console::ClearUpperArea();
   screen();
-  door::ClearUpperArea();
+  console::ClearUpperArea();
 }
 
 constexpr Entry kEntries[] = {

@@ -18,50 +18,50 @@
 
 namespace menus {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
 // D: the spy database bulletin, or a note that the sysop has not written it yet.
 void spyDatabase() {
   if (dos::exists(dos::resolve("SPYDATA.ANS"))) {
-    frame::ShowScreenFile("SPYDATA.ANS");
+    screens::ShowScreenFile("SPYDATA.ANS");
     return;
   }
-  door::ClearWorkArea();
-  door::DisplayText({.text = "No }Spy Report} to View.  Run ZODOOR /SPYDATA.",
-                     .row = 21,
-                     .foreground = Colour::Yellow,
-                     .centre = true,
-                     .markup = true});
-  door::PressEnter();
+  console::ClearWorkArea();
+  console::DisplayText({.text = "No }Spy Report} to View.  Run ZODOOR /SPYDATA.",
+                        .row = 21,
+                        .foreground = Colour::Yellow,
+                        .centre = true,
+                        .markup = true});
+  console::PressEnter();
 }
 
 // L: the league stats bulletin, brought up to date first when the caller wants it.
 void leagueStats() {
-  door::DisplayText({.text = "Could Take Some Time!",
-                     .row = 11,
-                     .column = 5,
-                     .foreground = Colour::White,
-                     .markup = true});
+  console::DisplayText({.text = "Could Take Some Time!",
+                        .row = 11,
+                        .column = 5,
+                        .foreground = Colour::White,
+                        .markup = true});
   prompts::menuKey("Update Bulletin? (Y/n)", 10, 4, Colour::Yellow);
   // Capitals only, no trimming: a blank is no yes.
-  const std::string answer = text::upper(door::state().LastInput);
+  const std::string answer = text::upper(console::state().LastInput);
   if (answer == "Y" || answer.empty()) {
-    door::ClearScreen();
-    door::DisplayText({.text = "Updating Zor Stats Bulletin, Please Wait...",
-                       .foreground = Colour::LightGrey,
-                       .newLine = true,
-                       .markup = true});
-    bulletins::writeLeagueBulletins(bulletins::doorProgress());
+    console::ClearScreen();
+    console::DisplayText({.text = "Updating Zor Stats Bulletin, Please Wait...",
+                          .foreground = Colour::LightGrey,
+                          .newLine = true,
+                          .markup = true});
+    bulletins::writeLeagueBulletins(bulletin_progress::doorProgress());
   }
-  frame::ShowScreenFile("ZODOOR.ANS");
+  screens::ShowScreenFile("ZODOOR.ANS");
 }
 
 // From here the Stats menu starts afresh: keys typed ahead are dropped.
 void dropKeysTypedAhead() {
-  door::ClearUpperArea();
-  door::FlushInput();
+  console::ClearUpperArea();
+  console::FlushInput();
 }
 
 constexpr Entry kEntries[] = {
@@ -69,11 +69,11 @@ constexpr Entry kEntries[] = {
     {.key = 'P',
      .box = {"", "layers"},
      .prompt = {"", "layers"},
-     .action = standings::PlayerTopListMenu},
+     .action = screens::PlayerTopListMenu},
     {.key = 'B',
      .box = {"Planets(", "BS)"},
      .prompt = {"Planets", "bs"},
-     .action = standings::PlanetTopListMenu},
+     .action = screens::PlanetTopListMenu},
     {.key = 'D',
      .box = {"Spy (", ")atabase"},
      .prompt = {"Spy ", "atabase"},

@@ -17,7 +17,7 @@
 
 namespace military {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
@@ -80,14 +80,14 @@ constexpr NeedRow kNeeds[] = {
 };
 
 void Write(std::string_view text, Colour colour, int row, int column) {
-  door::DisplayText({.text = text, .row = row, .column = column, .foreground = colour});
+  console::DisplayText({.text = text, .row = row, .column = column, .foreground = colour});
 }
 
 // One question on row 21; the typed text is written unchanged at the answer column of row.
 std::string Ask(std::string_view question, int row, int column) {
   std::string answer = prompts::typed(12, question, 21, 3);
   Write(answer, Colour::White, row, column);
-  door::ClearField({.row = 21, .column = 3, .width = 70});
+  console::ClearField({.row = 21, .column = 3, .width = 70});
   return answer;
 }
 
@@ -116,14 +116,14 @@ Strengths StrengthsOf(const report::MilitarySide& side) {
 }  // namespace
 
 void Headings() {
-  frame::ScreenTitle();
-  frame::SectionBar("            Military Statistics            ");
+  screens::ScreenTitle();
+  screens::SectionBar("            Military Statistics            ");
   for (const SideLayout& side : {kYours, kTheirs})
     Write(side.heading, side.headingColour, kHeadingRow, side.headingColumn);
 }
 
 void MilitaryCalculator() {
-  door::ClearField({.row = 21, .column = 3, .width = 70});
+  console::ClearField({.row = 21, .column = 3, .width = 70});
   report::MilitaryFigures figures;
   report::MilitarySide& yours = figures.yours;
   report::MilitarySide& theirs = figures.theirs;

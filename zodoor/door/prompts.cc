@@ -7,7 +7,7 @@
 
 namespace prompts {
 
-using door::Colour;
+using console::Colour;
 
 std::string folded(std::string_view answer) { return text::upper(text::trim(answer)); }
 
@@ -15,15 +15,15 @@ namespace {
 
 // One key, no echo, no Enter; Escape answers only where escape is set.
 std::string oneKey(std::string_view prompt, int row, int column, Colour colour, bool escape) {
-  door::GetInput({.text = prompt,
-                  .row = row,
-                  .column = column,
-                  .foreground = colour,
-                  .maxLength = 1,
-                  .timeoutSeconds = kTimeoutSeconds,
-                  .hotKey = true,
-                  .escape = escape});
-  return folded(door::state().LastInput);
+  console::GetInput({.text = prompt,
+                     .row = row,
+                     .column = column,
+                     .foreground = colour,
+                     .maxLength = 1,
+                     .timeoutSeconds = kTimeoutSeconds,
+                     .hotKey = true,
+                     .escape = escape});
+  return folded(console::state().LastInput);
 }
 
 }  // namespace
@@ -37,14 +37,14 @@ std::string dropDownKey(std::string_view prompt, int row, int column) {
 }
 
 std::string typed(int maxLength, std::string_view prompt, int row, int column, Colour colour) {
-  door::GetInput({.text = prompt,
-                  .row = row,
-                  .column = column,
-                  .foreground = colour,
-                  .maxLength = maxLength,
-                  .timeoutSeconds = kTimeoutSeconds,
-                  .echo = true});
-  return door::state().LastInput;
+  console::GetInput({.text = prompt,
+                     .row = row,
+                     .column = column,
+                     .foreground = colour,
+                     .maxLength = maxLength,
+                     .timeoutSeconds = kTimeoutSeconds,
+                     .echo = true});
+  return console::state().LastInput;
 }
 
 }  // namespace prompts

@@ -14,14 +14,14 @@ constexpr long kTimeoutSeconds = 240;
 // One key, not echoed, the prompt in colour on black at (row, column); the answer without blanks
 // at both ends and capitalised.
 std::string menuKey(std::string_view prompt, int row, int column,
-                    door::Colour colour = door::Colour::White);
+                    console::Colour colour = console::Colour::White);
 // The same for a drop-down menu, where the Escape key alone also answers, as
-// door::kEscapeAnswer.
+// console::kEscapeAnswer.
 std::string dropDownKey(std::string_view prompt, int row, int column);
 // A typed line of up to maxLength characters, echoed in white, ended by Enter; the answer as
 // typed.
 std::string typed(int maxLength, std::string_view prompt, int row, int column,
-                  door::Colour colour = door::Colour::White);
+                  console::Colour colour = console::Colour::White);
 
 // An answer with blanks removed at both ends and a..z capitalised, as keys are compared.
 std::string folded(std::string_view answer);

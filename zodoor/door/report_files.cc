@@ -47,7 +47,7 @@ std::string fileName(Kind kind, int node) {
   return name + ".ANS";
 }
 
-std::string fileName(Kind kind) { return fileName(kind, door::state().node); }
+std::string fileName(Kind kind) { return fileName(kind, console::state().node); }
 
 int64_t appendPosition(std::string_view tail, int64_t fileSize) {
   size_t mark = tail.find('\x1a');

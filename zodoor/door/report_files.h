@@ -14,7 +14,7 @@ enum class Kind { Military, Planet, Player };
 // above 1 uses "MILREPn.ANS", "PLANREPn.ANS" and "PLAYREPn.ANS", so callers on different nodes
 // never see or delete each other's reports.
 std::string fileName(Kind kind, int node);
-// The file of this visit's node (door::state().node).
+// The file of this visit's node (console::state().node).
 std::string fileName(Kind kind);
 
 // Where an append starts in a file of fileSize bytes whose last bytes are tail (at most the last

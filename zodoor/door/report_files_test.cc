@@ -86,11 +86,11 @@ TEST(ReportFileNames, LocalAndNodeOneSharePlainNamesOtherNodesTheirOwn) {
 }
 
 TEST_F(ReportFiles, LeavingDeletesOnlyThisNodesFiles) {
-  door::state().node = 3;
+  console::state().node = 3;
   ASSERT_TRUE(report::appendPlanetBlock("A", kAlpha));
-  door::state().node = 1;
+  console::state().node = 1;
   ASSERT_TRUE(report::appendPlanetBlock("A", kAlpha));
-  door::state().node = 3;
+  console::state().node = 3;
   report::deleteVisitReports();
   EXPECT_FALSE(fs::exists("PLANREP3.ANS"));
   EXPECT_TRUE(fs::exists("PLANREP.ANS"));

@@ -43,11 +43,11 @@ class ReportFiles : public testsupport::ScratchDirTest {
   void SetUp() override {
     ScratchDirTest::SetUp();
     enter();
-    door::state().node = 0;
+    console::state().node = 0;
   }
   void TearDown() override {
     ScratchDirTest::TearDown();
-    door::state().node = 0;
+    console::state().node = 0;
   }
 };
 

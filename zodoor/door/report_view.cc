@@ -12,7 +12,7 @@
 
 namespace report {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
@@ -30,24 +30,24 @@ std::string_view missingMessage(Kind kind) {
 bool ShowReport(Kind kind) {
   std::string file = fileName(kind);
   if (!dos::exists(dos::resolve(file))) return false;
-  frame::ShowScreenFile(file);
+  screens::ShowScreenFile(file);
   return true;
 }
 
 void ViewReport(Kind kind) {
   if (ShowReport(kind)) return;
-  door::ClearWorkArea();
-  door::DisplayText({.text = missingMessage(kind),
-                     .row = 21,
-                     .foreground = Colour::Yellow,
-                     .centre = true,
-                     .markup = true});
-  door::PressEnter();
+  console::ClearWorkArea();
+  console::DisplayText({.text = missingMessage(kind),
+                        .row = 21,
+                        .foreground = Colour::Yellow,
+                        .centre = true,
+                        .markup = true});
+  console::PressEnter();
 }
 
 bool KillReport(Kind kind, int width) {
-  door::ClearField({.row = 20, .column = 3, .width = width});
-  door::ClearField({.row = 21, .column = 3, .width = width});
+  console::ClearField({.row = 20, .column = 3, .width = width});
+  console::ClearField({.row = 21, .column = 3, .width = width});
   std::string answer = prompts::menuKey("%{Kill Report?{ (Y/n) ", 21, 30);
   if (answer != "Y" && !answer.empty()) return false;
   dos::removeIfExists(fileName(kind));

@@ -15,73 +15,73 @@
 
 namespace screens {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
 // The screen's keys and prompts beside its layout.
 struct Comparison {
-  const comparison::Layout& layout;
+  const screens::Layout& layout;
   std::string_view menuPrompt;
   report::Kind report;
   std::string_view leftPrompt, rightPrompt;
   void (*fullList)();
-  void (*lookUp)(std::string_view name, comparison::Side side);
+  void (*lookUp)(std::string_view name, screens::Side side);
 };
 
 const Comparison kPlanets{
-    comparison::kPlanets,
+    screens::kPlanetLayout,
     "({L{)ist Planets, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
     report::Kind::Planet,
     "Enter Your Planet(BBS) Name: ",
     "Enter Their Planet(BBS) Name: ",
-    standings::ListPlanetNames,
+    screens::ListPlanetNames,
     stats::PlanetStats,
 };
 
 const Comparison kPlayers{
-    comparison::kPlayers,        "({L{)ist Players, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
+    screens::kPlayerLayout,      "({L{)ist Players, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
     report::Kind::Player,        "Enter Your Empire Name: ",
-    "Enter Their Empire Name: ", standings::ListEmpireNames,
+    "Enter Their Empire Name: ", screens::ListEmpireNames,
     stats::PlayerStats,
 };
 
 // Width of rows 20 and 21 erased before the kill prompt.
 constexpr int kKillWidth = 70;
 
-void Write(const comparison::Label& label) {
-  door::DisplayText(
+void Write(const screens::Label& label) {
+  console::DisplayText(
       {.text = label.text, .row = label.row, .column = label.column, .foreground = label.colour});
 }
 
 // The headings and labels, then the leaders.
-void FullDraw(const comparison::Layout& screen) {
-  frame::ScreenTitle();
-  frame::SectionBar(screen.sectionTitle);
+void FullDraw(const screens::Layout& screen) {
+  screens::ScreenTitle();
+  screens::SectionBar(screen.sectionTitle);
   Write(screen.yours);
   Write(screen.theirs);
   Write(screen.name);
-  for (const comparison::Figure& figure : screen.figures) Write(figure.label);
+  for (const screens::Figure& figure : screen.figures) Write(figure.label);
   if (screen.planet) Write(*screen.planet);
   Write(screen.leaders);
-  for (const comparison::Figure& figure : screen.figures) {
+  for (const screens::Figure& figure : screen.figures) {
     std::string dotted(figure.label.text);
-    dotted.resize(comparison::kLeaderLabelWidth, '.');
-    Write({figure.leaderRow, comparison::kLeaderLabelColumn, figure.label.colour, dotted});
+    dotted.resize(screens::kLeaderLabelWidth, '.');
+    Write({figure.leaderRow, screens::kLeaderLabelColumn, figure.label.colour, dotted});
   }
-  standings::ShowLeaders(screen);
+  screens::ShowLeaders(screen);
 }
 
 // One side's look-up: the name asked on row 21, the column erased, then the look-up.
-void LookUpSide(const Comparison& screen, comparison::Side side) {
-  door::ClearField({.row = 20, .column = 3, .width = 70});
-  door::ClearField({.row = 21, .column = 3, .width = 70});
-  const bool left = side == comparison::Side::Left;
+void LookUpSide(const Comparison& screen, screens::Side side) {
+  console::ClearField({.row = 20, .column = 3, .width = 70});
+  console::ClearField({.row = 21, .column = 3, .width = 70});
+  const bool left = side == screens::Side::Left;
   std::string name = prompts::typed(30, left ? screen.leftPrompt : screen.rightPrompt, 21, 3);
-  const int from = (left ? comparison::kLeftSide : comparison::kRightSide).left;
-  for (int row = comparison::kSideTop; row <= comparison::kSideBottom; ++row)
-    door::ClearField({.row = row, .column = from, .width = comparison::kSideWidth});
-  door::FlushInput();
+  const int from = (left ? screens::kLeftSide : screens::kRightSide).left;
+  for (int row = screens::kSideTop; row <= screens::kSideBottom; ++row)
+    console::ClearField({.row = row, .column = from, .width = screens::kSideWidth});
+  console::FlushInput();
   screen.lookUp(name, side);
 }
 
@@ -89,33 +89,33 @@ void RunComparison(const Comparison& screen) {
   for (;;) {
     FullDraw(screen.layout);
     for (bool redraw = false; !redraw;) {
-      door::DisplayText({.text = "({Y{)our Stats, ({T{)heir Stats",
-                         .row = 20,
-                         .column = 3,
-                         .foreground = Colour::White,
-                         .markup = true});
-      door::ClearField({.row = 21, .column = 3, .width = 75});
+      console::DisplayText({.text = "({Y{)our Stats, ({T{)heir Stats",
+                            .row = 20,
+                            .column = 3,
+                            .foreground = Colour::White,
+                            .markup = true});
+      console::ClearField({.row = 21, .column = 3, .width = 75});
       std::string key = prompts::menuKey(screen.menuPrompt, 21, 3);
       if (key == "Y") {
-        LookUpSide(screen, comparison::Side::Left);
+        LookUpSide(screen, screens::Side::Left);
       } else if (key == "T") {
-        LookUpSide(screen, comparison::Side::Right);
+        LookUpSide(screen, screens::Side::Right);
       } else if (key == "V") {
         report::ViewReport(screen.report);
-        frame::RepairFrame();
+        screens::RepairFrame();
         redraw = true;
       } else if (key == "K") {
         report::KillReport(screen.report, kKillWidth);
         redraw = true;
       } else if (key == "L") {
-        door::ClearScreen();
+        console::ClearScreen();
         screen.fullList();
-        frame::TitleRow();
-        frame::SectionRow();
-        frame::FrameLines();
+        screens::TitleRow();
+        screens::SectionRow();
+        screens::FrameLines();
         redraw = true;
       } else if (key == "X") {
-        door::ClearWorkArea();
+        console::ClearWorkArea();
         return;
       }
     }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace comparison {
+namespace screens {
 
 std::vector<const Figure*> inOrder(std::span<const Figure> figures, int Figure::*order) {
   std::vector<const Figure*> ordered;
@@ -13,4 +13,4 @@ std::vector<const Figure*> inOrder(std::span<const Figure> figures, int Figure::
   return ordered;
 }
 
-}  // namespace comparison
+}  // namespace screens

@@ -9,7 +9,7 @@
 #include "zodoor/console/colour.h"
 #include "zodoor/gamefiles/scorelist.h"
 
-namespace comparison {
+namespace screens {
 
 // The caller's own side on the left, the opponent's on the right.
 enum class Side { Left, Right };
@@ -32,7 +32,7 @@ inline constexpr SideColumns kRightSide{52, 66, 53, 56, 55};
 // A fixed text of the screen.
 struct Label {
   int row, column;
-  door::Colour colour;
+  console::Colour colour;
   std::string_view text;
 };
 
@@ -64,7 +64,7 @@ struct Layout {
   std::span<const Figure> figures;  // top to bottom, as the report block lists them too
 };
 
-using door::Colour;
+using console::Colour;
 
 // Each row: the list, its label (row, column, colour, text), its leader row, its read and leader
 // orders.
@@ -77,7 +77,7 @@ inline constexpr Figure kPlanetFigures[] = {
     {scorelist::kRegPlay, {10, 33, Colour::LightMagenta, "Regions Per Player"}, 19, 4, 3},
 };
 
-inline constexpr Layout kPlanets{
+inline constexpr Layout kPlanetLayout{
     .sectionTitle = "            Planets(BBS) Statistics            ",
     .yours = {3, 10, Colour::LightGreen, "(Your Planet)"},
     .theirs = {3, 59, Colour::Red, "(Their Planet)"},
@@ -98,7 +98,7 @@ inline constexpr Figure kPlayerFigures[] = {
 
 inline constexpr Label kEmpirePlanet{10, 36, Colour::LightMagenta, "Planet(BBS)"};
 
-inline constexpr Layout kPlayers{
+inline constexpr Layout kPlayerLayout{
     .sectionTitle = "           Player Statistics            ",
     .yours = {3, 8, Colour::LightGreen, "(Your Standings)"},
     .theirs = {3, 57, Colour::Red, "(Their Standings)"},
@@ -108,4 +108,4 @@ inline constexpr Layout kPlayers{
     .figures = kPlayerFigures,
 };
 
-}  // namespace comparison
+}  // namespace screens

@@ -7,33 +7,33 @@
 #include "zodoor/console/draw_line.h"
 #include "zodoor/console/show_file.h"
 
-namespace frame {
+namespace screens {
 
-using door::Border;
-using door::Colour;
+using console::Border;
+using console::Colour;
 
 namespace {
 
 // A one-row bar of blanks in white on the background, from column left to 80.
 void Bar(int row, int left, Colour background) {
-  door::DrawBox({.top = row,
-                 .left = left,
-                 .bottom = row,
-                 .right = 80,
-                 .border = Border::None,
-                 .foreground = Colour::White,
-                 .background = background,
-                 .fillForeground = Colour::White,
-                 .fillBackground = background});
+  console::DrawBox({.top = row,
+                    .left = left,
+                    .bottom = row,
+                    .right = 80,
+                    .border = Border::None,
+                    .foreground = Colour::White,
+                    .background = background,
+                    .fillForeground = Colour::White,
+                    .fillBackground = background});
 }
 }  // namespace
 
 void ScreenTitle() {
-  door::DisplayText({.text = identity::kTitleAndVersion,
-                     .row = 1,
-                     .foreground = Colour::White,
-                     .background = Colour::Blue,
-                     .centre = true});
+  console::DisplayText({.text = identity::kTitleAndVersion,
+                        .row = 1,
+                        .foreground = Colour::White,
+                        .background = Colour::Blue,
+                        .centre = true});
 }
 
 void TitleRow() { Bar(1, 1, Colour::Blue); }
@@ -44,58 +44,58 @@ void MenuRow() { Bar(2, 2, Colour::Cyan); }
 
 void SectionBar(std::string_view title) {
   SectionRow();
-  door::DisplayText({.text = title,
-                     .row = 2,
-                     .foreground = Colour::White,
-                     .background = Colour::Cyan,
-                     .centre = true});
+  console::DisplayText({.text = title,
+                        .row = 2,
+                        .foreground = Colour::White,
+                        .background = Colour::Cyan,
+                        .centre = true});
 }
 
 void FrameLines() {
-  door::DrawLine({.row = 3,
-                  .column = 1,
-                  .length = 21,
-                  .direction = "V",
-                  .foreground = Colour::Black,
-                  .background = Colour::LightGrey});
-  door::DrawLine({.row = 22,
-                  .column = 2,
-                  .length = 79,
-                  .direction = "H",
-                  .foreground = Colour::Black,
-                  .background = Colour::LightGrey});
-  door::DrawLine({.row = 3,
-                  .column = 80,
-                  .length = 21,
-                  .direction = "V",
-                  .foreground = Colour::Black,
-                  .background = Colour::LightGrey});
+  console::DrawLine({.row = 3,
+                     .column = 1,
+                     .length = 21,
+                     .direction = "V",
+                     .foreground = Colour::Black,
+                     .background = Colour::LightGrey});
+  console::DrawLine({.row = 22,
+                     .column = 2,
+                     .length = 79,
+                     .direction = "H",
+                     .foreground = Colour::Black,
+                     .background = Colour::LightGrey});
+  console::DrawLine({.row = 3,
+                     .column = 80,
+                     .length = 21,
+                     .direction = "V",
+                     .foreground = Colour::Black,
+                     .background = Colour::LightGrey});
 }
 
 void DropDownBox(const Corners& box, std::span<const std::string> rows) {
-  door::DrawBox({.top = box.top,
-                 .left = box.left,
-                 .bottom = box.bottom,
-                 .right = box.right,
-                 .border = Border::Single,
-                 .foreground = Colour::Black,
-                 .background = Colour::Cyan,
-                 .fillForeground = Colour::Cyan,
-                 .fillBackground = Colour::Cyan,
-                 .shadow = Colour::LightGrey});
+  console::DrawBox({.top = box.top,
+                    .left = box.left,
+                    .bottom = box.bottom,
+                    .right = box.right,
+                    .border = Border::Single,
+                    .foreground = Colour::Black,
+                    .background = Colour::Cyan,
+                    .fillForeground = Colour::Cyan,
+                    .fillBackground = Colour::Cyan,
+                    .shadow = Colour::LightGrey});
   int row = box.top + 1;
   for (const std::string& text : rows)
-    door::DisplayText({.text = text,
-                       .row = row++,
-                       .column = box.left + 1,
-                       .foreground = Colour::Black,
-                       .background = Colour::Cyan,
-                       .markup = true});
+    console::DisplayText({.text = text,
+                          .row = row++,
+                          .column = box.left + 1,
+                          .foreground = Colour::Black,
+                          .background = Colour::Cyan,
+                          .markup = true});
 }
 
 void ShowScreenFile(std::string_view name) {
-  door::ShowFile(name);
-  door::ClearScreen();
+  console::ShowFile(name);
+  console::ClearScreen();
 }
 
 void ShowHelp() { ShowScreenFile("HELP.ANS"); }
@@ -105,4 +105,4 @@ void RepairFrame() {
   FrameLines();
 }
 
-}  // namespace frame
+}  // namespace screens

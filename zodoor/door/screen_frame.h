@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace frame {
+namespace screens {
 
 // "Zor Stats (The Door) v1.21" centred on row 1 in white on blue.
 void ScreenTitle();
@@ -33,4 +33,4 @@ void ShowHelp();
 // After a file display or a full list: row 1 and the frame lines again.
 void RepairFrame();
 
-}  // namespace frame
+}  // namespace screens

@@ -24,20 +24,20 @@ void MilitaryScreen() {
     military::Headings();
     military::MilitaryCalculator();
     for (bool again = false; !again;) {
-      door::ClearField({.row = 21, .column = 3, .width = 75});
+      console::ClearField({.row = 21, .column = 3, .width = 75});
       std::string key = prompts::menuKey(
           "({C{)alculate again, ({V{)iew Report, ({K{)ill Report, E({x{)it ", 21, 3);
       if (key == "C") {
-        door::ClearWorkArea();
+        console::ClearWorkArea();
         again = true;
       } else if (key == "V") {
         report::ViewReport(report::Kind::Military);
-        frame::RepairFrame();
+        screens::RepairFrame();
         military::Headings();
       } else if (key == "K") {
         if (report::KillReport(report::Kind::Military, kKillWidth)) military::Headings();
       } else if (key == "X") {
-        door::ClearWorkArea();
+        console::ClearWorkArea();
         return;
       }
     }

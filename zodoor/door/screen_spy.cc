@@ -14,9 +14,9 @@
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/menu_calculations.h"
 #include "zodoor/door/menu_main.h"
-#include "zodoor/door/pick_empire.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_frame.h"
+#include "zodoor/door/screen_spy_empire.h"
 #include "zodoor/door/screen_standings.h"
 #include "zodoor/door/visit_settings.h"
 #include "zodoor/gamefiles/forces.h"
@@ -24,14 +24,14 @@
 #include "zodoor/gamefiles/scorelist.h"
 #include "zodoor/gamefiles/spyfile.h"
 
-namespace menus {
+namespace screens {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
 // The caller's last answer as GetInput left it.
-const std::string& lastInput() { return door::state().LastInput; }
+const std::string& lastInput() { return console::state().LastInput; }
 
 // A typed entry on row 21, echoed in white.
 void askTyped(int maxLength, std::string_view prompt) { prompts::typed(maxLength, prompt, 21, 3); }
@@ -39,14 +39,14 @@ void askTyped(int maxLength, std::string_view prompt) { prompts::typed(maxLength
 // The opponent's name in capitals with its blanks kept; nothing when the caller leaves.
 std::optional<std::string> askName() {
   for (;;) {
-    door::ClearField({.row = 21, .column = 2, .width = 70});
+    console::ClearField({.row = 21, .column = 2, .width = 70});
     askTyped(30, "Enter @Opponents Name@: ({?{) to list, ({X=Exit{)");
     const std::string answer = prompts::folded(lastInput());
     if (answer == "?") {
-      door::ClearScreen();
-      standings::ListEmpireNames();
-      TitleBar();
-      CalculationsBar();
+      console::ClearScreen();
+      screens::ListEmpireNames();
+      menus::TitleBar();
+      menus::CalculationsBar();
     } else if (answer == "X") {
       return std::nullopt;
     } else if (answer.empty()) {
@@ -60,12 +60,12 @@ std::optional<std::string> askName() {
 // The planet number, above 0 and at most 100, a fraction allowed; nothing when the caller leaves.
 std::optional<double> askPlanet() {
   for (;;) {
-    door::ClearField({.row = 21, .column = 2, .width = 75});
+    console::ClearField({.row = 21, .column = 2, .width = 75});
     askTyped(3, "Enter Opponents `Planet Number`: ({?{) to list, ({X=Exit{). ");
     const std::string answer = prompts::folded(lastInput());
     if (answer == "X") return std::nullopt;
     if (answer == "?") {
-      standings::ListNodes();
+      screens::ListNodes();
       continue;
     }
     const double planet = text::numericPrefix(answer);
@@ -83,7 +83,7 @@ int32_t standingsNumber(const std::string& gameDir, std::string_view list,
 
 // "Compare another Empire? (Y/n) " on row 21.
 void askAgain() {
-  door::ClearField({.row = 21, .column = 2, .width = 70});
+  console::ClearField({.row = 21, .column = 2, .width = 70});
   askTyped(1, "Compare another Empire? (Y/n) ");
 }
 
@@ -91,10 +91,10 @@ void askAgain() {
 // leaves with the screen as it is.
 bool againAfterMessage() {
   askAgain();
-  door::ClearField({.row = 20, .column = 2, .width = 70});
+  console::ClearField({.row = 20, .column = 2, .width = 70});
   const std::string answer = prompts::folded(lastInput());
   if (answer == "Y" || answer.empty()) {
-    door::ClearWorkArea();
+    console::ClearWorkArea();
     return true;
   }
   return false;
@@ -102,8 +102,8 @@ bool againAfterMessage() {
 
 // A message on row 20 in place of the estimate.
 bool messageThenAgain(std::string_view message, Colour colour) {
-  door::ClearField({.row = 21, .column = 2, .width = 70});
-  door::DisplayText(
+  console::ClearField({.row = 21, .column = 2, .width = 70});
+  console::DisplayText(
       {.text = message, .row = 20, .column = 3, .foreground = colour, .markup = true});
   return againAfterMessage();
 }
@@ -158,7 +158,7 @@ constexpr EstimateLine kEstimate[] = {
 
 // One line of the comparison, with markup, on black.
 void show(const std::string& line, Colour colour, int row, int column) {
-  door::DisplayText(
+  console::DisplayText(
       {.text = line, .row = row, .column = column, .foreground = colour, .markup = true});
 }
 
@@ -211,27 +211,27 @@ bool compare(const std::string& versionLine, const std::string& name, double pla
   // leaves such an entry out.
   if (!estimate) return messageThenAgain("Spy figures out of range!!", Colour::Red);
 
-  door::ClearWorkArea();
-  door::ClearField({.row = 21, .column = 2, .width = 70});
+  console::ClearWorkArea();
+  console::ClearField({.row = 21, .column = 2, .width = 70});
   askOwnForces();
   showOpponent(spy, version.has_value(), name);
   showEstimate(*estimate);
   askAgain();
   const bool again = text::upper(lastInput()) != "N";
-  door::ClearWorkArea();
+  console::ClearWorkArea();
   return again;
 }
 
 }  // namespace
 
 void ShowInvalidResponse() {
-  door::ClearField({.row = 21, .column = 2, .width = 70});
-  door::DisplayText({.text = "Invalid Response!!",
-                     .row = 21,
-                     .column = 3,
-                     .foreground = Colour::Red,
-                     .markup = true});
-  door::Delay(2);
+  console::ClearField({.row = 21, .column = 2, .width = 70});
+  console::DisplayText({.text = "Invalid Response!!",
+                        .row = 21,
+                        .column = 3,
+                        .foreground = Colour::Red,
+                        .markup = true});
+  console::Delay(2);
 }
 
 void SpyCalculation() {
@@ -241,12 +241,12 @@ void SpyCalculation() {
     std::optional<std::string> name = askName();
     std::optional<double> planet = name ? askPlanet() : std::nullopt;
     if (!planet) break;
-    door::ClearWorkArea();
+    console::ClearWorkArea();
     std::optional<int> slot = PickEmpire(*planet);
     if (!slot) break;
     if (!compare(versionLine, *name, *planet, *slot)) return;
   }
-  door::ClearWorkArea();
+  console::ClearWorkArea();
 }
 
-}  // namespace menus
+}  // namespace screens

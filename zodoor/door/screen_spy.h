@@ -1,7 +1,7 @@
 // The spy comparison: the caller's forces against the spy report the game holds on an empire.
 #pragma once
 
-namespace menus {
+namespace screens {
 
 // Asks for the opponent's name, planet and empire letter, shows the spy estimate with the
 // attack points to send, and offers another comparison; returns when the caller leaves.
@@ -11,4 +11,4 @@ void SpyCalculation();
 // text they cannot take.
 void ShowInvalidResponse();
 
-}  // namespace menus
+}  // namespace screens

@@ -20,17 +20,17 @@
 #include "zodoor/gamefiles/nodelist.h"
 #include "zodoor/gamefiles/scorelist.h"
 
-namespace standings {
+namespace screens {
 
-using door::Border;
-using door::Colour;
+using console::Border;
+using console::Colour;
 
 namespace {
 
 // A whole list of the game directory, or nothing (after the message) when it is missing.
 std::optional<scorelist::ScoreList> ReadOrTell(std::string_view file, int messageRow) {
   std::optional<scorelist::ScoreList> list = gamelist::readIfThere(file);
-  if (!list) door::FileNotFound(messageRow);
+  if (!list) console::FileNotFound(messageRow);
   return list;
 }
 
@@ -42,40 +42,40 @@ void PageNames(std::string_view file, std::string_view prompt) {
   size_t next = 0;
   while (next < names.size()) {
     for (int shown = 0; shown < 21 && next < names.size(); ++shown, ++next) {
-      door::DisplayText({.text = gametext::shownNulAsQuestionMark(names[next]),
-                         .foreground = Colour::White,
-                         .centre = true,
-                         .newLine = true});
+      console::DisplayText({.text = gametext::shownNulAsQuestionMark(names[next]),
+                            .foreground = Colour::White,
+                            .centre = true,
+                            .newLine = true});
     }
     const std::string answer = prompts::menuKey(prompt, 22, 33, Colour::Yellow);
-    door::ClearScreen();
+    console::ClearScreen();
     if (answer == "N") return;
   }
 }
 
 }  // namespace
 
-void ShowLeaders(const comparison::Layout& screen) {
-  using comparison::Figure;
-  for (const Figure* figure : comparison::inOrder(screen.figures, &Figure::leaderOrder)) {
+void ShowLeaders(const screens::Layout& screen) {
+  using screens::Figure;
+  for (const Figure* figure : screens::inOrder(screen.figures, &Figure::leaderOrder)) {
     std::optional<scorelist::ScoreList> list = gamelist::readIfThere(figure->list);
     if (!list) {
-      door::DisplayText({.text = std::string(21, '*'),
-                         .row = figure->leaderRow,
-                         .column = comparison::kLeaderValueColumn,
-                         .foreground = Colour::Red});
+      console::DisplayText({.text = std::string(21, '*'),
+                            .row = figure->leaderRow,
+                            .column = screens::kLeaderValueColumn,
+                            .foreground = Colour::Red});
       continue;
     }
     std::optional<scorelist::Leader> leader = scorelist::findLeader(*list);
     if (!leader) continue;
-    door::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->value),
-                       .row = figure->leaderRow,
-                       .column = comparison::kLeaderValueColumn,
-                       .foreground = figure->label.colour});
-    door::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->name),
-                       .row = figure->leaderRow,
-                       .column = comparison::kLeaderNameColumn,
-                       .foreground = figure->label.colour});
+    console::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->value),
+                          .row = figure->leaderRow,
+                          .column = screens::kLeaderValueColumn,
+                          .foreground = figure->label.colour});
+    console::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->name),
+                          .row = figure->leaderRow,
+                          .column = screens::kLeaderNameColumn,
+                          .foreground = figure->label.colour});
   }
 }
 
@@ -110,17 +110,17 @@ constexpr Picture kPlayerPictures[] = {
 void TopListMenu(std::span<const Picture> pictures) {
   menus::DropDownBox(menus::ViewMenu());
   const std::vector<std::string> rows = menus::boxRows(pictures);
-  frame::DropDownBox(
+  screens::DropDownBox(
       {.top = 3, .left = 19, .bottom = 4 + static_cast<int>(rows.size()), .right = 43}, rows);
   std::string prompt;
   menus::addPromptParts(prompt, pictures);
   const Picture* chosen = nullptr;
   while (!chosen) {
-    door::ClearField({.row = 21, .column = 3, .width = 75});
+    console::ClearField({.row = 21, .column = 3, .width = 75});
     chosen = menus::keyFor(pictures, prompts::menuKey(prompt, 21, 3));
   }
   // The picture is opened in the game directory; the door directory stays the current one.
-  frame::ShowScreenFile(dos::joinPath(visit::settings().gameDir, chosen->file));
+  screens::ShowScreenFile(dos::joinPath(visit::settings().gameDir, chosen->file));
 }
 
 }  // namespace
@@ -133,8 +133,8 @@ void ListNodes() {
   std::optional<std::string> nodes;
   if (nodelist::nodeListExists()) nodes = dos::readFile(nodelist::kFileName);
   if (!nodes) {
-    door::FileNotFound(20);
-    door::ClearField({.row = 20, .column = 2, .width = 78});
+    console::FileNotFound(20);
+    console::ClearField({.row = 20, .column = 2, .width = 78});
     return;
   }
   int entries = 0;
@@ -144,17 +144,17 @@ void ListNodes() {
   int side = 0;
   nodelist::forEachNode(*nodes, [&](std::string_view number, std::string_view name) {
     int row = ++rows[side];
-    door::DisplayText({.text = "*~(~}" + gametext::shownNulAsQuestionMark(number) + "}*~)~ ",
-                       .row = row,
-                       .column = kNumberColumn[side],
-                       .foreground = Colour::LightBlue,
-                       .markup = true});
-    door::DisplayText({.text = gametext::shownNulAsQuestionMark(name),
-                       .row = row,
-                       .column = kNameColumn[side],
-                       .foreground = Colour::LightBlue,
-                       .newLine = true,
-                       .markup = true});
+    console::DisplayText({.text = "*~(~}" + gametext::shownNulAsQuestionMark(number) + "}*~)~ ",
+                          .row = row,
+                          .column = kNumberColumn[side],
+                          .foreground = Colour::LightBlue,
+                          .markup = true});
+    console::DisplayText({.text = gametext::shownNulAsQuestionMark(name),
+                          .row = row,
+                          .column = kNameColumn[side],
+                          .foreground = Colour::LightBlue,
+                          .newLine = true,
+                          .markup = true});
     side = 1 - side;
     if (++entries < 34) return true;
     if (prompts::menuKey("Continue (Y/n)", 21, 3, Colour::Yellow) == "N") return false;
@@ -168,4 +168,4 @@ void PlanetTopListMenu() { TopListMenu(kPlanetPictures); }
 
 void PlayerTopListMenu() { TopListMenu(kPlayerPictures); }
 
-}  // namespace standings
+}  // namespace screens

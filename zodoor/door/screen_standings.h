@@ -4,7 +4,7 @@
 
 #include "zodoor/door/screen_comparison_layout.h"
 
-namespace standings {
+namespace screens {
 
 // The planet names of BBSSCORE.TXT, 21 to a page; the caller clears the screen first.
 void ListPlanetNames();
@@ -15,11 +15,11 @@ void ListEmpireNames();
 void ListNodes();
 
 // The leader of each list of a comparison screen on its row of the leader panel.
-void ShowLeaders(const comparison::Layout& screen);
+void ShowLeaders(const screens::Layout& screen);
 
 // The View menu's standings pictures of the game directory: planets (key B), players (key P).
 // Each redraws the View menu box beside its own box and returns after one picture.
 void PlanetTopListMenu();
 void PlayerTopListMenu();
 
-}  // namespace standings
+}  // namespace screens

@@ -9,14 +9,14 @@
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/console/markup.h"
 
-namespace standings {
+namespace screens {
 namespace {
 
-using door::testing::FakeCaller;
-using door::testing::VisitEnded;
+using console::testing::FakeCaller;
+using console::testing::VisitEnded;
 
 std::string coded(const std::string& text, int fg, int bg) {
-  return door::markUp(text, fg, bg, false, true).coded;
+  return console::markUp(text, fg, bg, false, true).coded;
 }
 
 TEST(TopListMenus, BoxRowsAndPrompt) {
@@ -49,4 +49,4 @@ TEST(TopListMenus, BoxRowsAndPrompt) {
 }
 
 }  // namespace
-}  // namespace standings
+}  // namespace screens

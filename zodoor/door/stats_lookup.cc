@@ -18,16 +18,16 @@
 
 namespace stats {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
 const std::string kNotFoundMark(25, '*');
 const std::string kPlaceholder(36, '*');
 
-using comparison::Figure;
-using comparison::Layout;
-using comparison::SideColumns;
+using screens::Figure;
+using screens::Layout;
+using screens::SideColumns;
 
 // What one look-up found: a figure per figure of the screen, in the screen's order, and the
 // empire's planet.
@@ -38,12 +38,12 @@ struct Found {
   bool failed = false;  // a list could not be read: the look-up ends here
 };
 
-void WriteCentred(std::string_view text, const comparison::Label& at, const SideColumns& side) {
-  std::string_view shown = text.substr(0, comparison::kSideWidth);
-  door::DisplayText({.text = shown,
-                     .row = at.row,
-                     .column = centredColumn(side.centre, static_cast<int>(shown.size())),
-                     .foreground = at.colour});
+void WriteCentred(std::string_view text, const screens::Label& at, const SideColumns& side) {
+  std::string_view shown = text.substr(0, screens::kSideWidth);
+  console::DisplayText({.text = shown,
+                        .row = at.row,
+                        .column = centredColumn(side.centre, static_cast<int>(shown.size())),
+                        .foreground = at.colour});
 }
 
 // Reads each list in the screen's read order and writes what it finds into the side.
@@ -52,7 +52,7 @@ Found LookUp(std::string_view name, const Layout& screen, const SideColumns& sid
   Found found;
   found.figures.resize(screen.figures.size());
   bool nameShown = false;
-  for (const Figure* list : comparison::inOrder(screen.figures, &Figure::readOrder)) {
+  for (const Figure* list : screens::inOrder(screen.figures, &Figure::readOrder)) {
     std::string& figure = found.figures[list - screen.figures.data()];
     std::optional<scorelist::StandingsLine> line;
     std::optional<scorelist::ScoreList> parsed;
@@ -68,10 +68,10 @@ Found LookUp(std::string_view name, const Layout& screen, const SideColumns& sid
         line = scorelist::cutLine(*match);
     }
     if (!line) {
-      door::DisplayText({.text = kNotFoundMark,
-                         .row = list->label.row,
-                         .column = side.markStart,
-                         .foreground = Colour::Red});
+      console::DisplayText({.text = kNotFoundMark,
+                            .row = list->label.row,
+                            .column = side.markStart,
+                            .foreground = Colour::Red});
       figure = kPlaceholder;
       continue;
     }
@@ -93,27 +93,26 @@ Found LookUp(std::string_view name, const Layout& screen, const SideColumns& sid
 
 // Whether the list read last exists: only then is the report offered.
 bool MayReport(const Layout& screen) {
-  return scorelist::listExists(
-      visit::settings().gameDir,
-      comparison::inOrder(screen.figures, &Figure::readOrder).back()->list);
+  return scorelist::listExists(visit::settings().gameDir,
+                               screens::inOrder(screen.figures, &Figure::readOrder).back()->list);
 }
 
 // The report offer on row 12; true when the caller answered Y.
 bool WantsReport(const SideColumns& side) {
   const std::string answer = prompts::menuKey("%{Add to Report?{ (y/N) ", 12, side.promptStart);
-  door::ClearField({.row = 12, .column = side.eraseStart, .width = 22});
+  console::ClearField({.row = 12, .column = side.eraseStart, .width = 22});
   return answer == "Y";
 }
 
 void ReportNotFound() {
-  door::DisplayText(
+  console::DisplayText(
       {.text = "!!Empire not found!!", .row = 13, .column = 30, .foreground = Colour::LightRed});
-  door::Delay(2);
-  door::ClearField({.row = 13, .column = 28, .width = 45});
+  console::Delay(2);
+  console::ClearField({.row = 13, .column = 28, .width = 45});
 }
 
-const SideColumns& ColumnsOf(comparison::Side side) {
-  return side == comparison::Side::Left ? comparison::kLeftSide : comparison::kRightSide;
+const SideColumns& ColumnsOf(screens::Side side) {
+  return side == screens::Side::Left ? screens::kLeftSide : screens::kRightSide;
 }
 
 bool NothingTyped(std::string_view name) {
@@ -123,7 +122,7 @@ bool NothingTyped(std::string_view name) {
 // One look-up on a comparison screen: the figures into the side, the report offer when the
 // list read last exists, and the note when the name is in no list. addBlock appends what was
 // found under the capitalised name; when it fails the look-up ends there.
-void Compare(std::string_view name, comparison::Side side, const Layout& screen,
+void Compare(std::string_view name, screens::Side side, const Layout& screen,
              bool (*addBlock)(std::string_view upperName, const Found& found)) {
   if (NothingTyped(name)) return;
   const SideColumns& columns = ColumnsOf(side);
@@ -139,17 +138,17 @@ int centredColumn(int centre, int length) {
   return static_cast<int>(std::nearbyint(centre - length / 2.0));
 }
 
-void PlanetStats(std::string_view name, comparison::Side side) {
-  Compare(name, side, comparison::kPlanets, [](std::string_view upperName, const Found& found) {
+void PlanetStats(std::string_view name, screens::Side side) {
+  Compare(name, side, screens::kPlanetLayout, [](std::string_view upperName, const Found& found) {
     // The screen's figures top to bottom are the block's.
     const std::vector<std::string>& f = found.figures;
     return report::appendPlanetBlock(upperName, {f[0], f[1], f[2], f[3], f[4], f[5]});
   });
 }
 
-void PlayerStats(std::string_view name, comparison::Side side) {
-  door::FlushInput();
-  Compare(name, side, comparison::kPlayers, [](std::string_view upperName, const Found& found) {
+void PlayerStats(std::string_view name, screens::Side side) {
+  console::FlushInput();
+  Compare(name, side, screens::kPlayerLayout, [](std::string_view upperName, const Found& found) {
     const std::vector<std::string>& f = found.figures;
     return report::appendPlayerBlock(upperName, found.planet, {f[0], f[1], f[2], f[3], f[4]});
   });

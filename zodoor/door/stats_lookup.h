@@ -10,10 +10,10 @@ namespace stats {
 
 // Looks the planet (BBS) name up in the planet screen's lists and writes its figures into the
 // side; offers to append a planet block when the list read last (SCOREPLY.TXT) exists.
-void PlanetStats(std::string_view name, comparison::Side side);
+void PlanetStats(std::string_view name, screens::Side side);
 // Looks the empire name up in the player screen's lists, the same way; the offer needs
 // WORTHREG.TXT.
-void PlayerStats(std::string_view name, comparison::Side side);
+void PlayerStats(std::string_view name, screens::Side side);
 
 // The column at which a text of length characters starts when centred on centre: centre minus
 // half the length, halves going to the even column.

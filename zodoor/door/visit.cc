@@ -15,39 +15,39 @@
 
 namespace visit {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
 [[noreturn]] void TurnAway() {
-  door::DisplayText(
+  console::DisplayText(
       {.text = "This door program requires ANSI capabilities.", .foreground = Colour::Cyan});
-  door::Delay(4);
-  door::ExitDoor();
+  console::Delay(4);
+  console::ExitDoor();
 }
 
 }  // namespace
 
 void runDoorVisit(std::string_view commandTail) {
-  door::State& state = door::state();
+  console::State& state = console::state();
   state.IdleTimeout = 240;
-  door::InitDoor(commandTail);
+  console::InitDoor(commandTail);
 
-  door::ClearScreen();
+  console::ClearScreen();
   // At the cursor, where the cleared screen leaves it.
   const std::string start = "Run " + std::string(identity::kTitle) + "? (Y/n)";
   if (prompts::menuKey(start, 0, 0, Colour::LightGrey) == "N") {
-    door::ClearScreen();
-    door::ExitDoor();
+    console::ClearScreen();
+    console::ExitDoor();
   }
 
-  door::DetectAnsi();
+  console::DetectAnsi();
   if (!state.ColorMode) TurnAway();
   setSettings(config::readAll());
-  door::DetectAnsi();
+  console::DetectAnsi();
   if (!state.AnsiMode) TurnAway();
   state.ColorMode = true;
-  door::ClearScreen();
+  console::ClearScreen();
 
   menus::MainMenu();
 }

@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = enterScratchLeague();
   if (!ready) std::abort();
   fuzz::Input in{data, size};
-  door::testing::FakeCaller caller;
-  door::State& state = door::state();
+  console::testing::FakeCaller caller;
+  console::State& state = console::state();
   state.local = true;
   int64_t at = 0;
   for (char key : in.rest()) {
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
       visit::setSettings(config::readAll());
       menus::MainMenu();
-    } catch (const door::testing::VisitEnded&) {
+    } catch (const console::testing::VisitEnded&) {
     }
   });
   fuzz::require(positionsOnScreen(caller.sent()), "cursor positions on the 80 by 25 screen");

@@ -1,5 +1,5 @@
 // The empire-letter prompt of the spy comparison and its list of a planet's empire names.
-#include "zodoor/door/pick_empire.h"
+#include "zodoor/door/screen_spy_empire.h"
 
 #include <string>
 
@@ -11,9 +11,9 @@
 #include "zodoor/door/visit_settings.h"
 #include "zodoor/gamefiles/planetfile.h"
 
-namespace menus {
+namespace screens {
 
-using door::Colour;
+using console::Colour;
 
 namespace {
 
@@ -31,11 +31,11 @@ void listEmpires(const std::string& versionLine, double planet) {
     std::string line = "*~(~}";
     line += planetfile::empireLetter(slot);
     line += "}*~)~ " + gametext::shownNulAsBlank(names[slot - 1]);
-    door::DisplayText({.text = line,
-                       .row = row,
-                       .column = left ? 4 : 41,
-                       .foreground = Colour::LightBlue,
-                       .markup = true});
+    console::DisplayText({.text = line,
+                          .row = row,
+                          .column = left ? 4 : 41,
+                          .foreground = Colour::LightBlue,
+                          .markup = true});
   }
 }
 
@@ -44,7 +44,7 @@ void listEmpires(const std::string& versionLine, double planet) {
 std::optional<int> PickEmpire(double planet) {
   const std::string versionLine = config::readAll().version;
   for (;;) {
-    door::ClearField({.row = 21, .column = 2, .width = 70});
+    console::ClearField({.row = 21, .column = 2, .width = 70});
     const std::string letter = prompts::folded(
         prompts::typed(1, "Enter Opponents ^Empire Letter^: ({?{) to list, ({X=Exit{). ", 21, 3));
     // X leaves before it is taken as a letter, so slot 24 cannot be picked.
@@ -58,4 +58,4 @@ std::optional<int> PickEmpire(double planet) {
   }
 }
 
-}  // namespace menus
+}  // namespace screens
