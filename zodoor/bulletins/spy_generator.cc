@@ -2,9 +2,7 @@
 #include "zodoor/bulletins/spy_generator.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +15,7 @@
 #include "zodoor/base/text.h"
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
+#include "zodoor/bulletins/spy_database.h"
 #include "zodoor/bulletins/spy_estimate.h"
 #include "zodoor/gamefiles/forces.h"
 #include "zodoor/gamefiles/gamedata.h"
@@ -33,9 +32,7 @@ constexpr int kPlanets = 255;
 // The console is cleared and the banner drawn again after this many entries.
 constexpr int kEntriesPerPage = 20;
 constexpr std::string_view kBanner = "Scanning Spy Database.  Please Wait...";
-constexpr size_t kRecordSize = 154;
 constexpr int kNameColumn = 42;
-constexpr int kDatabaseNameSize = 32;
 
 // Colours of the console lines.
 constexpr int kGrey = 7, kDarkGrey = 8, kLightRed = 12, kLightMagenta = 13, kYellow = 14;
@@ -230,33 +227,30 @@ void appendBulletinEntry(OutputFile& out, const EntryLayout& layout, const Entry
   added(out, at);
 }
 
-// Little-endian fields of the database record.
-template <typename T>
-char* putLittleEndian(char* at, T value) {
-  unsigned char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  if constexpr (std::endian::native == std::endian::big)
-    for (size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
-  return put(at, std::string_view(reinterpret_cast<const char*>(bytes), sizeof(T)));
-}
-
-// The 154-byte record of the database.
+// The record of the database.
 void appendDatabaseRecord(OutputFile& out, const SpyEntry& e) {
   const spyfile::SpyRecord& r = e.report;
   const SpyEstimate& x = e.estimate;
-  char* at = room(out, kRecordSize);
-  at = putFitted(at, e.bbsName, kDatabaseNameSize, false);
-  at = putFitted(at, e.empireName, kDatabaseNameSize, false);
-  at = putLittleEndian<int16_t>(at, static_cast<int16_t>(r.morale));
-  for (int32_t v : {r.regions, r.troopers, r.jets, r.missileBases, r.tanks})
-    at = putLittleEndian<int32_t>(at, v);
-  for (double v : {e.defenseStrength, e.attackStrength, e.commandersRequired, e.carriersRequired})
-    at = putLittleEndian<double>(at, v);
-  for (int32_t v :
-       {e.netWorth, x.actualNetWorth, x.possibleAgents, x.maxAttackPoints, x.minAttackPoints})
-    at = putLittleEndian<int32_t>(at, v);
-  at = putLittleEndian<int64_t>(at, x.recommendedAttackPoints.units);
-  added(out, putLittleEndian<int64_t>(at, x.diff.units));
+  added(out, putSpyRecord(room(out, kSpyRecordSize),
+                          {.bbsName = e.bbsName,
+                           .empireName = e.empireName,
+                           .morale = r.morale,
+                           .regions = r.regions,
+                           .troopers = r.troopers,
+                           .jets = r.jets,
+                           .missileBases = r.missileBases,
+                           .tanks = r.tanks,
+                           .defenseStrength = e.defenseStrength,
+                           .attackStrength = e.attackStrength,
+                           .commandersRequired = e.commandersRequired,
+                           .carriersRequired = e.carriersRequired,
+                           .netWorth = e.netWorth,
+                           .actualNetWorth = x.actualNetWorth,
+                           .possibleAgents = x.possibleAgents,
+                           .maxAttackPoints = x.maxAttackPoints,
+                           .minAttackPoints = x.minAttackPoints,
+                           .recommendedAttackPoints = x.recommendedAttackPoints.units,
+                           .diff = x.diff.units}));
 }
 
 // A cleared console with the banner on row 1.
