@@ -334,6 +334,4 @@ void writeLeagueBulletins(const Progress& progress) {
   progress.color(kGrey);
 }
 
-void runLeagueBulletins() { writeLeagueBulletins(localProgress()); }
-
 }  // namespace bulletins

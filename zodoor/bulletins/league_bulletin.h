@@ -38,7 +38,4 @@ LeagueFiles readLeagueFiles(std::string_view gameDir);
 // from ZODOOR.CFG; a missing node list is reported and leaves the old files alone.
 void writeLeagueBulletins(const Progress& progress);
 
-// BULL: the same, reporting to the sysop's console.
-void runLeagueBulletins();
-
 }  // namespace bulletins

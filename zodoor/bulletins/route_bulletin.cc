@@ -147,7 +147,4 @@ void writeRouteBulletin(const Progress& progress) {
   done(b.ansi);
 }
 
-// The batch mode: on the local console.
-void runRouteBulletin() { writeRouteBulletin(localProgress()); }
-
 }  // namespace bulletins

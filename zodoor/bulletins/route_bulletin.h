@@ -14,7 +14,4 @@ inline constexpr std::string_view kRouteAnsiBulletin = "ROUTES.ANS";
 // steps to progress; a missing input is reported and leaves the old files alone.
 void writeRouteBulletin(const Progress& progress);
 
-// ROUTEINFO: the same, reporting to the sysop's console.
-void runRouteBulletin();
-
 }  // namespace bulletins

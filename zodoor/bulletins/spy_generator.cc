@@ -11,7 +11,6 @@
 
 #include "zodoor/base/config.h"
 #include "zodoor/base/dosfile.h"
-#include "zodoor/base/local_console.h"
 #include "zodoor/base/text.h"
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
@@ -423,14 +422,6 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   done(ascii);
   done(database);
   return SpyScanResult::kDone;
-}
-
-// The batch mode: on the local console.
-bool runSpyGenerator() {
-  if (writeSpyDatabase(localProgress()) != SpyScanResult::kConfigurationError) return true;
-  localcon::color(kGrey, 0);
-  localcon::flush();
-  return false;
 }
 
 }  // namespace bulletins

@@ -21,8 +21,4 @@ enum class SpyScanResult {
 // Scans every planet and slot and rebuilds the three files, reporting its steps to progress.
 SpyScanResult writeSpyDatabase(const Progress& progress);
 
-// SPYDATA: the same, reporting to the sysop's console; false when a configuration error
-// (reported on the console) stopped it, after which the mode shows no closing lines.
-bool runSpyGenerator();
-
 }  // namespace bulletins
