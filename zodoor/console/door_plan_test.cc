@@ -7,6 +7,7 @@
 #include <string>
 
 #include "zodoor/console/door_plan.h"
+#include "zodoor/console/dropfile.h"
 #include "tests/support/test_support.h"
 
 namespace console::kit {
@@ -115,9 +116,7 @@ TEST_F(DoorPlan, ErrorsNameTheFile) {
       {"-N 3 -MAXTIME 5", "No Configuration file has been specified!"},
       {dir + "/MISSING.DEF", "Cannot read the configuration file " + dir + "/MISSING.DEF: "},
       {empty, "The configuration file " + empty + " names no drop file"},
-      {odd, "Unknown drop file " + dir +
-                "/NOTES.TXT (DOOR.SYS, DOOR32.SYS, DORINFOx.DEF, CHAIN.TXT, CALLINFO.BBS,"
-                " SFDOORS.DAT, TRIBBS.SYS, USERINFO.DAT, GTUSER.BBS or PCBOARD.SYS)"},
+      {odd, "Unknown drop file " + dir + "/NOTES.TXT (" + dropfile::kindList() + ")"},
       {lost, "Cannot read the drop file " + dir + "/node9/DOOR.SYS: "},
       {"-D " + dir + "/DOOR.SYS", "Cannot read the drop file " + dir + "/DOOR.SYS: "},
   };

@@ -1,4 +1,5 @@
-// Fuzz target: every kind of drop file with any contents.
+// Fuzz target: a drop file of any name with any contents. The input is the file's name, a NUL,
+// then its bytes; the seeds name each kind the door reads.
 #include <string>
 
 #include "tools/fuzz_fatal.h"
@@ -6,14 +7,10 @@
 #include "zodoor/console/dropfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const char* const kNames[] = {
-      "PCBOARD.SYS", "USERS.SYS",    "DOOR.SYS",   "DOOR32.SYS", "CALLINFO.BBS", "DORINFO1.DEF",
-      "dorinfo9.def", "SFDOORS.DAT", "USERINFO.DAT", "GTUSER.BBS", "TRIBBS.SYS",  "OTHER.TXT",
-  };
   fuzz::Input in{data, size};
-  const char* name = kNames[in.byte() % (sizeof kNames / sizeof *kNames)];
+  const std::string name(in.piece());
   fuzz::allowingFatal([&] {
-    if (auto info = console::dropfile::parse(std::string("/bbs/node1/") + name, in.rest()))
+    if (auto info = console::dropfile::parse("/bbs/node1/" + name, in.rest()))
       fuzz::require(info->secondsLeft >= -1, "time left");
   });
   return 0;

@@ -1,8 +1,12 @@
 // Drop files read from small literal fixtures, the odd forms that BBS packages write included.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "zodoor/console/dropfile.h"
 
@@ -45,8 +49,9 @@ struct Case {
 
 const Graphics A = Graphics::Ansi, P = Graphics::Plain, U = Graphics::Unknown;
 
-TEST(DropFile, ReadsEachKind) {
-  const Case cases[] = {
+// One case or more of every kind the door reads; the tests below take the kinds from here.
+std::span<const Case> kindCases() {
+  static const Case cases[] = {
       {"DOOR.SYS", "/bbs/node3/DOOR.SYS",
        fileOf(52, {{1, "COM0:"}, {4, "3"}, {10, "John Doe"}, {18, "3540"}, {19, "59"},
                    {20, "GR"}, {35, "Sam Sysop"}, {36, "Johnny"}}),
@@ -116,7 +121,11 @@ TEST(DropFile, ReadsEachKind) {
        fileOf(20, {{4, "-3"}, {10, "Cy"}, {18, "-60"}, {19, "0"}, {20, "??"}}),
        "Cy", "", "", 0, -1, U, -1},
   };
-  for (const Case& c : cases) {
+  return cases;
+}
+
+TEST(DropFile, ReadsEachKind) {
+  for (const Case& c : kindCases()) {
     SCOPED_TRACE(c.label);
     std::optional<Info> info = parse(c.path, c.bytes);
     ASSERT_TRUE(info.has_value());
@@ -133,9 +142,8 @@ TEST(DropFile, ReadsEachKind) {
 TEST(DropFile, GarbageGivesSaneFields) {
   const char alphabet[] = "0123456789-+. \r\n\r\nYNGRTUE\xff\x00\x1a";
   std::mt19937 random(7);
-  for (const char* name : {"DOOR.SYS", "DOOR32.SYS", "DORINFO3.DEF", "CHAIN.TXT", "CALLINFO.BBS",
-                           "SFDOORS.DAT", "TRIBBS.SYS", "USERINFO.DAT", "GTUSER.BBS",
-                           "PCBOARD.SYS"}) {
+  for (const Case& c : kindCases()) {
+    const char* name = c.path;
     for (int round = 0; round < 300; ++round) {
       std::string bytes(random() % 400, ' ');
       for (char& ch : bytes) ch = alphabet[random() % (sizeof alphabet - 1)];
@@ -147,6 +155,37 @@ TEST(DropFile, GarbageGivesSaneFields) {
       EXPECT_GE(info->socket, -1) << name;
     }
   }
+}
+
+// The list of kinds in messages, "DOOR.SYS, ... or PCBOARD.SYS", names the kinds the cases read,
+// each once ("x" stands for a node's digit).
+TEST(DropFile, ListedKindsAreTheKindsOfTheCases) {
+  std::string list = kindList();
+  size_t lastOr = list.rfind(" or ");
+  ASSERT_NE(lastOr, std::string::npos);
+  list.replace(lastOr, 4, ", ");
+  std::vector<std::string> listed;
+  size_t at = 0;
+  for (size_t comma; (comma = list.find(", ", at)) != std::string::npos; at = comma + 2)
+    listed.push_back(list.substr(at, comma - at));
+  listed.push_back(list.substr(at));
+  auto fits = [](const std::string& listedName, const std::string& kind) {
+    if (listedName.size() != kind.size()) return false;
+    for (size_t i = 0; i < kind.size(); ++i)
+      if (listedName[i] != kind[i] && listedName[i] != 'x') return false;
+    return true;
+  };
+  std::set<std::string> covered;
+  for (const Case& c : kindCases()) {
+    SCOPED_TRACE(c.path);
+    const std::string kind = parse(c.path, c.bytes)->kind;
+    auto it = std::find_if(listed.begin(), listed.end(),
+                           [&](const std::string& name) { return fits(name, kind); });
+    ASSERT_NE(it, listed.end());
+    covered.insert(*it);
+  }
+  EXPECT_EQ(covered, std::set<std::string>(listed.begin(), listed.end()));
+  EXPECT_EQ(covered.size(), listed.size());
 }
 
 TEST(DropFile, RecognisesNamesInAnyCase) {
