@@ -26,6 +26,13 @@ SOURCE_DIR = os.environ.get("SOURCE_DIR", os.path.join(os.path.dirname(__file__)
 EMULATOR = shlex.split(os.environ.get("ZODOOR_EMULATOR", ""))
 _launchers = {}  # program path: its launcher script
 
+# ZODOOR's bulletin modes, each with the files it writes into the door directory.
+BATCH_MODES = {
+    "BULL": ["ZODOOR.ASC", "ZODOOR.ANS"],
+    "ROUTEINFO": ["ROUTES.ASC", "ROUTES.ANS"],
+    "SPYDATA": ["SPYDATA.ASC", "SPYDATA.ANS", "SPYDATA.DAT"],
+}
+
 
 def launcher(path):
     """A command path that runs the program at path, through EMULATOR when one is set.

@@ -7,13 +7,8 @@ import tempfile
 import time
 import unittest
 
-from termharness import program, read
+from termharness import BATCH_MODES as MODES, program, read
 
-MODES = {
-    "BULL": ["ZODOOR.ASC", "ZODOOR.ANS"],
-    "SPYDATA": ["SPYDATA.ASC", "SPYDATA.ANS", "SPYDATA.DAT"],
-    "ROUTEINFO": ["ROUTES.ASC", "ROUTES.ANS"],
-}
 ENV = dict(os.environ, ZODOOR_NO_PAUSE="1", ZODOOR_NOW="2026-12-20 01:02:03")
 
 
@@ -113,7 +108,7 @@ class FullAndReadOnlyDiskTest(unittest.TestCase):
             shutil.copy(os.path.join(self.league, name), self.door)
 
     def test_full_disk_ends_with_the_disk_full_report(self):
-        for mode in ("BULL", "SPYDATA", "ROUTEINFO"):
+        for mode in MODES:
             with self.subTest(mode=mode):
                 result = run(mode, self.door)
                 self.assertEqual(result.returncode, 1, result.stdout[-400:])

@@ -13,7 +13,8 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import BUILD_DIR, EMULATOR, SOURCE_DIR, files_below, launcher, program, run, tree
+from termharness import (BATCH_MODES, BUILD_DIR, EMULATOR, SOURCE_DIR, files_below, launcher,
+                         program, run, tree)
 from test_modes import HELP
 
 DOC = "usr/share/doc/zodoor"
@@ -131,7 +132,7 @@ class PackageTest(unittest.TestCase):
         for name, zodoor in (("packaged", installed), ("built", program("zodoor"))):
             league = os.path.join(self.work, "league-" + name)
             shutil.copytree(self.installed(DOC + "/examples/league"), league)
-            for mode in ("BULL", "ROUTEINFO", "SPYDATA"):
+            for mode in BATCH_MODES:
                 self.assertEqual(run([zodoor, mode], league, env=NO_PAUSE, timeout=120).returncode,
                                  0, (name, mode))
             outputs.append(tree(league))

@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import SOURCE_DIR, program, run, tree
+from termharness import BATCH_MODES, SOURCE_DIR, program, run, tree
 from test_hxnetapp import DARK_STAR, scripted_input, with_answers
 
 REFERENCE = os.environ.get("ZODOOR_REFERENCE_BUILD_DIR", "")
@@ -79,10 +79,10 @@ class SameAsReference(unittest.TestCase):
                                       ("this", program("zodoor"))):
                     door = self.scratch(build, name, league)
                     runs = [outcome([zodoor, mode], door, BATCH_ENV)
-                            for mode in ("BULL", "ROUTEINFO", "SPYDATA")]
+                            for mode in BATCH_MODES]
                     outcomes.append((runs, tree(door)))
                 (reference_runs, reference_files), (runs, files) = outcomes
-                self.assertEqual([code for code, _ in reference_runs], [0, 0, 0])
+                self.assertEqual([code for code, _ in reference_runs], [0] * len(BATCH_MODES))
                 self.assertEqual(runs, reference_runs)
                 self.assertEqual(sorted(files), sorted(reference_files))
                 for path, data in reference_files.items():
