@@ -5,7 +5,9 @@
 
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
+#include "zodoor/console/colour.h"
 #include "zodoor/console/door_state.h"
+#include "zodoor/door/screen_comparison_layout.h"
 
 namespace report {
 
@@ -31,12 +33,25 @@ std::string cat(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
-// A labelled figure line: the label in its colour, blanks up to the figure column (width
-// characters before it), then the figure in the same colour.
-std::string figureLine(std::string_view colour, std::string_view label, size_t width,
-                       std::string_view figure) {
-  return cat({colour, label, kReset, std::string(width - label.size(), ' '), colour, figure,
-              kReset});
+// A screen colour as the report writes it: bold first for the bright eight.
+std::string colourOf(console::Colour colour) {
+  static constexpr char kAnsiDigit[] = {'0', '4', '2', '6', '1', '5', '3', '7'};
+  const int pc = console::number(colour);
+  std::string code = pc >= 8 ? "\x1b[1m" : "";
+  return code + "\x1b[3" + kAnsiDigit[pc % 8] + "m";
+}
+
+// A line for each figure of the screen's table that figures has: the label and a colon in the
+// figure's colour, blanks up to the figure column (width characters from the line's start),
+// then the figure in the same colour.
+void addFigureLines(std::vector<std::string>& lines, std::span<const screens::Figure> table,
+                    std::span<const std::string> figures, size_t width) {
+  for (size_t i = 0; i < table.size() && i < figures.size(); ++i) {
+    const std::string colour = colourOf(table[i].label.colour);
+    const std::string label = std::string(table[i].label.text) + ":";
+    lines.push_back(cat({colour, label, kReset, std::string(width - label.size(), ' '), colour,
+                         figures[i], kReset}));
+  }
 }
 
 }  // namespace
@@ -94,41 +109,32 @@ bool appendReportLine(std::string_view file, std::string_view text) {
 
 bool appendReportBlank(std::string_view file) { return appendLines(file, {std::string()}); }
 
-std::vector<std::string> planetBlock(std::string_view name, const PlanetFigures& f) {
+std::vector<std::string> planetBlock(std::string_view name, std::span<const std::string> figures) {
   const std::string separator =
       cat({"\x1b[1m\x1b[37m>>", std::string(40, '-'), "<<", kReset});
-  return {
+  std::vector<std::string> lines = {
       separator,
       cat({"\x1b[1m\x1b[32mPlanetary Stats of:", kReset, " \x1b[1m\x1b[33m", name, kReset}),
       "",
-      figureLine("\x1b[32m", "Total Regions:", 24, f.totalRegions),
-      figureLine("\x1b[36m", "Total Net Worth:", 24, f.totalNetWorth),
-      figureLine("\x1b[35m", "Total Score:", 24, f.totalScore),
-      figureLine("\x1b[37m", "Net Worth Per Player:", 24, f.netWorthPerPlayer),
-      figureLine("\x1b[31m", "Score Per Player:", 24, f.scorePerPlayer),
-      figureLine("\x1b[1m\x1b[35m", "Regions Per Player:", 24, f.regionsPerPlayer),
-      separator,
-      "",
   };
+  addFigureLines(lines, screens::kPlanetLayout.figures, figures, 24);
+  lines.insert(lines.end(), {separator, ""});
+  return lines;
 }
 
 std::vector<std::string> playerBlock(std::string_view name, std::string_view planet,
-                                     const PlayerFigures& f) {
+                                     std::span<const std::string> figures) {
   const std::string separator =
       cat({"\x1b[1m\x1b[36m>>", std::string(40, '-'), "<<", kReset});
-  return {
+  std::vector<std::string> lines = {
       separator,
       cat({"\x1b[1m\x1b[32mPlayer Stats of:", kReset, " \x1b[1m\x1b[33m", name, kReset,
            "\x1b[1m\x1b[32m on: ", kReset, "\x1b[1m\x1b[33m", planet, kReset}),
       "",
-      figureLine("\x1b[32m", "Regions Owned:", 25, f.regionsOwned),
-      figureLine("\x1b[36m", "Net Worth Per Region:", 25, f.netWorthPerRegion),
-      figureLine("\x1b[35m", "Score Per Region:", 25, f.scorePerRegion),
-      figureLine("\x1b[37m", "Net Worth:", 25, f.netWorth),
-      figureLine("\x1b[31m", "Score:", 25, f.score),
-      separator,
-      "",
   };
+  addFigureLines(lines, screens::kPlayerLayout.figures, figures, 25);
+  lines.insert(lines.end(), {separator, ""});
+  return lines;
 }
 
 std::vector<std::string> militaryBlock(const MilitaryFigures& f) {
@@ -157,12 +163,12 @@ std::vector<std::string> militaryBlock(const MilitaryFigures& f) {
   };
 }
 
-bool appendPlanetBlock(std::string_view name, const PlanetFigures& figures) {
+bool appendPlanetBlock(std::string_view name, std::span<const std::string> figures) {
   return appendLines(fileName(Kind::Planet), planetBlock(name, figures));
 }
 
 bool appendPlayerBlock(std::string_view name, std::string_view planet,
-                       const PlayerFigures& figures) {
+                       std::span<const std::string> figures) {
   return appendLines(fileName(Kind::Player), playerBlock(name, planet, figures));
 }
 

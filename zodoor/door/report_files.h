@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,15 +31,6 @@ bool appendLines(std::string_view file, const std::vector<std::string>& lines);
 bool appendReportLine(std::string_view file, std::string_view text);
 bool appendReportBlank(std::string_view file);
 
-// The figures of one planet look-up, in report order.
-struct PlanetFigures {
-  std::string totalRegions, totalNetWorth, totalScore;
-  std::string netWorthPerPlayer, scorePerPlayer, regionsPerPlayer;
-};
-// The figures of one empire look-up, in report order.
-struct PlayerFigures {
-  std::string regionsOwned, netWorthPerRegion, scorePerRegion, netWorth, score;
-};
 // One side of a military comparison: the four typed counts and the two strengths.
 struct MilitarySide {
   std::string troopers, jets, missileBases, tanks;
@@ -49,16 +41,20 @@ struct MilitaryFigures {
   std::string carriersRequired, commandersRequired;
 };
 
+// The figures of a planet or empire look-up are those of its comparison screen
+// (screens::kPlanetLayout, screens::kPlayerLayout) in the screen's order, top to bottom; the
+// block gives each its line, labelled and coloured from the screen's table.
+
 // The lines of each block, untrimmed; empty texts stand for the block's empty lines.
-std::vector<std::string> planetBlock(std::string_view name, const PlanetFigures& figures);
+std::vector<std::string> planetBlock(std::string_view name, std::span<const std::string> figures);
 std::vector<std::string> playerBlock(std::string_view name, std::string_view planet,
-                                     const PlayerFigures& figures);
+                                     std::span<const std::string> figures);
 std::vector<std::string> militaryBlock(const MilitaryFigures& figures);
 
 // Each appends one block to this visit's file of its kind; false as appendLines.
-bool appendPlanetBlock(std::string_view name, const PlanetFigures& figures);
+bool appendPlanetBlock(std::string_view name, std::span<const std::string> figures);
 bool appendPlayerBlock(std::string_view name, std::string_view planet,
-                       const PlayerFigures& figures);
+                       std::span<const std::string> figures);
 bool appendMilitaryBlock(const MilitaryFigures& figures);
 
 // Deletes this visit's three report files (player, planet, military), each only if it exists.

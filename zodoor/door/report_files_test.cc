@@ -1,10 +1,13 @@
 // Report files: block layouts against golden files, the end-of-text mark rule, node names.
-#include <filesystem>
+#include "zodoor/door/report_files.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "zodoor/console/door_state.h"
-#include "zodoor/door/report_files.h"
 #include "zodoor/door/report_fixture.h"
+#include "zodoor/door/screen_comparison_layout.h"
 
 namespace {
 
@@ -28,8 +31,8 @@ TEST_F(ReportFiles, BlocksFollowEachOtherInOrder) {
 }
 
 TEST_F(ReportFiles, PlayerNotFoundHasEmptyPlanetAndPlaceholders) {
-  const std::string stars(36, '*');
-  ASSERT_TRUE(report::appendPlayerBlock("NOBODY", "", {stars, stars, stars, stars, stars}));
+  const std::vector<std::string> stars(screens::kPlayerLayout.figures.size(), std::string(36, '*'));
+  ASSERT_TRUE(report::appendPlayerBlock("NOBODY", "", stars));
   EXPECT_EQ(slurp("PLAYREP.ANS"), golden("player_block_not_found.golden"));
 }
 

@@ -2,12 +2,14 @@
 // check that blocks appended at the same time stand whole.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/scratch_test.h"
 #include "zodoor/console/door_state.h"
@@ -51,7 +53,8 @@ class ReportFiles : public testsupport::ScratchDirTest {
   }
 };
 
-inline const report::PlanetFigures kAlpha{"1234", "98765", "4321", "1234.5", "77", "12"};
+// A planet's figures, as the planet screen lists them.
+inline const std::vector<std::string> kAlpha{"1234", "98765", "4321", "1234.5", "77", "12"};
 
 // writers appended blocks planet blocks each, named WRITER0, WRITER1, ...: every block must
 // stand whole in PLANREP.ANS, its name line followed by the rest of its own block.

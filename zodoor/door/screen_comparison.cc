@@ -79,7 +79,8 @@ void LookUpSide(const Comparison& screen, screens::Side side) {
   const bool left = side == screens::Side::Left;
   std::string name = prompts::typed(30, left ? screen.leftPrompt : screen.rightPrompt, 21, 3);
   const int from = (left ? screens::kLeftSide : screens::kRightSide).left;
-  for (int row = screens::kSideTop; row <= screens::kSideBottom; ++row)
+  const int bottom = screens::sideBottom(screen.layout);
+  for (int row = screens::kSideTop; row <= bottom; ++row)
     console::ClearField({.row = row, .column = from, .width = screens::kSideWidth});
   console::FlushInput();
   screen.lookUp(name, side);

@@ -14,8 +14,8 @@ namespace screens {
 // The caller's own side on the left, the opponent's on the right.
 enum class Side { Left, Right };
 
-// Rows 4 to 10 of a side hold the name found, the figures and an empire's planet.
-inline constexpr int kSideTop = 4, kSideBottom = 10;
+// A side's rows start at row 4 with the name found; the figures and an empire's planet follow.
+inline constexpr int kSideTop = 4;
 // A side's rows are this wide; longer texts are cut to stay inside them.
 inline constexpr int kSideWidth = 27;
 
@@ -38,12 +38,15 @@ struct Label {
 
 // One figure: a score list of the game. Its label stands between the sides on its row, its
 // figure on both sides of that row, its leader on the leader panel's row, all in its colour.
+// The report block has a line of it too: the label with a colon, the figure, in its colour.
 struct Figure {
   std::string_view list;
   Label label;
   int leaderRow;
-  // From 1: the look-up reads the lists in this order (the first one that holds the name gives
-  // the name's spelling and an empire's planet); the leader panel fills its rows in its own.
+  // Ranks: the look-up reads the lists from the lowest readOrder up (the first one that holds
+  // the name gives the name's spelling and an empire's planet); the leader panel fills its rows
+  // from the lowest leaderOrder up. They go in tens, so that a new figure can take a rank
+  // between two others without renumbering them; equal ranks keep the table's order.
   int readOrder, leaderOrder;
 };
 
@@ -62,19 +65,24 @@ struct Layout {
   const Label* planet;              // an empire's planet likewise; nullptr for planets
   Label leaders;                    // the leader panel's heading
   std::span<const Figure> figures;  // top to bottom, as the report block lists them too
+  // The report is offered after a look-up only when this list of the game exists.
+  std::string_view reportNeeds;
 };
+
+// The last row of a side: the lowest figure's, or an empire's planet's when it is lower.
+int sideBottom(const Layout& screen);
 
 using console::Colour;
 
 // Each row: the list, its label (row, column, colour, text), its leader row, its read and leader
-// orders.
+// ranks.
 inline constexpr Figure kPlanetFigures[] = {
-    {scorelist::kBbsReg, {5, 35, Colour::Green, "Total Regions"}, 14, 2, 6},
-    {scorelist::kBbsWorth, {6, 34, Colour::Cyan, "Total Net Worth"}, 15, 3, 4},
-    {scorelist::kBbsScore, {7, 36, Colour::Magenta, "Total Score"}, 16, 1, 5},
-    {scorelist::kWorthPly, {8, 32, Colour::LightGrey, "Net Worth Per Player"}, 17, 5, 1},
-    {scorelist::kScorePly, {9, 34, Colour::Red, "Score Per Player"}, 18, 6, 2},
-    {scorelist::kRegPlay, {10, 33, Colour::LightMagenta, "Regions Per Player"}, 19, 4, 3},
+    {scorelist::kBbsReg, {5, 35, Colour::Green, "Total Regions"}, 14, 20, 60},
+    {scorelist::kBbsWorth, {6, 34, Colour::Cyan, "Total Net Worth"}, 15, 30, 40},
+    {scorelist::kBbsScore, {7, 36, Colour::Magenta, "Total Score"}, 16, 10, 50},
+    {scorelist::kWorthPly, {8, 32, Colour::LightGrey, "Net Worth Per Player"}, 17, 50, 10},
+    {scorelist::kScorePly, {9, 34, Colour::Red, "Score Per Player"}, 18, 60, 20},
+    {scorelist::kRegPlay, {10, 33, Colour::LightMagenta, "Regions Per Player"}, 19, 40, 30},
 };
 
 inline constexpr Layout kPlanetLayout{
@@ -85,15 +93,16 @@ inline constexpr Layout kPlanetLayout{
     .planet = nullptr,
     .leaders = {12, 36, Colour::White, "Top Planets"},
     .figures = kPlanetFigures,
+    .reportNeeds = scorelist::kScorePly,
 };
 
 // As the planet figures.
 inline constexpr Figure kPlayerFigures[] = {
-    {scorelist::kPlyReg, {5, 35, Colour::Green, "Regions Owned"}, 14, 2, 5},
-    {scorelist::kWorthReg, {6, 32, Colour::Cyan, "Net Worth Per Region"}, 15, 5, 1},
-    {scorelist::kScoreReg, {7, 34, Colour::Magenta, "Score Per Region"}, 16, 4, 2},
-    {scorelist::kPlyWorth, {8, 37, Colour::LightGrey, "Net Worth"}, 17, 3, 3},
-    {scorelist::kPlyScore, {9, 39, Colour::Red, "Score"}, 18, 1, 4},
+    {scorelist::kPlyReg, {5, 35, Colour::Green, "Regions Owned"}, 14, 20, 50},
+    {scorelist::kWorthReg, {6, 32, Colour::Cyan, "Net Worth Per Region"}, 15, 50, 10},
+    {scorelist::kScoreReg, {7, 34, Colour::Magenta, "Score Per Region"}, 16, 40, 20},
+    {scorelist::kPlyWorth, {8, 37, Colour::LightGrey, "Net Worth"}, 17, 30, 30},
+    {scorelist::kPlyScore, {9, 39, Colour::Red, "Score"}, 18, 10, 40},
 };
 
 inline constexpr Label kEmpirePlanet{10, 36, Colour::LightMagenta, "Planet(BBS)"};
@@ -106,6 +115,7 @@ inline constexpr Layout kPlayerLayout{
     .planet = &kEmpirePlanet,
     .leaders = {12, 36, Colour::White, "Top Players"},
     .figures = kPlayerFigures,
+    .reportNeeds = scorelist::kWorthReg,
 };
 
 }  // namespace screens

@@ -1,7 +1,6 @@
 // Planet and empire look-ups: the lists read in order, figures centred in the column, the report offer.
 #include "zodoor/door/stats_lookup.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -91,10 +90,8 @@ Found LookUp(std::string_view name, const Layout& screen, const SideColumns& sid
   return found;
 }
 
-// Whether the list read last exists: only then is the report offered.
 bool MayReport(const Layout& screen) {
-  return scorelist::listExists(visit::settings().gameDir,
-                               screens::inOrder(screen.figures, &Figure::readOrder).back()->list);
+  return scorelist::listExists(visit::settings().gameDir, screen.reportNeeds);
 }
 
 // The report offer on row 12; true when the caller answered Y.
@@ -120,8 +117,8 @@ bool NothingTyped(std::string_view name) {
 }
 
 // One look-up on a comparison screen: the figures into the side, the report offer when the
-// list read last exists, and the note when the name is in no list. addBlock appends what was
-// found under the capitalised name; when it fails the look-up ends there.
+// screen's reportNeeds list exists, and the note when the name is in no list. addBlock appends what
+// was found under the capitalised name; when it fails the look-up ends there.
 void Compare(std::string_view name, screens::Side side, const Layout& screen,
              bool (*addBlock)(std::string_view upperName, const Found& found)) {
   if (NothingTyped(name)) return;
@@ -140,17 +137,14 @@ int centredColumn(int centre, int length) {
 
 void PlanetStats(std::string_view name, screens::Side side) {
   Compare(name, side, screens::kPlanetLayout, [](std::string_view upperName, const Found& found) {
-    // The screen's figures top to bottom are the block's.
-    const std::vector<std::string>& f = found.figures;
-    return report::appendPlanetBlock(upperName, {f[0], f[1], f[2], f[3], f[4], f[5]});
+    return report::appendPlanetBlock(upperName, found.figures);
   });
 }
 
 void PlayerStats(std::string_view name, screens::Side side) {
   console::FlushInput();
   Compare(name, side, screens::kPlayerLayout, [](std::string_view upperName, const Found& found) {
-    const std::vector<std::string>& f = found.figures;
-    return report::appendPlayerBlock(upperName, found.planet, {f[0], f[1], f[2], f[3], f[4]});
+    return report::appendPlayerBlock(upperName, found.planet, found.figures);
   });
 }
 

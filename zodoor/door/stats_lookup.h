@@ -9,10 +9,9 @@
 namespace stats {
 
 // Looks the planet (BBS) name up in the planet screen's lists and writes its figures into the
-// side; offers to append a planet block when the list read last (SCOREPLY.TXT) exists.
+// side; offers to append a planet block when the screen's reportNeeds list exists.
 void PlanetStats(std::string_view name, screens::Side side);
-// Looks the empire name up in the player screen's lists, the same way; the offer needs
-// WORTHREG.TXT.
+// Looks the empire name up in the player screen's lists, the same way.
 void PlayerStats(std::string_view name, screens::Side side);
 
 // The column at which a text of length characters starts when centred on centre: centre minus
