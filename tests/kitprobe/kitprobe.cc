@@ -15,22 +15,23 @@ using console::Colour;
 
 void visit(const std::string& tail) {
   console::State& s = console::state();
-  s.IdleTimeout = 240;
+  s.idleTimeout = 240;
   console::InitDoor(tail);
   console::ClearScreen();
-  console::GetInput({.text = "Run " + std::string(identity::kTitle) + "? (Y/n)",
-                     .foreground = Colour::LightGrey,
-                     .maxLength = 1,
-                     .timeoutSeconds = 240,
-                     .hotKey = true});
-  if (s.LastInput == "n" || s.LastInput == "N") {
+  const console::Answer start =
+      console::GetInput({.text = "Run " + std::string(identity::kTitle) + "? (Y/n)",
+                         .foreground = Colour::LightGrey,
+                         .maxLength = 1,
+                         .timeoutSeconds = 240,
+                         .hotKey = true});
+  if (start.text == "n" || start.text == "N") {
     console::ClearScreen();
     console::ExitDoor();
   }
   console::DetectAnsi();
   console::ClearScreen();
-  std::string facts = std::string("ANSI ") + (s.AnsiMode ? "yes" : "no") + ", colour " +
-                      (s.ColorMode ? "yes" : "no") + ", UTF-8 " + (s.utf8 ? "yes" : "no");
+  std::string facts = std::string("ANSI ") + (s.ansiMode ? "yes" : "no") + ", colour " +
+                      (s.colorMode ? "yes" : "no") + ", UTF-8 " + (s.utf8 ? "yes" : "no");
   console::DisplayText({.text = facts, .row = 3, .column = 3, .foreground = Colour::White});
   console::DisplayText({.text = "Caller [" + s.callerName + "] node " + std::to_string(s.node) +
                                 " BBS [" + s.bbsName + "] limit " +
@@ -44,16 +45,18 @@ void visit(const std::string& tail) {
                         .foreground = Colour::Yellow});
   for (int row = 7;; row = row < 20 ? row + 1 : 7) {
     console::ClearField({.row = row, .column = 3, .width = 70});
-    console::GetInput({.text = "Type: ",
-                       .row = row,
-                       .column = 3,
-                       .foreground = Colour::LightGreen,
-                       .maxLength = 30,
-                       .timeoutSeconds = 240,
-                       .echo = true});
-    if (s.LastInput == "q") console::ExitDoor();
-    if (s.LastInput == "!") fatal::fail(fatal::kFileNotFound);
-    console::DisplayText({.text = "You typed [" + s.LastInput + "]",
+    const console::Answer line = console::GetInput({.text = "Type: ",
+                                                    .row = row,
+                                                    .column = 3,
+                                                    .foreground = Colour::LightGreen,
+                                                    .maxLength = 30,
+                                                    .timeoutSeconds = 240,
+                                                    .echo = true});
+    // A time-out reads as "-1", as the door's prompts read it.
+    const std::string typed = line.timedOut ? "-1" : line.text;
+    if (typed == "q") console::ExitDoor();
+    if (typed == "!") fatal::fail(fatal::kFileNotFound);
+    console::DisplayText({.text = "You typed [" + typed + "]",
                           .row = 22,
                           .column = 3,
                           .foreground = Colour::LightCyan});

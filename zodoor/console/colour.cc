@@ -23,7 +23,7 @@ constexpr size_t kAttributeDigit = 2;
 
 // ESC, the foreground part and the background part.
 std::string colourCode(int fg, int bg) {
-  if (!state().ColorMode) return "\x1b[1;37;40m";
+  if (!state().colorMode) return "\x1b[1;37;40m";
   std::string code = "\x1b";
   code += (fg >= 0 && fg < static_cast<int>(kForegroundParts.size())) ? kForegroundParts[fg]
                                                                       : kWhitePart;

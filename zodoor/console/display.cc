@@ -23,8 +23,8 @@ constexpr int kColumns = 80;
 void DisplayText(const Text& t) {
   OutputBatch batch;
   State& s = state();
-  if (t.row != 0) s.CursorRow = t.row;
-  if (t.column != 0) s.CursorCol = t.column;
+  if (t.row != 0) s.cursorRow = t.row;
+  if (t.column != 0) s.cursorCol = t.column;
 
   std::string cased = t.letterCase == LetterCase::Upper   ? text::upper(t.text)
                       : t.letterCase == LetterCase::Lower ? text::lower(t.text)
@@ -32,17 +32,17 @@ void DisplayText(const Text& t) {
   MarkedText marked = markUp(cased, number(t.foreground), number(t.background), t.blink, t.markup);
   const int visibleLength = static_cast<int>(marked.visible.size());
 
-  s.CursorRow = std::clamp(s.CursorRow, 1, kRows);
-  s.CursorCol = std::clamp(s.CursorCol, 1, kColumns);
+  s.cursorRow = std::clamp(s.cursorRow, 1, kRows);
+  s.cursorCol = std::clamp(s.cursorCol, 1, kColumns);
   if (t.centre && visibleLength <= kColumns) {
     int spare = kColumns - visibleLength;
-    s.CursorCol = spare <= 1 ? 1 : spare / 2;
+    s.cursorCol = spare <= 1 ? 1 : spare / 2;
   }
 
   std::string out;
-  if (s.AnsiMode) {
-    out = ansi::cursorTo(s.CursorRow, s.CursorCol);
-    out += s.ColorMode ? marked.coded : marked.visible;
+  if (s.ansiMode) {
+    out = ansi::cursorTo(s.cursorRow, s.cursorCol);
+    out += s.colorMode ? marked.coded : marked.visible;
     out += ansi::kReset;
   } else {
     out = marked.visible;
@@ -50,7 +50,7 @@ void DisplayText(const Text& t) {
   if (t.beep) out += ansi::kBell;
   emit(out);
 
-  s.CursorCol = std::min(kColumns, s.CursorCol + visibleLength);
+  s.cursorCol = std::min(kColumns, s.cursorCol + visibleLength);
   if (t.newLine) NewLines(1);
 }
 
@@ -62,8 +62,8 @@ void NewLines(int count) {
   for (int i = 0; i < count; ++i) out += ansi::kNewLine;
   emit(out);
   State& s = state();
-  s.CursorRow = std::min(kRows, s.CursorRow + count);
-  s.CursorCol = 1;
+  s.cursorRow = std::min(kRows, s.cursorRow + count);
+  s.cursorCol = 1;
 }
 
 // The whole screen in the background (8..31 reduced to 0..7), cursor home.
@@ -76,8 +76,8 @@ void ClearScreen(Colour colour) {
   // terminal's cursor agree with the tracked 1, 1.
   emit(colourCode(number(Colour::White), background) + std::string(ansi::kClearScreen) +
        std::string(ansi::kCursorHome));
-  state().CursorRow = 1;
-  state().CursorCol = 1;
+  state().cursorRow = 1;
+  state().cursorCol = 1;
 }
 
 // width blanks from row, column; nothing unless the field lies inside the 23 by 80 screen.
@@ -95,8 +95,8 @@ void ClearField(const Field& field) {
     out += ansi::cursorTo(row, column);
   }
   emit(out);
-  state().CursorRow = row;
-  state().CursorCol = column;
+  state().cursorRow = row;
+  state().cursorCol = column;
 }
 
 }  // namespace console

@@ -41,12 +41,12 @@ TEST(DetectAnsi, ProbesUntilAReplyWithABracket) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     FakeCaller caller;
-    state().AnsiMode = false;
+    state().ansiMode = false;
     state().local = c.local;
     caller.type(c.reply, c.replyAtMs);
     caller.type("y", c.replyAtMs + 10000);
     DetectAnsi();
-    EXPECT_EQ(state().AnsiMode, c.ansi);
+    EXPECT_EQ(state().ansiMode, c.ansi);
     EXPECT_EQ(count(caller.sent(), "\x1b[6n"), c.probes);
     EXPECT_EQ(caller.now, c.doneAtMs);
     // The reply is consumed; the caller's next key is still there.
@@ -58,9 +58,9 @@ TEST(DetectAnsi, ProbesUntilAReplyWithABracket) {
 
 TEST(DetectAnsi, NeverSwitchesAnsiOff) {
   FakeCaller caller;
-  state().AnsiMode = true;
+  state().ansiMode = true;
   DetectAnsi();
-  EXPECT_TRUE(state().AnsiMode);
+  EXPECT_TRUE(state().ansiMode);
 }
 
 TEST(DetectAnsi, HangUpDuringTheProbeEndsTheVisit) {
@@ -79,7 +79,7 @@ TEST(DetectAnsi, HangUpDuringTheProbeEndsTheVisit) {
 struct CallerOnStderr : FakeCaller {
   CallerOnStderr() {
     setVisitEndHandler(nullptr);
-    state().ProgramTitle = "Zor Stats (The Door)";
+    state().programTitle = "Zor Stats (The Door)";
     state().bbsName = "Planet X";
     port().send = [](std::string_view bytes) {
       std::fwrite(bytes.data(), 1, bytes.size(), stderr);
@@ -113,12 +113,12 @@ TEST(DoorKitDeathTest, PromptsEndTheVisitOnTheFakeClock) {
   EXPECT_EXIT(
       {
         CallerOnStderr caller;
-        state().IdleTimeout = 240;
-        GetInput({.text = "Run? ",
-                  .foreground = Colour::LightGrey,
-                  .maxLength = 1,
-                  .timeoutSeconds = 240,
-                  .hotKey = true});
+        state().idleTimeout = 240;
+        (void)GetInput({.text = "Run? ",
+                        .foreground = Colour::LightGrey,
+                        .maxLength = 1,
+                        .timeoutSeconds = 240,
+                        .hotKey = true});
       },
       ::testing::ExitedWithCode(0),
       "Keyboard timeout after 4\\.0 minutes \\. \\. \\..*\\s*.*Thank you for using");
@@ -127,30 +127,30 @@ TEST(DoorKitDeathTest, PromptsEndTheVisitOnTheFakeClock) {
         CallerOnStderr caller;
         state().timeLimitAtMs = 90000;
         caller.type("a", 60000);
-        GetInput({.text = "Name: ",
-                  .foreground = Colour::LightGrey,
-                  .maxLength = 30,
-                  .timeoutSeconds = 240,
-                  .echo = true});
+        (void)GetInput({.text = "Name: ",
+                        .foreground = Colour::LightGrey,
+                        .maxLength = 30,
+                        .timeoutSeconds = 240,
+                        .echo = true});
       },
       ::testing::ExitedWithCode(0), "Sorry, but your time has expired!.*\\s*.*Thank you for using");
   EXPECT_EXIT(
       {
         CallerOnStderr caller;
         caller.hangUpAtMs = 1000;
-        GetInput({.text = "Run? ",
-                  .foreground = Colour::LightGrey,
-                  .maxLength = 1,
-                  .timeoutSeconds = 240,
-                  .hotKey = true});
+        (void)GetInput({.text = "Run? ",
+                        .foreground = Colour::LightGrey,
+                        .maxLength = 1,
+                        .timeoutSeconds = 240,
+                        .hotKey = true});
       },
       ::testing::ExitedWithCode(0), "Carrier lost \\.\\.\\.");
 }
 
 TEST(StatusLine, RowsBelowTheCallersScreen) {
   State s;
-  s.ProgramTitle = "Zor Stats (The Door)";
-  s.ProgramVersion = " v1.21";
+  s.programTitle = "Zor Stats (The Door)";
+  s.programVersion = " v1.21";
   s.callerName = "Sysop";
   s.node = 2;
   s.timeLimitAtMs = 10 * 60000;

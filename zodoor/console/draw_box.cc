@@ -106,8 +106,8 @@ void DrawBox(const Box& box) {
   emit(ansi::kReset);
 
   const ScreenModel& s = screenModel();
-  state().CursorRow = std::clamp(s.row, 1, 23);
-  state().CursorCol = std::clamp(s.column, 1, 80);
+  state().cursorRow = std::clamp(s.row, 1, 23);
+  state().cursorCol = std::clamp(s.column, 1, 80);
 }
 
 }  // namespace console

@@ -84,7 +84,7 @@ void DrawLine(const Line& line) {
     out += cells[i];
   }
   out += ansi::kReset;
-  out += ansi::cursorTo(state().CursorRow, state().CursorCol);
+  out += ansi::cursorTo(state().cursorRow, state().cursorCol);
   emit(out);
 }
 

@@ -22,7 +22,7 @@ constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kLastRow = 23;
 
-int64_t idleLimitMs() { return int64_t{idleLimitSeconds(state().IdleTimeout)} * 1000; }
+int64_t idleLimitMs() { return int64_t{idleLimitSeconds(state().idleTimeout)} * 1000; }
 
 // Limits count whole seconds: a limit of n seconds is passed once n + 1 whole seconds are gone.
 int64_t passedAt(int64_t fromMs, int64_t limitMs) { return fromMs + limitMs + 1000; }
@@ -43,10 +43,10 @@ void eraseRow23() {
 
 }  // namespace
 
-// Keys into LastInput until Enter, a hot-key end or the prompt's time-out ("-1").
-void readAnswer(const AnswerRules& rules) {
+// Keys until Enter, a hot-key end or the prompt's time-out.
+Answer readAnswer(const AnswerRules& rules) {
   State& s = state();
-  s.LastInput.clear();
+  std::string typed;
   const int64_t start = clockMs();
   int64_t lastKey = start;
   const int64_t promptLimitMs = int64_t{rules.timeoutSeconds} * 1000;
@@ -61,10 +61,7 @@ void readAnswer(const AnswerRules& rules) {
   for (;;) {
     int64_t now = clockMs();
     checkVisitLimits(now, lastKey);
-    if (timedOut(now)) {
-      s.LastInput = "-1";
-      return;
-    }
+    if (timedOut(now)) return {.timedOut = true};
     // Block until a key or the nearest deadline.
     int64_t until = passedAt(lastKey, idleLimitMs());
     if (timed) until = std::min(until, passedAt(start, promptLimitMs));
@@ -76,73 +73,68 @@ void readAnswer(const AnswerRules& rules) {
     lastKey = clockMs();
 
     if (key == kBackspace) {
-      if (!s.LastInput.empty()) {
-        s.LastInput.pop_back();
+      if (!typed.empty()) {
+        typed.pop_back();
         // Only an echoed key is on the screen to be erased.
         if (rules.echo) {
           emit(ansi::kEraseBack);
-          s.CursorCol = std::max(1, s.CursorCol - 1);
+          s.cursorCol = std::max(1, s.cursorCol - 1);
         }
       }
     } else if (key == kEnter) {
       finish();
-      return;
+      return {.text = typed};
     } else if (key == kEscapeKey) {
       // Only where it leaves a menu; everywhere else Escape is no key.
       if (rules.escape) {
-        s.LastInput = kEscapeAnswer;
         finish();
-        return;
+        return {.text = std::string(kEscapeAnswer)};
       }
     } else {
-      if (limited && static_cast<int>(s.LastInput.size()) >= rules.maxLength && !rules.hotKey) {
+      if (limited && static_cast<int>(typed.size()) >= rules.maxLength && !rules.hotKey) {
         emit(ansi::kBell);
       } else {
         if (rules.echo) {
-          const std::string typed(1, static_cast<char>(key));
-          DisplayText({.text = typed,
+          const std::string shown(1, static_cast<char>(key));
+          DisplayText({.text = shown,
                        .foreground = rules.echoForeground,
                        .background = rules.echoBackground});
         }
-        s.LastInput += static_cast<char>(key);
-        if (limited && rules.hotKey && static_cast<int>(s.LastInput.size()) >= rules.maxLength) {
+        typed += static_cast<char>(key);
+        if (limited && rules.hotKey && static_cast<int>(typed.size()) >= rules.maxLength) {
           finish();
-          return;
+          return {.text = typed};
         }
       }
     }
-    if (timedOut(clockMs())) {
-      s.LastInput = "-1";
-      return;
-    }
+    if (timedOut(clockMs())) return {.timedOut = true};
   }
 }
 
-// The prompt with markup, then the answer in LastInput.
-void GetInput(const Prompt& prompt) {
+// The prompt with markup, then the answer.
+Answer GetInput(const Prompt& prompt) {
   OutputBatch batch;
-  state().LastInput.clear();
   DisplayText({.text = prompt.text,
                .row = prompt.row,
                .column = prompt.column,
                .foreground = prompt.foreground,
                .background = prompt.background,
                .markup = true});
-  readAnswer({.maxLength = prompt.maxLength,
-              .timeoutSeconds = prompt.timeoutSeconds,
-              .echoForeground = prompt.echoForeground,
-              .echoBackground = prompt.echoBackground,
-              .hotKey = prompt.hotKey,
-              .echo = prompt.echo,
-              .escape = prompt.escape});
+  return readAnswer({.maxLength = prompt.maxLength,
+                     .timeoutSeconds = prompt.timeoutSeconds,
+                     .echoForeground = prompt.echoForeground,
+                     .echoBackground = prompt.echoBackground,
+                     .hotKey = prompt.hotKey,
+                     .echo = prompt.echo,
+                     .escape = prompt.escape});
 }
 
 // " Press (ENTER) to Continue " on row 23 until Enter; the cursor goes back where it was.
 void PressEnter() {
   OutputBatch batch;
   State& s = state();
-  const int row = s.CursorRow;
-  const int column = s.CursorCol;
+  const int row = s.cursorRow;
+  const int column = s.cursorCol;
   eraseRow23();
   DisplayText({.text = " Press (%}ENTER}) to Continue ",
                .row = kLastRow,
@@ -151,8 +143,8 @@ void PressEnter() {
                .markup = true});
   readAnswer({.maxLength = 80, .moveToNextLine = false});
   eraseRow23();
-  s.CursorRow = row;
-  s.CursorCol = column;
+  s.cursorRow = row;
+  s.cursorCol = column;
   emit(ansi::cursorTo(row, column));
 }
 

@@ -2,6 +2,7 @@
 // share with the pauses that read a key without a prompt of their own.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "zodoor/console/colour.h"
@@ -11,7 +12,14 @@ namespace console {
 // The answer of a prompt that takes the Escape key alone, when that key ends it.
 constexpr std::string_view kEscapeAnswer = "\x1b";
 
-// GetInput: a prompt with colour markup at a position, then the caller's answer in LastInput.
+// What a prompt returns: the keys typed (blanks and letter case as typed), or that its time-out
+// ran out first, when the keys typed so far are dropped.
+struct Answer {
+  std::string text = {};
+  bool timedOut = false;
+};
+
+// GetInput: a prompt with colour markup at a position, then the caller's answer.
 struct Prompt {
   std::string_view text = {};
   int row = 0;     // 0 keeps the tracked row
@@ -19,14 +27,14 @@ struct Prompt {
   Colour foreground = Colour::White;
   Colour background = Colour::Black;
   int maxLength = 0;        // 0: no limit
-  long timeoutSeconds = 0;  // 0: none; otherwise LastInput becomes "-1" after it
+  long timeoutSeconds = 0;  // 0: none; otherwise the answer times out after it
   bool hotKey = false;      // the answer ends by itself at maxLength, without Enter
   bool echo = false;        // the keys typed are shown, in the echo colours
   bool escape = false;      // the Escape key alone ends the answer as kEscapeAnswer, else no key
   Colour echoForeground = Colour::White;
   Colour echoBackground = Colour::Black;
 };
-void GetInput(const Prompt& prompt);
+[[nodiscard]] Answer GetInput(const Prompt& prompt);
 
 // PressEnter: " Press (ENTER) to Continue " on row 23 until Enter.
 void PressEnter();
@@ -37,7 +45,7 @@ void Delay(int seconds);
 
 struct AnswerRules {
   int maxLength = 0;        // 0: no limit
-  long timeoutSeconds = 0;  // 0: none; otherwise LastInput becomes "-1" after it
+  long timeoutSeconds = 0;  // 0: none; otherwise the answer times out after it
   Colour echoForeground = Colour::White;
   Colour echoBackground = Colour::Black;
   bool hotKey = false;  // the answer ends by itself at maxLength
@@ -46,8 +54,8 @@ struct AnswerRules {
   bool moveToNextLine = true;  // after Enter, a hot-key end or the Escape key
 };
 
-// Reads an answer into LastInput from the tracked cursor on; the door kit's limits end the
-// visit from inside the wait.
-void readAnswer(const AnswerRules& rules);
+// Reads an answer from the tracked cursor on; the door kit's limits end the visit from inside
+// the wait.
+Answer readAnswer(const AnswerRules& rules);
 
 }  // namespace console

@@ -20,31 +20,30 @@ const std::string R = "\x1b[0m";
 std::string c(int fg, int bg = 0) { return colourCode(fg, bg); }
 
 // The menu form: one key, no echo, no Enter.
-void menuKey() {
-  GetInput({.text = "Choice: ",
-            .row = 21,
-            .column = 3,
-            .foreground = Colour::White,
-            .maxLength = 1,
-            .timeoutSeconds = 240,
-            .hotKey = true});
+Answer menuKey() {
+  return GetInput({.text = "Choice: ",
+                   .row = 21,
+                   .column = 3,
+                   .foreground = Colour::White,
+                   .maxLength = 1,
+                   .timeoutSeconds = 240,
+                   .hotKey = true});
 }
 // The typed form: up to maxLength characters, echoed, ended by Enter.
-void typedEntry(int maxLength = 30) {
-  GetInput({.text = "Name: ",
-            .row = 21,
-            .column = 3,
-            .foreground = Colour::White,
-            .maxLength = maxLength,
-            .timeoutSeconds = 240,
-            .echo = true});
+Answer typedEntry(int maxLength = 30) {
+  return GetInput({.text = "Name: ",
+                   .row = 21,
+                   .column = 3,
+                   .foreground = Colour::White,
+                   .maxLength = maxLength,
+                   .timeoutSeconds = 240,
+                   .echo = true});
 }
 
 TEST(GetInput, MenuKeyReturnsAtOnceAsTyped) {
   FakeCaller caller;
   caller.type("vx");
-  menuKey();
-  EXPECT_EQ(state().LastInput, "v");
+  EXPECT_EQ(menuKey().text, "v");
   // The prompt goes out whole before the wait; the move to the next line follows the key.
   ASSERT_GE(caller.writes.size(), 1u);
   EXPECT_EQ(caller.writes[0], "\x1b[21;3f" + c(15) + "Choice: " + R);
@@ -54,20 +53,19 @@ TEST(GetInput, MenuKeyReturnsAtOnceAsTyped) {
 
 TEST(GetInput, EnterAloneGivesAnEmptyAnswer) {
   FakeCaller caller;
-  state().LastInput = "old";
   caller.type("\r");
-  menuKey();
-  EXPECT_EQ(state().LastInput, "");
+  const Answer answer = menuKey();
+  EXPECT_EQ(answer.text, "");
+  EXPECT_FALSE(answer.timedOut);
 }
 
 TEST(GetInput, TypedEntryEchoesAtTheCursor) {
   FakeCaller caller;
   caller.type("ab\r");
-  typedEntry();
-  EXPECT_EQ(state().LastInput, "ab");
+  EXPECT_EQ(typedEntry().text, "ab");
   EXPECT_EQ(caller.sent(), "\x1b[21;3f" + c(15) + "Name: " + R + "\x1b[21;9f" + c(15) + "a" + R +
                                "\x1b[21;10f" + c(15) + "b" + R + "\r\n");
-  EXPECT_EQ(state().CursorRow, 22);
+  EXPECT_EQ(state().cursorRow, 22);
 }
 
 TEST(GetInput, BackspaceErasesOnlyWhatWasTyped) {
@@ -76,8 +74,7 @@ TEST(GetInput, BackspaceErasesOnlyWhatWasTyped) {
       "\b\x7f"
       "ab\x7f"
       "c\r");
-  typedEntry();
-  EXPECT_EQ(state().LastInput, "ac");
+  EXPECT_EQ(typedEntry().text, "ac");
   std::string sent = caller.sent();
   EXPECT_EQ(sent.find("\b \b"), sent.rfind("\b \b"));  // erased once: the empty answer was left
   EXPECT_NE(sent.find("\b \b\x1b[21;10f" + c(15) + "c"), std::string::npos);
@@ -86,8 +83,7 @@ TEST(GetInput, BackspaceErasesOnlyWhatWasTyped) {
 TEST(GetInput, BellAtTheMaximumLength) {
   FakeCaller caller;
   caller.type("abcd\r");
-  typedEntry(3);
-  EXPECT_EQ(state().LastInput, "abc");
+  EXPECT_EQ(typedEntry(3).text, "abc");
   std::string sent = caller.sent();
   EXPECT_EQ(std::count(sent.begin(), sent.end(), '\a'), 1);
   EXPECT_EQ(sent.find("d"), std::string::npos);
@@ -96,8 +92,10 @@ TEST(GetInput, BellAtTheMaximumLength) {
 TEST(GetInput, HiddenAnswerIsNotEchoed) {
   FakeCaller caller;
   caller.type("pw\r");
-  GetInput({.text = "", .row = 1, .column = 1, .foreground = Colour::White, .maxLength = 10});
-  EXPECT_EQ(state().LastInput, "pw");
+  EXPECT_EQ(
+      GetInput({.text = "", .row = 1, .column = 1, .foreground = Colour::White, .maxLength = 10})
+          .text,
+      "pw");
   EXPECT_EQ(caller.sent().find("pw"), std::string::npos);
 }
 
@@ -124,12 +122,11 @@ TEST(ReadKey, TerminalFormsOfEnterBackspaceAndEscapes) {
     size_t n = std::count(cs.answers.begin(), cs.answers.end(), '|') + 1;
     for (size_t i = 0; i < n; ++i) {
       try {
-        typedEntry();
+        answers += (i ? "|" : "") + typedEntry().text;
       } catch (const VisitEnded&) {
         ADD_FAILURE() << "keys ran out at answer " << i << " of " << cs.bytes;
         break;
       }
-      answers += (i ? "|" : "") + state().LastInput;
     }
     EXPECT_EQ(answers, cs.answers) << cs.bytes;
   }
@@ -168,19 +165,17 @@ TEST(GetInput, EscapeEndsOnlyAPromptThatTakesIt) {
   // A drop-down menu's prompt takes it as its leave key.
   FakeCaller menu;
   menu.type("\x1b");
-  GetInput({.text = "Choice: ", .maxLength = 1, .hotKey = true, .escape = true});
-  EXPECT_EQ(state().LastInput, "\x1b");
+  EXPECT_EQ(GetInput({.text = "Choice: ", .maxLength = 1, .hotKey = true, .escape = true}).text,
+            "\x1b");
   // Elsewhere (the main menu, typed entries) the key is ignored.
   FakeCaller entry;
   entry.type("\x1b");
   entry.type("ok\x1b\r", 100);
-  typedEntry();
-  EXPECT_EQ(state().LastInput, "ok");
+  EXPECT_EQ(typedEntry().text, "ok");
   FakeCaller mainMenu;
   mainMenu.type("\x1b");
   mainMenu.type("v", 100);
-  menuKey();
-  EXPECT_EQ(state().LastInput, "v");
+  EXPECT_EQ(menuKey().text, "v");
 }
 
 TEST(ReadKey, TimesOutAndReportsHangUp) {
@@ -195,7 +190,7 @@ TEST(ReadKey, TimesOutAndReportsHangUp) {
 TEST(GetInput, IdleCallerIsEndedBeforeThePromptTimesOut) {
   FakeCaller caller;
   try {
-    menuKey();
+    (void)menuKey();
     FAIL() << "the visit should have ended";
   } catch (const VisitEnded& e) {
     EXPECT_EQ(e.why, VisitEnd::IdleTimeout);
@@ -206,8 +201,7 @@ TEST(GetInput, IdleCallerIsEndedBeforeThePromptTimesOut) {
 TEST(GetInput, TypedEntryWithoutEnterTimesOut) {
   FakeCaller caller;
   caller.type("ab", 1000);
-  typedEntry();
-  EXPECT_EQ(state().LastInput, "-1");
+  EXPECT_TRUE(typedEntry().timedOut);
   EXPECT_EQ(caller.now, 241000);
   // No move to the next line after a time-out.
   std::string sent = caller.sent();
@@ -216,17 +210,18 @@ TEST(GetInput, TypedEntryWithoutEnterTimesOut) {
 
 TEST(GetInput, KeysKeepTheCallerActive) {
   FakeCaller caller;
-  state().IdleTimeout = 240;
+  state().idleTimeout = 240;
   // A key every 200 seconds: never idle; no prompt time-out; Enter at the end.
   for (int i = 1; i <= 5; ++i) caller.type("a", i * 200000);
   caller.type("\r", 1100000);
-  GetInput({.text = "", .row = 1, .column = 1, .foreground = Colour::White, .echo = true});
-  EXPECT_EQ(state().LastInput, "aaaaa");
+  EXPECT_EQ(
+      GetInput({.text = "", .row = 1, .column = 1, .foreground = Colour::White, .echo = true}).text,
+      "aaaaa");
 }
 
 TEST(GetInput, ShortIdleLimitMeansFiveMinutes) {
   FakeCaller caller;
-  state().IdleTimeout = 30;
+  state().idleTimeout = 30;
   EXPECT_THROW(GetInput({.text = "",
                          .row = 1,
                          .column = 1,
@@ -241,7 +236,7 @@ TEST(GetInput, TimeAllowanceEndsTheVisit) {
   FakeCaller caller;
   state().timeLimitAtMs = 5000;
   try {
-    typedEntry();
+    (void)typedEntry();
     FAIL();
   } catch (const VisitEnded& e) {
     EXPECT_EQ(e.why, VisitEnd::TimeExpired);
@@ -259,7 +254,8 @@ TEST(GetInput, HangUpEndsTheVisit) {
     caller.type("abc");
     caller.hangUpAtMs = 2000;
     try {
-      GetInput({.text = "", .row = 1, .column = 1, .foreground = Colour::White, .echo = true});
+      (void)GetInput(
+          {.text = "", .row = 1, .column = 1, .foreground = Colour::White, .echo = true});
       FAIL();
     } catch (const VisitEnded& e) {
       EXPECT_EQ(e.why, VisitEnd::CarrierLost);
@@ -283,16 +279,16 @@ TEST(GetInput, WaitsBlockUntilTheNearestDeadline) {
 
 TEST(PressEnter, Row23AndThePositionRestored) {
   FakeCaller caller;
-  state().CursorRow = 5;
-  state().CursorCol = 10;
+  state().cursorRow = 5;
+  state().cursorCol = 10;
   caller.type("x\r");
   PressEnter();
   const std::string erase = "\x1b[23;1f" + c(15) + "\x1b[0K";
   EXPECT_EQ(caller.sent(), erase + "\x1b[23;26f" + c(12) + " Press (" + R + c(15) +
                                "\x1b[5;37;40m" + "ENTER" + R + c(12) + ") to Continue " + R +
                                erase + "\x1b[5;10f");
-  EXPECT_EQ(state().CursorRow, 5);
-  EXPECT_EQ(state().CursorCol, 10);
+  EXPECT_EQ(state().cursorRow, 5);
+  EXPECT_EQ(state().cursorCol, 10);
 }
 
 TEST(FlushInput, DiscardsTypedAheadKeys) {

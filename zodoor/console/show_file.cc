@@ -43,8 +43,8 @@ bool pagePromptSaysExit() {
                .foreground = Colour::LightRed,
                .centre = true,
                .markup = true});
-  readAnswer({.maxLength = 1, .hotKey = true, .moveToNextLine = false});
-  return text::upper(text::trim(state().LastInput)) == "E";
+  const Answer key = readAnswer({.maxLength = 1, .hotKey = true, .moveToNextLine = false});
+  return text::upper(text::trim(key.text)) == "E";
 }
 
 // The lines, each ended by NUL CR LF, with the page prompt after every 21.
@@ -53,8 +53,8 @@ void sendPlainLines(const std::vector<std::string>& lines) {
   int onPage = 0;
   for (const std::string& line : lines) {
     emit(line + std::string(ansi::kFileLineEnd));
-    s.CursorRow = std::min(kLastRow, s.CursorRow + 1);
-    s.CursorCol = 1;
+    s.cursorRow = std::min(kLastRow, s.cursorRow + 1);
+    s.cursorCol = 1;
     if (++onPage == kLinesPerPage) {
       if (pagePromptSaysExit()) return;
       ClearScreen();
@@ -84,7 +84,7 @@ void ShowFile(std::string_view fileName) {
     for (const std::string& line : lines) screen += line;
     screen += '\0';
     emit(screen);
-    state().CursorRow = std::clamp(static_cast<int>(lines.size()), 1, kLastRow);
+    state().cursorRow = std::clamp(static_cast<int>(lines.size()), 1, kLastRow);
   } else {
     sendPlainLines(lines);
   }

@@ -170,13 +170,13 @@ TEST(TerminalScreens, WriteForTheEmulator) {
        [](testing::FakeCaller& caller) {
          drawFrame();
          caller.type("Bobx\x7f\x1b[A\r");
-         GetInput({.text = "Enter @Opponents Name@: ",
-                   .row = 21,
-                   .column = 3,
-                   .foreground = Colour::White,
-                   .maxLength = 30,
-                   .timeoutSeconds = 240,
-                   .echo = true});
+         (void)GetInput({.text = "Enter @Opponents Name@: ",
+                         .row = 21,
+                         .column = 3,
+                         .foreground = Colour::White,
+                         .maxLength = 30,
+                         .timeoutSeconds = 240,
+                         .echo = true});
          ClearField({.row = 20, .column = 3, .width = 40});
        }},
       {"show_file", false,

@@ -4,7 +4,6 @@
 
 #include "zodoor/base/text.h"
 #include "zodoor/console/display.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/console/draw_box.h"
 #include "zodoor/console/draw_line.h"
 #include "zodoor/console/input.h"
@@ -188,13 +187,11 @@ void showInDisplay(std::string_view text) {
                         .markup = true});
 }
 
-// Asks what the machine waits for; the answer is left in LastInput.
-void ask(Ask what) {
-  if (what == Ask::Operation) {
-    prompts::menuKey("Enter Operation (+,-,/,*,=): ", kPromptRow, 27);
-  } else {
-    prompts::typed(9, "Enter Number: ", kPromptRow, 33);
-  }
+// Asks what the machine waits for; the answer as typed.
+std::string ask(Ask what) {
+  if (what == Ask::Operation)
+    return prompts::keyAsTyped("Enter Operation (+,-,/,*,=): ", kPromptRow, 27, Colour::White);
+  return prompts::typed(9, "Enter Number: ", kPromptRow, 33);
 }
 
 // Carries one effect out on the screen; false when the caller leaves.
@@ -225,16 +222,16 @@ bool apply(const Effect& effect) {
 
 }  // namespace
 
-void Calculator() {
+std::string Calculator() {
   drawPicture();
   Machine machine;
   for (;;) {
     redrawRightEdge();
-    ask(machine.ask);
-    for (const Effect& effect : answer(machine, console::state().LastInput)) {
+    const std::string typed = ask(machine.ask);
+    for (const Effect& effect : answer(machine, typed)) {
       if (!apply(effect)) {
         console::ClearWorkArea();
-        return;
+        return typed;
       }
     }
   }

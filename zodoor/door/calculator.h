@@ -37,7 +37,7 @@ struct Effect {
 std::vector<Effect> answer(Machine& m, std::string_view typed);
 
 // The calculator screen: draws the keypad picture, runs until the caller answers X, clears
-// the work area and returns with that answer left in LastInput.
-void Calculator();
+// the work area and returns that answer as typed (an x in either case, blanks kept).
+std::string Calculator();
 
 }  // namespace calc

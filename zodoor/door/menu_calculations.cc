@@ -5,7 +5,6 @@
 
 #include "zodoor/base/text.h"
 #include "zodoor/console/display.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/calculator.h"
 #include "zodoor/door/menu_main.h"
@@ -39,10 +38,10 @@ void compareEmpire() {
 }
 
 // C: the pocket calculator, whose last answer is then taken as a key of this menu.
-void calculator() {
+std::string calculator() {
   console::ClearUpperArea();
   console::ClearField({.row = 21, .column = 2, .width = 70});
-  calc::Calculator();
+  return calc::Calculator();
 }
 
 constexpr Entry kEntries[] = {
@@ -55,11 +54,7 @@ constexpr Entry kEntries[] = {
      .prompt = {"", "ist Players"},
      .action = listPlayers,
      .then = Then::AskAgain},
-    {.key = 'C',
-     .box = {"", "alculator"},
-     .prompt = {"", "alculator"},
-     .action = calculator,
-     .then = Then::AnswerIsKey},
+    {.key = 'C', .box = {"", "alculator"}, .prompt = {"", "alculator"}, .answering = calculator},
 };
 
 constexpr DropDown kMenu{.left = 33, .entries = kEntries};

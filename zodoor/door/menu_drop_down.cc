@@ -6,7 +6,6 @@
 
 #include "zodoor/base/text.h"
 #include "zodoor/console/display.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/prompts.h"
@@ -62,35 +61,41 @@ void DropDownBox(const DropDown& menu) {
                        rows);
 }
 
-std::string RunDropDown(const DropDown& menu, std::string_view handOverKeys) {
+std::optional<char> RunDropDown(const DropDown& menu, std::string_view handOverKeys) {
   DropDownBox(menu);
   const std::string prompt = promptOf(menu);
-  bool ask = true;
+  // The last answer of an answering entry's screen, taken as the next key without asking.
+  std::optional<std::string> answered;
   for (;;) {
     std::string key;
-    if (ask) {
+    if (answered) {
+      // Not trimmed: an answer such as " x" is no key.
+      key = text::upper(*answered);
+      answered.reset();
+    } else {
       console::ClearField({.row = 21, .column = 2, .width = 70});
       key = prompts::dropDownKey(prompt, 21, 3);
       // The Escape key alone is the leave key; arrow keys and other sequences never come here.
       if (key == console::kEscapeAnswer) key = text::upper(std::string(1, kLeaveKey));
-    } else {
-      // Not trimmed: an answer such as " x" is no key.
-      key = text::upper(console::state().LastInput);
     }
-    ask = true;
     const Entry* entry = keyFor(menu.entries, key);
     if (!entry && key.size() == 1 && handOverKeys.find(key[0]) != std::string_view::npos) {
       console::ClearUpperArea();
-      return key;
+      return key[0];
     }
     if (!entry) entry = keyFor(std::span<const Entry>(kSharedKeys), key);
     if (!entry) continue;  // no meaning here: ask again
+    if (entry->answering) {
+      answered = entry->answering();
+      continue;
+    }
     if (entry->action) entry->action();
     switch (entry->then) {
-      case Then::Close: return "A";
+      case Then::Close:
+        return std::nullopt;
       case Then::AskAgain: break;
-      case Then::AnswerIsKey: ask = false; break;
-      case Then::HandOver: return key;
+      case Then::HandOver:
+        return key[0];
     }
   }
 }

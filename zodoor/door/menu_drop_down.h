@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,10 +62,9 @@ const Key* keyFor(std::span<const Key> keys, std::string_view answer) {
 
 // What a drop-down menu does once an entry's action is done.
 enum class Then {
-  Close,        // the menu returns and the main menu asks
-  AskAgain,     // the menu's prompt comes again
-  AnswerIsKey,  // the action's last answer (capitalised, blanks kept) is the menu's next key
-  HandOver,     // the menu returns with the entry's letter, which the main menu carries out
+  Close,     // the menu returns and the main menu asks
+  AskAgain,  // the menu's prompt comes again
+  HandOver,  // the menu returns with the entry's letter, which the main menu carries out
 };
 
 struct Entry {
@@ -73,6 +73,9 @@ struct Entry {
   Words prompt = {};  // none: the prompt does not show the key
   void (*action)() = nullptr;
   Then then = Then::Close;
+  // In place of action and then: a screen whose last answer (capitalised, blanks kept) is the
+  // menu's next key, taken without asking.
+  std::string (*answering)() = nullptr;
 };
 
 // A menu's entries in the order of its box rows and its prompt. An entry takes precedence over
@@ -86,8 +89,8 @@ struct DropDown {
 void DropDownBox(const DropDown& menu);
 
 // Shows the box and asks until an entry, a shared key or one of handOverKeys (the letters of the
-// other main-menu entries) closes the menu. The next choice: "A" for the main menu's prompt, or
-// the letter handed over.
-std::string RunDropDown(const DropDown& menu, std::string_view handOverKeys);
+// other main-menu entries) closes the menu. The letter handed over, capitalised, which the main
+// menu carries out at once; nothing when the main menu asks next.
+std::optional<char> RunDropDown(const DropDown& menu, std::string_view handOverKeys);
 
 }  // namespace menus

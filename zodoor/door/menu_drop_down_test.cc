@@ -66,7 +66,7 @@ TEST(DropDownMenus, BoxRowsPromptAndBoxCorners) {
     SCOPED_TRACE(c.name);
     FakeCaller caller;
     caller.type("x");
-    EXPECT_EQ(RunDropDown(c.menu, ""), "A");
+    EXPECT_EQ(RunDropDown(c.menu, ""), std::nullopt);
     const std::string sent = caller.sent();
     for (const std::string& row : c.rows)
       EXPECT_NE(sent.find(coded(row, 0, 3)), std::string::npos) << row;
@@ -98,11 +98,11 @@ TEST(MainMenu, MenuBarAndPrompt) {
 // with a prompt of its own, whose last answer the menu takes as its next key.
 int ran = 0;
 void count() { ++ran; }
-void answerC() {
+std::string answerC() {
   ++ran;
-  console::state().LastInput = "c";
+  return "c";
 }
-void answerBlankS() { console::state().LastInput = " s"; }
+std::string answerBlankS() { return " s"; }
 
 constexpr Entry kEntries[] = {
     {.key = 'A',
@@ -111,8 +111,8 @@ constexpr Entry kEntries[] = {
      .action = count,
      .then = Then::AskAgain},
     {.key = 'c', .box = {"", "lose"}, .prompt = {"", "lose"}, .action = count},
-    {.key = 'N', .action = answerC, .then = Then::AnswerIsKey},
-    {.key = 'T', .action = answerBlankS, .then = Then::AnswerIsKey},
+    {.key = 'N', .answering = answerC},
+    {.key = 'T', .answering = answerBlankS},
     {.key = 'S', .action = count, .then = Then::HandOver},
 };
 constexpr DropDown kMenu{.left = 2, .entries = kEntries};
@@ -120,33 +120,33 @@ constexpr DropDown kMenu{.left = 2, .entries = kEntries};
 TEST(RunDropDown, EachWayAnEntryEnds) {
   struct Case {
     const char* keys;
-    std::string next;
+    std::optional<char> next;
     int actions;
     int prompts;
   } cases[] = {
       // An entry that closes the menu, in either letter case.
-      {"c", "A", 1, 1},
-      {"C", "A", 1, 1},
+      {"c", std::nullopt, 1, 1},
+      {"C", std::nullopt, 1, 1},
       // One that asks again.
-      {"aac", "A", 3, 3},
+      {"aac", std::nullopt, 3, 3},
       // The leave key, and keys without meaning, which ask again.
-      {"x", "A", 0, 1},
-      {"qzx", "A", 0, 3},
+      {"x", std::nullopt, 0, 1},
+      {"qzx", std::nullopt, 0, 3},
       // A letter of another main-menu entry is handed over, only the letters given; the menu's
       // own entry of a letter comes first.
-      {"v", "V", 0, 1},
-      {"rx", "A", 0, 2},
-      {"s", "S", 1, 1},
+      {"v", 'V', 0, 1},
+      {"rx", std::nullopt, 0, 2},
+      {"s", 'S', 1, 1},
       // N's last answer "c" is the next key, unasked; T's " s", blanks kept, is none.
-      {"n", "A", 2, 1},
-      {"tx", "A", 0, 2},
+      {"n", std::nullopt, 2, 1},
+      {"tx", std::nullopt, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     FakeCaller caller;
     caller.type(c.keys);
     ran = 0;
-    std::string next;
+    std::optional<char> next;
     EXPECT_NO_THROW(next = RunDropDown(kMenu, "VC"));
     EXPECT_EQ(next, c.next);
     EXPECT_EQ(ran, c.actions);

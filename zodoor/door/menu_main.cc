@@ -2,6 +2,7 @@
 // next-choice hand-over, help and exit.
 #include "zodoor/door/menu_main.h"
 
+#include <optional>
 #include <string>
 
 #include "zodoor/console/display.h"
@@ -92,21 +93,20 @@ void MainMenu() {
   console::ClearScreen();
   TitleBar();
   const std::string prompt = promptText();
-  std::string nextChoice = "A";
+  auto ask = [&] {
+    console::ClearField({.row = 21, .column = 3, .width = 75});
+    return prompts::menuKey(prompt, 21, 3);
+  };
+  // The key pressed inside a drop-down menu, carried out here at once without asking.
+  std::optional<std::string> handedOver;
   for (;;) {
-    std::string answer;
-    if (nextChoice == "A") {
-      console::ClearField({.row = 21, .column = 3, .width = 75});
-      answer = prompts::menuKey(prompt, 21, 3);
-    } else {
-      // The key pressed inside a drop-down menu, carried out here at once.
-      answer = nextChoice;
-      nextChoice = "A";
-    }
+    const std::string answer = handedOver ? *handedOver : ask();
+    handedOver.reset();
     const MainKey* key = keyFor(std::span<const MainKey>(kKeys), answer);
     if (!key) continue;  // no meaning here: ask again without redrawing
     if (key->menu) {
-      nextChoice = RunDropDown(key->menu(), otherMenuLetters(*key));
+      if (std::optional<char> letter = RunDropDown(key->menu(), otherMenuLetters(*key)))
+        handedOver = std::string(1, *letter);
     } else {
       key->action();
     }

@@ -8,7 +8,6 @@
 #include "zodoor/base/text.h"
 #include "zodoor/bulletins/league_bulletin.h"
 #include "zodoor/console/display.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/bulletin_progress.h"
@@ -44,9 +43,9 @@ void leagueStats() {
                         .column = 5,
                         .foreground = Colour::White,
                         .markup = true});
-  prompts::menuKey("Update Bulletin? (Y/n)", 10, 4, Colour::Yellow);
   // Capitals only, no trimming: a blank is no yes.
-  const std::string answer = text::upper(console::state().LastInput);
+  const std::string answer =
+      text::upper(prompts::keyAsTyped("Update Bulletin? (Y/n)", 10, 4, Colour::Yellow));
   if (answer == "Y" || answer.empty()) {
     console::ClearScreen();
     console::DisplayText({.text = "Updating Zor Stats Bulletin, Please Wait...",

@@ -2,7 +2,6 @@
 #include "zodoor/door/prompts.h"
 
 #include "zodoor/base/text.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
 
 namespace prompts {
@@ -13,38 +12,45 @@ std::string folded(std::string_view answer) { return text::upper(text::trim(answ
 
 namespace {
 
-// One key, no echo, no Enter; Escape answers only where escape is set.
+// The answer's text, or the time-out answer.
+std::string textOf(const console::Answer& answer) {
+  return answer.timedOut ? std::string(kTimedOutAnswer) : answer.text;
+}
+
+// One key as typed, no echo, no Enter; Escape answers only where escape is set.
 std::string oneKey(std::string_view prompt, int row, int column, Colour colour, bool escape) {
-  console::GetInput({.text = prompt,
-                     .row = row,
-                     .column = column,
-                     .foreground = colour,
-                     .maxLength = 1,
-                     .timeoutSeconds = kTimeoutSeconds,
-                     .hotKey = true,
-                     .escape = escape});
-  return folded(console::state().LastInput);
+  return textOf(console::GetInput({.text = prompt,
+                                   .row = row,
+                                   .column = column,
+                                   .foreground = colour,
+                                   .maxLength = 1,
+                                   .timeoutSeconds = kTimeoutSeconds,
+                                   .hotKey = true,
+                                   .escape = escape}));
 }
 
 }  // namespace
 
 std::string menuKey(std::string_view prompt, int row, int column, Colour colour) {
+  return folded(oneKey(prompt, row, column, colour, false));
+}
+
+std::string keyAsTyped(std::string_view prompt, int row, int column, Colour colour) {
   return oneKey(prompt, row, column, colour, false);
 }
 
 std::string dropDownKey(std::string_view prompt, int row, int column) {
-  return oneKey(prompt, row, column, Colour::White, true);
+  return folded(oneKey(prompt, row, column, Colour::White, true));
 }
 
 std::string typed(int maxLength, std::string_view prompt, int row, int column, Colour colour) {
-  console::GetInput({.text = prompt,
-                     .row = row,
-                     .column = column,
-                     .foreground = colour,
-                     .maxLength = maxLength,
-                     .timeoutSeconds = kTimeoutSeconds,
-                     .echo = true});
-  return console::state().LastInput;
+  return textOf(console::GetInput({.text = prompt,
+                                   .row = row,
+                                   .column = column,
+                                   .foreground = colour,
+                                   .maxLength = maxLength,
+                                   .timeoutSeconds = kTimeoutSeconds,
+                                   .echo = true}));
 }
 
 }  // namespace prompts

@@ -8,13 +8,20 @@
 
 namespace prompts {
 
-// Every door prompt gives up after this many seconds and answers "-1".
+// Every door prompt gives up after this many seconds.
 constexpr long kTimeoutSeconds = 240;
+
+// What a door prompt left to time out answers, as if it were typed: it is no key of any menu or
+// screen and no yes, a name prompt looks it up (normally finding no one) and a number prompt
+// takes it as -1.
+constexpr std::string_view kTimedOutAnswer = "-1";
 
 // One key, not echoed, the prompt in colour on black at (row, column); the answer without blanks
 // at both ends and capitalised.
 std::string menuKey(std::string_view prompt, int row, int column,
                     console::Colour colour = console::Colour::White);
+// The same key as typed, for a question where a blank is no answer.
+std::string keyAsTyped(std::string_view prompt, int row, int column, console::Colour colour);
 // The same for a drop-down menu, where the Escape key alone also answers, as
 // console::kEscapeAnswer.
 std::string dropDownKey(std::string_view prompt, int row, int column);

@@ -9,7 +9,6 @@
 #include "zodoor/base/text.h"
 #include "zodoor/bulletins/spy_estimate.h"
 #include "zodoor/console/display.h"
-#include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/menu_calculations.h"
@@ -30,18 +29,17 @@ using console::Colour;
 
 namespace {
 
-// The caller's last answer as GetInput left it.
-const std::string& lastInput() { return console::state().LastInput; }
-
-// A typed entry on row 21, echoed in white.
-void askTyped(int maxLength, std::string_view prompt) { prompts::typed(maxLength, prompt, 21, 3); }
+// A typed entry on row 21, echoed in white; the answer as typed.
+std::string askTyped(int maxLength, std::string_view prompt) {
+  return prompts::typed(maxLength, prompt, 21, 3);
+}
 
 // The opponent's name in capitals with its blanks kept; nothing when the caller leaves.
 std::optional<std::string> askName() {
   for (;;) {
     console::ClearField({.row = 21, .column = 2, .width = 70});
-    askTyped(30, "Enter @Opponents Name@: ({?{) to list, ({X=Exit{)");
-    const std::string answer = prompts::folded(lastInput());
+    const std::string typed = askTyped(30, "Enter @Opponents Name@: ({?{) to list, ({X=Exit{)");
+    const std::string answer = prompts::folded(typed);
     if (answer == "?") {
       console::ClearScreen();
       screens::ListEmpireNames();
@@ -52,7 +50,7 @@ std::optional<std::string> askName() {
     } else if (answer.empty()) {
       ShowInvalidResponse();
     } else {
-      return text::upper(lastInput());
+      return text::upper(typed);
     }
   }
 }
@@ -61,8 +59,8 @@ std::optional<std::string> askName() {
 std::optional<double> askPlanet() {
   for (;;) {
     console::ClearField({.row = 21, .column = 2, .width = 75});
-    askTyped(3, "Enter Opponents `Planet Number`: ({?{) to list, ({X=Exit{). ");
-    const std::string answer = prompts::folded(lastInput());
+    const std::string answer = prompts::folded(
+        askTyped(3, "Enter Opponents `Planet Number`: ({?{) to list, ({X=Exit{). "));
     if (answer == "X") return std::nullopt;
     if (answer == "?") {
       screens::ListNodes();
@@ -81,18 +79,17 @@ int32_t standingsNumber(const std::string& gameDir, std::string_view list,
   return scores ? scorelist::lastNumberByName(*scores, name) : 0;
 }
 
-// "Compare another Empire? (Y/n) " on row 21.
-void askAgain() {
+// "Compare another Empire? (Y/n) " on row 21; the answer as typed.
+std::string askAgain() {
   console::ClearField({.row = 21, .column = 2, .width = 70});
-  askTyped(1, "Compare another Empire? (Y/n) ");
+  return askTyped(1, "Compare another Empire? (Y/n) ");
 }
 
 // The again question after a message on row 20: Y or Enter compares another, anything else
 // leaves with the screen as it is.
 bool againAfterMessage() {
-  askAgain();
+  const std::string answer = prompts::folded(askAgain());
   console::ClearField({.row = 20, .column = 2, .width = 70});
-  const std::string answer = prompts::folded(lastInput());
   if (answer == "Y" || answer.empty()) {
     console::ClearWorkArea();
     return true;
@@ -167,8 +164,8 @@ void askOwnForces() {
   forces::Forces own;
   for (const ForceRow& force : kForces) {
     if (force.yours.empty()) continue;
-    prompts::typed(9, force.yours, force.row, kYourColumn, force.colour);
-    own.*force.own = text::numericPrefix(lastInput());
+    own.*force.own =
+        text::numericPrefix(prompts::typed(9, force.yours, force.row, kYourColumn, force.colour));
   }
   show("Your Total Attack Points:}" + numberText(forces::attackStrength(own)) + "}", Colour::Green,
        8, 3);
@@ -216,8 +213,7 @@ bool compare(const std::string& versionLine, const std::string& name, double pla
   askOwnForces();
   showOpponent(spy, version.has_value(), name);
   showEstimate(*estimate);
-  askAgain();
-  const bool again = text::upper(lastInput()) != "N";
+  const bool again = text::upper(askAgain()) != "N";
   console::ClearWorkArea();
   return again;
 }

@@ -30,7 +30,7 @@ namespace {
 
 void runDoorVisit(std::string_view commandTail) {
   console::State& state = console::state();
-  state.IdleTimeout = 240;
+  state.idleTimeout = 240;
   console::InitDoor(commandTail);
 
   console::ClearScreen();
@@ -42,11 +42,11 @@ void runDoorVisit(std::string_view commandTail) {
   }
 
   console::DetectAnsi();
-  if (!state.ColorMode) TurnAway();
+  if (!state.colorMode) TurnAway();
   setSettings(config::readAll());
   console::DetectAnsi();
-  if (!state.AnsiMode) TurnAway();
-  state.ColorMode = true;
+  if (!state.ansiMode) TurnAway();
+  state.colorMode = true;
   console::ClearScreen();
 
   menus::MainMenu();
