@@ -4,7 +4,9 @@
 zodoor/base includes nothing of zodoor outside itself; gamefiles only base; bulletins only
 gamefiles and base; console only base; door anything but the modes at the zodoor/ root;
 hxnetapp nothing of zodoor, and zodoor nothing of hxnetapp. Test and fuzz files count as part
-of the folder they sit in. Prints each include that runs against the direction; exits 1 if any.
+of the folder they sit in. A family's private header (foo_host.h, foo_internal.h) is included
+only by its own files beside it: foo.cc, its platform parts foo-posix.cc and foo-win32.cc, and
+their tests and fuzz targets. Prints each include that breaks either rule; exits 1 if any.
 
 Usage: include_direction.py [SOURCE_DIR]   (default: the checkout this script sits in)
 """
@@ -23,6 +25,19 @@ ALLOWED = {
     "hxnetapp": set(),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+PRIVATE = re.compile(r"(.+)_(host|internal)\.h$")
+
+
+def private_to(target, source):
+    """False when target is a family's private header and source is not of that family."""
+    private = PRIVATE.fullmatch(target)
+    if not private:
+        return True
+    family = pathlib.PurePosixPath(private.group(1))
+    if family.parent != source.parent:
+        return False
+    pattern = re.escape(family.name) + r"(-posix|-win32)?(_test|_fuzz)?\.cc"
+    return re.fullmatch(pattern, source.name) is not None
 
 
 def folder_of(path):
@@ -42,7 +57,11 @@ def offences(root):
                 continue
             here = folder_of(source.relative_to(root).as_posix())
             text = source.read_text(encoding="latin-1")
+            relative = pathlib.PurePosixPath(source.relative_to(root).as_posix())
             for target in INCLUDE.findall(text):
+                if not private_to(target, relative):
+                    found.append(f"{relative} includes {target}, private to its own family")
+                    continue
                 there = folder_of(target)
                 if there is None or there == here:
                     continue
@@ -61,7 +80,7 @@ def main():
     found = offences(root.resolve())
     for line in found:
         print(line)
-    print(f"{len(found)} includes against the direction")
+    print(f"{len(found)} includes against the direction or of another family's private header")
     return 1 if found else 0
 
 

@@ -1,5 +1,6 @@
 // DOS files on POSIX: directory scans, stat, and reads and writes by descriptor.
 #include "zodoor/base/dosfile.h"
+#include "zodoor/base/dosfile_host.h"
 
 #include <cerrno>
 #include <dirent.h>

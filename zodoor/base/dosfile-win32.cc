@@ -1,6 +1,7 @@
 // DOS files on Windows: reads and writes by handle, shared with other nodes' readers and
 // writers as POSIX files are.
 #include "zodoor/base/dosfile.h"
+#include "zodoor/base/dosfile_host.h"
 
 #include <windows.h>
 

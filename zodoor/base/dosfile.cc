@@ -1,5 +1,6 @@
 // DOS files on this host: path joining, case-insensitive look-up, text lines, whole-file I/O.
 #include "zodoor/base/dosfile.h"
+#include "zodoor/base/dosfile_host.h"
 
 #include <cerrno>
 #include <cstring>

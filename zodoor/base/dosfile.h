@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <source_location>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,39 +87,5 @@ void writeOrFail(std::string_view path, std::string_view bytes,
 // Deletes the file when it exists; a failure other than "not there" ends the program.
 void removeIfExists(std::string_view path,
                     std::source_location where = std::source_location::current());
-
-// The host's file calls (dosfile-posix.cc, dosfile-win32.cc), on paths already resolved; each
-// failure leaves errno set.
-namespace host {
-
-// The entry of dir ("" for the current directory) whose name equals name ignoring letter case.
-std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::string& name);
-// A file open for reading from its start: a descriptor on POSIX, a handle on Windows.
-struct ReadingFile {
-  intptr_t handle;
-  size_t size = 0;  // its bytes when it was opened, as far as the host tells
-};
-// nullopt when it cannot be opened, or is a directory (EISDIR).
-std::optional<ReadingFile> openForReading(const std::string& path);
-// Fills into from the file's position unless the file ends first: the count read (short only at
-// the end, 0 there), nullopt when a read fails.
-std::optional<size_t> readFull(ReadingFile file, std::span<char> into);
-void closeReading(ReadingFile file);
-enum class WriteMode { Append, Replace };
-// A file open for writing: a descriptor on POSIX, a handle on Windows.
-struct WritingFile {
-  intptr_t handle;
-};
-// The file opened for writing, created when absent: at its end (Append) or emptied (Replace).
-// nullopt when it cannot be opened.
-std::optional<WritingFile> openForWriting(const std::string& path, WriteMode mode);
-// Writes all of bytes at the file's position; false when any part fails.
-bool writeAll(WritingFile file, std::string_view bytes);
-// False when the close reports a failure.
-bool closeWriting(WritingFile file);
-// True when the file is gone, also when it was never there.
-bool removeFile(const std::string& path);
-
-}  // namespace host
 
 }  // namespace dos

@@ -1,5 +1,6 @@
 // The caller's line on POSIX: poll() with time-outs on the line and on the signal wake pipe.
 #include "zodoor/console/line.h"
+#include "zodoor/console/line_host.h"
 
 #include <cerrno>
 #include <ctime>

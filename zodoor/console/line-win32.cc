@@ -2,6 +2,7 @@
 // the console through its key events, and a pipe or file through a reader thread; every wait
 // is a WaitForMultipleObjects with a time-out on the line and on the console-event wake.
 #include "zodoor/console/line.h"
+#include "zodoor/console/line_host.h"
 
 #include <winsock2.h>
 #include <windows.h>

@@ -1,6 +1,7 @@
 // The caller's line as the door console's port: telnet commands taken out of what comes, 0xFF
 // doubled in what goes, reads with time-outs and the discard, over the host's waits.
 #include "zodoor/console/line.h"
+#include "zodoor/console/line_host.h"
 
 #include "zodoor/console/telnet.h"
 

@@ -1,5 +1,5 @@
 // The report files on POSIX: one descriptor per append, under an exclusive fcntl lock.
-#include "zodoor/door/report_files.h"
+#include "zodoor/door/report_files_host.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // The report files on Windows: one handle per append, under an exclusive LockFileEx lock.
-#include "zodoor/door/report_files.h"
+#include "zodoor/door/report_files_host.h"
 
 #include <windows.h>
 

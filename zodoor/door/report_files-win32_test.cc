@@ -9,6 +9,7 @@
 
 #include "zodoor/base/dosfile.h"
 #include "zodoor/door/report_files.h"
+#include "zodoor/door/report_files_host.h"
 #include "zodoor/door/report_fixture.h"
 
 namespace {
@@ -36,12 +37,12 @@ TEST_F(ReportFiles, BlocksOfWritersOnThreadsNeverInterleave) {
 }
 
 TEST_F(ReportFiles, HeldLockLetsReadersReadAndMakesTheNextAppendWait) {
-  ASSERT_TRUE(report::appendReportLine("PLANREP.ANS", "first"));
+  ASSERT_TRUE(report::appendLines("PLANREP.ANS", {"first"}));
   report::host::OpenFile held;
   ASSERT_TRUE(report::host::openLocked("PLANREP.ANS", held));
   EXPECT_EQ(dos::readFile("PLANREP.ANS"), "first\r\n");
   std::atomic<bool> appended{false};
-  std::thread next([&appended] { appended = report::appendReportLine("PLANREP.ANS", "second"); });
+  std::thread next([&appended] { appended = report::appendLines("PLANREP.ANS", {"second"}); });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(appended);
   report::host::closeFile(held);

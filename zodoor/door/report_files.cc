@@ -7,6 +7,7 @@
 #include "zodoor/base/text.h"
 #include "zodoor/console/colour.h"
 #include "zodoor/console/door_state.h"
+#include "zodoor/door/report_files_host.h"
 #include "zodoor/door/screen_comparison_layout.h"
 
 namespace report {
@@ -54,6 +55,25 @@ void addFigureLines(std::vector<std::string>& lines, std::span<const screens::Fi
   }
 }
 
+// Where an append starts in a file of fileSize bytes whose last bytes are tail (at most the last
+// 128): the first end-of-text mark (byte 26) among them, which the new text overwrites, or the end.
+int64_t appendPosition(std::string_view tail, int64_t fileSize) {
+  size_t mark = tail.find('\x1a');
+  if (mark == std::string_view::npos) return fileSize;
+  return fileSize - static_cast<int64_t>(tail.size()) + static_cast<int64_t>(mark);
+}
+
+// The file's size and where the next line goes: the end, or the first byte 26 among the last
+// 128 bytes.
+bool nextPosition(const host::OpenFile& file, int64_t& size, int64_t& at) {
+  if (!host::fileSize(file, size)) return false;
+  int64_t window = size < kMarkWindow ? size : kMarkWindow;
+  std::string tail;
+  if (!host::readAt(file, size - window, window, tail)) return false;
+  at = appendPosition(tail, size - window + static_cast<int64_t>(tail.size()));
+  return true;
+}
+
 }  // namespace
 
 std::string fileName(Kind kind, int node) {
@@ -63,23 +83,6 @@ std::string fileName(Kind kind, int node) {
 }
 
 std::string fileName(Kind kind) { return fileName(kind, console::state().node); }
-
-int64_t appendPosition(std::string_view tail, int64_t fileSize) {
-  size_t mark = tail.find('\x1a');
-  if (mark == std::string_view::npos) return fileSize;
-  return fileSize - static_cast<int64_t>(tail.size()) + static_cast<int64_t>(mark);
-}
-
-// The file's size and where the next line goes: the end, or the first byte 26 among the last
-// 128 bytes.
-static bool nextPosition(const host::OpenFile& file, int64_t& size, int64_t& at) {
-  if (!host::fileSize(file, size)) return false;
-  int64_t window = size < kMarkWindow ? size : kMarkWindow;
-  std::string tail;
-  if (!host::readAt(file, size - window, window, tail)) return false;
-  at = appendPosition(tail, size - window + static_cast<int64_t>(tail.size()));
-  return true;
-}
 
 bool appendLines(std::string_view file, const std::vector<std::string>& lines) {
   host::OpenFile open;
@@ -102,12 +105,6 @@ bool appendLines(std::string_view file, const std::vector<std::string>& lines) {
   errno = savedErrno;
   return ok;
 }
-
-bool appendReportLine(std::string_view file, std::string_view text) {
-  return appendLines(file, {std::string(text)});
-}
-
-bool appendReportBlank(std::string_view file) { return appendLines(file, {std::string()}); }
 
 std::vector<std::string> planetBlock(std::string_view name, std::span<const std::string> figures) {
   const std::string separator =

@@ -64,13 +64,13 @@ TEST_F(ReportFiles, EndOfTextMarkInTheLast128BytesIsOverwritten) {
   };
   for (const Case& c : cases) {
     spit("FILE.ANS", c.before);
-    ASSERT_TRUE(report::appendReportLine("FILE.ANS", "  new  ")) << c.what;
+    ASSERT_TRUE(report::appendLines("FILE.ANS", {"  new  "})) << c.what;
     EXPECT_EQ(slurp("FILE.ANS"), c.after) << c.what;
   }
 }
 
 TEST_F(ReportFiles, BlankLineIsCrLfAlone) {
-  ASSERT_TRUE(report::appendReportBlank("FILE.ANS"));
+  ASSERT_TRUE(report::appendLines("FILE.ANS", {""}));
   EXPECT_EQ(slurp("FILE.ANS"), "\r\n");
 }
 

@@ -85,9 +85,4 @@ EmpireNames readEmpireNames(const gamedata::GameData& data, double planet) {
                           .bytes);
 }
 
-std::string readEmpireName(const gamedata::GameData& data, double planet, int slot) {
-  if (slot < 1 || slot > kEmpireSlots) return std::string(kEmpireNameSize, '\0');
-  return readEmpireNames(data, planet)[slot - 1];
-}
-
 }  // namespace planetfile

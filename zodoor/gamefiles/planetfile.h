@@ -43,7 +43,5 @@ std::string_view nameFieldOf(std::string_view table, int slot);
 // The name fields of a planet read from PLANET.ZOR of the game data directory; a missing file
 // gives zero fields.
 EmpireNames readEmpireNames(const gamedata::GameData& data, double planet);
-// The raw name field of one slot (1..25).
-std::string readEmpireName(const gamedata::GameData& data, double planet, int slot);
 
 }  // namespace planetfile

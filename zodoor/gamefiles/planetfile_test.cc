@@ -109,10 +109,10 @@ TEST_F(PlanetFileDirTest, ReadsFromTheGameDataDirectory) {
   const std::string& dir = dir_;
   std::ofstream(dir + "/planet.zor", std::ios::binary) << twoPlanets(GameVersion::k950);
   gamedata::GameData data{dir, GameVersion::k950};
-  EXPECT_EQ(cleaned(planetfile::readEmpireName(data, 2, 3)), "P2E3");
+  EXPECT_EQ(cleaned(planetfile::readEmpireNames(data, 2)[2]), "P2E3");
   EXPECT_EQ(cleaned(planetfile::readEmpireNames(data, 1)[24]), "P1E25");
   gamedata::GameData missing{dir + "/nowhere", GameVersion::k950};
-  EXPECT_EQ(planetfile::readEmpireName(missing, 1, 1), std::string(23, '\0'));
+  EXPECT_EQ(planetfile::readEmpireNames(missing, 1)[0], std::string(23, '\0'));
 }
 
 }  // namespace
