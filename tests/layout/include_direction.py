@@ -2,7 +2,8 @@
 """Checks that the quoted includes of both programs run only the allowed way.
 
 zodoor/base includes nothing of zodoor outside itself; gamefiles only base; bulletins only
-gamefiles and base; console only base; door anything but the modes at the zodoor/ root;
+gamefiles and base; console only base; web (the web pages) only base; door anything but the
+modes at the zodoor/ root;
 hxnetapp nothing of zodoor, and zodoor nothing of hxnetapp. Test and fuzz files count as part
 of the folder they sit in. A family's private header (foo_host.h, foo_internal.h) is included
 only by its own files beside it: foo.cc, its platform parts foo-posix.cc and foo-win32.cc, and
@@ -20,6 +21,7 @@ ALLOWED = {
     "zodoor/gamefiles": {"zodoor/base"},
     "zodoor/bulletins": {"zodoor/gamefiles", "zodoor/base"},
     "zodoor/console": {"zodoor/base"},
+    "zodoor/web": {"zodoor/base"},
     "zodoor/door": {"zodoor/base", "zodoor/gamefiles", "zodoor/bulletins", "zodoor/console"},
     "zodoor": None,
     "hxnetapp": set(),

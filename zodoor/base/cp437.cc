@@ -46,10 +46,10 @@ char32_t toUnicode(unsigned char b, bool glyphs) {
   return b;
 }
 
-std::string toUtf8(std::string_view bytes) {
+std::string toUtf8(std::string_view bytes, bool glyphs) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
-  for (unsigned char b : bytes) appendUtf8(out, toUnicode(b));
+  for (unsigned char b : bytes) appendUtf8(out, toUnicode(b, glyphs));
   return out;
 }
 
