@@ -216,6 +216,19 @@ class DoorKit(unittest.TestCase):
                            listener=listener)
         connect_back_visit(self, t)
 
+    def test_connect_back_to_a_unix_socket(self):
+        # As WWIV's SOCK_UNIX mode: the host listens on <bbs>/e/<n>/scratch/wwivexec.sock and
+        # passes that path as -CONNECT's value.
+        self.write("DOOR32.SYS", DOOR32_STDIO)
+        path = os.path.join(self.dir, "e", "1", "scratch", "wwivexec.sock")
+        os.makedirs(os.path.dirname(path))
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as listener:
+            listener.bind(path)
+            listener.listen(1)
+            t = self.start(["DOOR32.SYS", "-N", "2", "-CONNECT", path], mode="connect",
+                           listener=listener)
+        connect_back_visit(self, t)
+
     def test_connect_back_that_fails(self):
         self.write("DOOR32.SYS", DOOR32_STDIO)
         with socket.create_server(("127.0.0.1", 0)) as closed:
@@ -233,7 +246,9 @@ class DoorKit(unittest.TestCase):
             ("127.0.0.1:%d" % full.getsockname()[1],
              "Cannot connect to 127.0.0.1:%d: no answer within 5 seconds" % full.getsockname()[1]),
             ("no-such-host.invalid:23", "Cannot connect to no-such-host.invalid:23: "),
-            ("70000", "Bad -CONNECT address 70000 (port, host:port or [v6]:port)"),
+            ("70000", "Bad -CONNECT address 70000 (port, host:port, [v6]:port or a socket path)"),
+            (os.path.join(self.dir, "none.sock"),
+             "Cannot connect to %s: No such file or directory" % os.path.join(self.dir, "none.sock")),
         ]
         try:
             for address, message in cases:

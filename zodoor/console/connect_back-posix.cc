@@ -1,21 +1,23 @@
 // The connect-back line on POSIX: getaddrinfo on a thread of its own, then a non-blocking
 // connect, both within one time-out.
-#include "zodoor/console/connect_back.h"
-
-#include <cerrno>
-#include <chrono>
-#include <condition_variable>
-#include <cstring>
 #include <fcntl.h>
-#include <memory>
-#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <thread>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "zodoor/console/connect_back.h"
 
 namespace console::connect_back {
 
@@ -99,7 +101,26 @@ int connectOne(const addrinfo& to, Clock::time_point deadline) {
   fcntl(fd, F_SETFL, flags);
   // Keys and their echo are small writes that should not wait for one another.
   int on = 1;
-  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  if (to.ai_family != AF_UNIX) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  return fd;
+}
+
+// A descriptor connected to the Unix-domain socket at path, or -1 with the reason in reason.
+int connectToPath(const std::string& path, Clock::time_point deadline, std::string& reason) {
+  sockaddr_un at{};
+  if (path.size() > kMaxSocketPath || path.size() >= sizeof at.sun_path) {
+    reason = "the path is longer than " + std::to_string(kMaxSocketPath) + " bytes";
+    return -1;
+  }
+  at.sun_family = AF_UNIX;
+  std::memcpy(at.sun_path, path.data(), path.size());
+  addrinfo to{};
+  to.ai_family = AF_UNIX;
+  to.ai_socktype = SOCK_STREAM;
+  to.ai_addr = reinterpret_cast<sockaddr*>(&at);
+  to.ai_addrlen = sizeof at;
+  int fd = connectOne(to, deadline);
+  if (fd < 0) reason = errno == ETIMEDOUT ? "" : std::strerror(errno);
   return fd;
 }
 
@@ -108,14 +129,18 @@ int connectOne(const addrinfo& to, Clock::time_point deadline) {
 int open(const Address& address, int timeoutMs, std::string& error) {
   Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   std::string reason;
-  addrinfo* list = resolve(address, deadline, reason);
   int fd = -1;
-  for (addrinfo* to = list; to && Clock::now() < deadline; to = to->ai_next) {
-    fd = connectOne(*to, deadline);
-    if (fd >= 0) break;
-    reason = errno == ETIMEDOUT ? "" : std::strerror(errno);
+  if (!address.path.empty()) {
+    fd = connectToPath(address.path, deadline, reason);
+  } else {
+    addrinfo* list = resolve(address, deadline, reason);
+    for (addrinfo* to = list; to && Clock::now() < deadline; to = to->ai_next) {
+      fd = connectOne(*to, deadline);
+      if (fd >= 0) break;
+      reason = errno == ETIMEDOUT ? "" : std::strerror(errno);
+    }
+    if (list) freeaddrinfo(list);
   }
-  if (list) freeaddrinfo(list);
   if (fd >= 0) return fd;
   if (reason.empty()) reason = "no answer within " + std::to_string(timeoutMs / 1000) + " seconds";
   error = "Cannot connect to " + describe(address) + ": " + reason;

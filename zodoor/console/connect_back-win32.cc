@@ -4,8 +4,11 @@
 
 #include <winsock2.h>
 #include <ws2tcpip.h>
+// After winsock2.h, whose types it uses.
+#include <afunix.h>
 
 #include <chrono>
+#include <cstring>
 
 namespace console::connect_back {
 
@@ -60,8 +63,31 @@ SOCKET connectOne(const addrinfo& to, Clock::time_point deadline, int& failure) 
   ioctlsocket(s, FIONBIO, &off);
   // Keys and their echo are small writes that should not wait for one another.
   BOOL noDelay = TRUE;
-  setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
+  if (to.ai_family != AF_UNIX)
+    setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay),
+               sizeof noDelay);
   SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
+  return s;
+}
+
+// A socket connected to the Unix-domain socket at path (Windows 10 and later have them), or
+// INVALID_SOCKET with the reason in reason.
+SOCKET connectToPath(const std::string& path, Clock::time_point deadline, std::string& reason) {
+  sockaddr_un at{};
+  if (path.size() > kMaxSocketPath || path.size() >= sizeof at.sun_path) {
+    reason = "the path is longer than " + std::to_string(kMaxSocketPath) + " bytes";
+    return INVALID_SOCKET;
+  }
+  at.sun_family = AF_UNIX;
+  std::memcpy(at.sun_path, path.data(), path.size());
+  addrinfo to{};
+  to.ai_family = AF_UNIX;
+  to.ai_socktype = SOCK_STREAM;
+  to.ai_addr = reinterpret_cast<sockaddr*>(&at);
+  to.ai_addrlen = sizeof at;
+  int failure = 0;
+  SOCKET s = connectOne(to, deadline, failure);
+  if (s == INVALID_SOCKET) reason = failure == WSAETIMEDOUT ? "" : messageOf(failure);
   return s;
 }
 
@@ -75,7 +101,10 @@ int open(const Address& address, int timeoutMs, std::string& error) {
   }();
   std::string reason = winsock ? "" : "Winsock did not start";
   addrinfo* list = nullptr;
-  if (winsock) {
+  SOCKET s = INVALID_SOCKET;
+  if (winsock && !address.path.empty()) {
+    s = connectToPath(address.path, deadline, reason);
+  } else if (winsock) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -84,7 +113,6 @@ int open(const Address& address, int timeoutMs, std::string& error) {
                              &list);
     if (status != 0) reason = messageOf(status);
   }
-  SOCKET s = INVALID_SOCKET;
   for (addrinfo* to = list; to && Clock::now() < deadline; to = to->ai_next) {
     int failure = 0;
     s = connectOne(*to, deadline, failure);

@@ -18,6 +18,10 @@ int portNumber(std::string_view text) {
 }  // namespace
 
 std::optional<Address> parseAddress(std::string_view text) {
+  // A host's name or address never holds a slash; a path always does, even one in the current
+  // directory ("./door.sock").
+  if (text.find_first_of("/\\") != std::string_view::npos)
+    return Address{.path = std::string(text)};
   Address address{.host = "127.0.0.1"};
   std::string_view port = text;
   if (text.starts_with('[')) {
@@ -37,6 +41,7 @@ std::optional<Address> parseAddress(std::string_view text) {
 }
 
 std::string describe(const Address& address) {
+  if (!address.path.empty()) return address.path;
   bool v6 = address.host.find(':') != std::string::npos;
   std::string host = v6 ? "[" + address.host + "]" : address.host;
   return host + ":" + std::to_string(address.port);

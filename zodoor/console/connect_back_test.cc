@@ -38,6 +38,16 @@ TEST(ConnectBack, ReadsAddresses) {
     if (!got) continue;
     EXPECT_EQ(got->host, c.host);
     EXPECT_EQ(got->port, c.port);
+    EXPECT_EQ(got->path, "");
+  }
+  // Anything with a slash is a socket's path, as the host wrote it.
+  for (const char* path :
+       {"/bbs/e/1/scratch/wwivexec.sock", "./door.sock", "scratch/x:23", "C:\\BBS\\DOOR.SOCK"}) {
+    SCOPED_TRACE(path);
+    std::optional<Address> got = parseAddress(path);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->path, path);
+    EXPECT_EQ(describe(*got), path);
   }
   EXPECT_EQ(describe({.host = "::1", .port = 23}), "[::1]:23");
   EXPECT_EQ(describe({.host = "127.0.0.1", .port = 23}), "127.0.0.1:23");

@@ -48,7 +48,8 @@ Plan planVisit(std::string_view tail) {
   if (!options.connect.empty()) {
     plan.connect = connect_back::parseAddress(options.connect);
     if (!plan.connect) {
-      plan.refusal = "Bad -CONNECT address " + options.connect + " (port, host:port or [v6]:port)";
+      plan.refusal = "Bad -CONNECT address " + options.connect +
+                     " (port, host:port, [v6]:port or a socket path)";
       return plan;
     }
   }

@@ -78,7 +78,7 @@ TEST_F(DoorPlan, ConnectBackStandsInForTheDropFilesSocket) {
   EXPECT_FALSE(planVisit(drop).rawSocket);
 
   EXPECT_EQ(planVisit(drop + " -CONNECT 99999").refusal,
-            "Bad -CONNECT address 99999 (port, host:port or [v6]:port)");
+            "Bad -CONNECT address 99999 (port, host:port, [v6]:port or a socket path)");
   EXPECT_EQ(planVisit("LOCAL -CONNECT 99999").refusal, "");
 }
 
