@@ -12,9 +12,11 @@ import time
 import unittest
 
 from doorvisit import League, MAIN_PROMPT
-from termharness import Terminal, program
+from termharness import SOURCE_DIR, Terminal, program
 
 KITPROBE = program("kitprobe")
+# Drop files as ENiGMA½, WWIV 5 and Envy wrote them for a caller on node 1.
+HOST_DROP_FILES = os.path.join(SOURCE_DIR, "tests", "fixtures", "hosts")
 DOOR32_STDIO = "0\r\n0\r\n38400\r\nMystic BBS 1.12\r\n7\r\nJohn Doe\r\nJD\r\n20\r\n45\r\n1\r\n3\r\n"
 
 
@@ -22,6 +24,18 @@ def door32_socket(handle):
     """A DOOR32.SYS of comm type 2 naming the caller's socket handle (a number, or text that
     stands for one)."""
     return "2\r\n%s\r\n38400\r\nMystic BBS 1.12\r\n7\r\nAnn Lee\r\nAL\r\n20\r\n45\r\n1\r\n4\r\n" % handle
+
+
+def host_drop_file(host, name, handle=None):
+    """The bytes of a drop file as host wrote it; with handle, line 2 of a DOOR32.SYS names that
+    descriptor in place of the host's own socket number."""
+    with open(os.path.join(HOST_DROP_FILES, host, name), "rb") as f:
+        data = f.read()
+    if handle is not None:
+        lines = data.split(b"\n")
+        lines[1] = str(handle).encode() + (b"\r" if lines[1].endswith(b"\r") else b"")
+        data = b"\n".join(lines)
+    return data
 
 
 def door_sys(graphics):
@@ -406,14 +420,63 @@ class DoorKit(unittest.TestCase):
         with open(os.path.join(self.dir, "DFRAME.ERR"), "rb") as f:
             self.assertTrue(f.read().startswith(b"DoorFrame: ERROR #  53  in Line"))
 
+    def test_door32_comm_type_0_on_a_terminal_or_pipe_is_a_remote_caller(self):
+        # WWIV and Envy write comm type 0 with their telnet socket on line 2, which the door
+        # inherits while the host pumps it; ENiGMA½ writes type 2 with no handle. A caller on a
+        # terminal or a pipe is remote all the same: the probe runs, nothing goes to the socket.
+        cases = [("enigma", "ZODOOR Test BBS"), ("wwiv", "WWIV 5.9.0"), ("envy", "Envy 0.1-release")]
+        for host, bbs in cases:
+            for mode in ("pty", "pipe"):
+                hosts_end, doors_end = socket.socketpair()
+                handle = None if host == "enigma" else doors_end.fileno()
+                with open(os.path.join(self.dir, "door32.sys"), "wb") as f:
+                    f.write(host_drop_file(host, "door32.sys", handle))
+                with self.subTest(host=host, mode=mode), \
+                        self.start(["door32.sys", "-N", "1"], mode=mode,
+                                   extra_fds=(doors_end.fileno(),)) as t:
+                    t.wait_for("Run Zor Stats")
+                    t.send("y")
+                    t.wait_for("ANSI yes, colour yes")
+                    self.assertIn(b"\x1b[6n", bytes(t.raw))
+                    t.send("q\r")
+                    self.assertEqual(t.wait_exit(), 0)
+                    t.wait_for("Please wait while %s reloads." % bbs)
+                    hosts_end.setblocking(False)
+                    with self.assertRaises(BlockingIOError):
+                        hosts_end.recv(1)
+                hosts_end.close()
+                doors_end.close()
+
+    def test_door32_comm_type_0_without_standard_io_takes_line_2s_socket(self):
+        # WWIV's exec mode without I/O of its own: standard input is the null device, standard
+        # output its log, and the caller's telnet socket is the handle on line 2.
+        ours, theirs = socket.socketpair()
+        with open(os.path.join(self.dir, "door32.sys"), "wb") as f:
+            f.write(host_drop_file("wwiv", "door32.sys", theirs.fileno()))
+        t = self.start(["door32.sys", "-N", "1"], mode="socket", caller_socket=ours,
+                       extra_fds=(theirs.fileno(),))
+        theirs.close()
+        with t:
+            t.send(b"\xff\xfb\x18")
+            t.wait_for("Run Zor Stats")
+            t.send("y")
+            t.wait_for("ANSI yes, colour yes")
+            t.wait_for("Caller [Test Caller] node 1 BBS [WWIV 5.9.0]")
+            t.send("q\r")
+            self.assertEqual(t.wait_exit(), 0)
+            t.wait_for("Please wait while WWIV 5.9.0 reloads.")
+
     def test_tails_that_cannot_start(self):
         self.write("EMPTY.DEF", "")
         self.write("node9/DOOR32.SYS", door32_socket(99))
         # The lowest free number: the kit's own descriptors must not pass for the caller's.
         self.write("node3/DOOR32.SYS", door32_socket(3))
+        # Standard input, a pipe here, read as a socket would never speak.
+        self.write("node4/DOOR32.SYS", door32_socket(0))
         cases = [
             (["node9/door32.sys"], "The caller's socket 99 is not open"),
             (["node3/door32.sys"], "The caller's socket 3 is not open"),
+            (["node4/door32.sys"], "The caller's socket 0 is not a socket"),
             ([], "No Configuration file has been specified!"),
             (["MISSING.DEF"], "Cannot read the configuration file MISSING.DEF"),
             (["EMPTY.DEF"], "The configuration file EMPTY.DEF names no drop file"),
@@ -422,7 +485,7 @@ class DoorKit(unittest.TestCase):
         for args, message in cases:
             with self.subTest(args):
                 r = subprocess.run([KITPROBE] + args, cwd=self.dir, capture_output=True,
-                                   stdin=subprocess.DEVNULL, timeout=10)
+                                   stdin=subprocess.PIPE, timeout=10)
                 self.assertNotEqual(r.returncode, 0)
                 self.assertIn(message.encode(), r.stderr)
 

@@ -88,6 +88,13 @@ void InitDoor(std::string_view commandTail) {
   s.callerName = plan.callerName;
   s.node = plan.node;
 
+  // DOOR32.SYS comm type 0 puts the caller on standard input/output, which a host running the
+  // door on a terminal, a pipe or a socket does. One that leaves standard input/output to
+  // neither (WWIV's exec mode without I/O of its own: the null device and its log) hands the
+  // caller's socket over on line 2 instead.
+  if (plan.localHandle >= 0 && !line::standardIoCarriesACaller() &&
+      line::socketProblem(plan.localHandle).empty())
+    plan.socket = plan.localHandle;
   // Checked before the kit opens descriptors of its own, which could take the number.
   if (plan.socket >= 0) {
     std::string problem = line::socketProblem(plan.socket);

@@ -92,6 +92,7 @@ Plan planVisit(std::string_view tail) {
   plan.graphics = info.graphics;
   // A connection the door makes itself stands in for any socket it was handed.
   if (!plan.connect) plan.socket = options.socket >= 0 ? options.socket : info.socket;
+  if (!plan.connect && plan.socket < 0) plan.localHandle = info.localHandle;
   plan.rawSocket = options.raw;
   plan.secondsLeft = info.secondsLeft;
   int64_t cap = int64_t{options.maxMinutes} * 60;

@@ -23,6 +23,9 @@ struct Plan {
   int64_t secondsLeft = -1;    // -1: no limit
   dropfile::Graphics graphics = dropfile::Graphics::Unknown;
   int socket = -1;             // the caller's socket; -1 for standard input/output
+  // DOOR32.SYS comm type 0: the handle on line 2, the caller's socket when standard
+  // input/output carries no caller (see InitDoor); -1 when none or when the line is decided.
+  int localHandle = -1;
   bool rawSocket = false;      // -RAW: that socket carries the caller's bytes without telnet
   std::optional<connect_back::Address> connect;  // -CONNECT: the line is a connection to it
 };

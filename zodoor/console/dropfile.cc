@@ -103,8 +103,10 @@ void readDoor32Sys(const Source& file, Info& info) {
   std::optional<int64_t> commType = numberAt(file, 1);
   std::optional<int64_t> handle = numberAt(file, 2);
   // A Windows BBS hands over a socket handle, whose value may well pass 16 bits.
-  if (commType == 2 && handle && *handle >= 0 && *handle <= std::numeric_limits<int>::max())
-    info.socket = static_cast<int>(*handle);
+  if (handle && *handle >= 0 && *handle <= std::numeric_limits<int>::max()) {
+    if (commType == 2) info.socket = static_cast<int>(*handle);
+    if (commType == 0) info.localHandle = static_cast<int>(*handle);
+  }
   info.bbsName = field(file, 4);
   info.callerName = field(file, 6);
   if (info.callerName.empty()) info.callerName = field(file, 7);

@@ -21,6 +21,9 @@ struct Info {
   int64_t secondsLeft = -1;    // -1 when unknown or unlimited
   Graphics graphics = Graphics::Unknown;
   int socket = -1;             // inherited socket of a telnet DOOR32.SYS; -1 for standard I/O
+  // A DOOR32.SYS of comm type 0 ("local"): the handle on its line 2, where some hosts put the
+  // caller's socket while the caller is on standard input/output; -1 when none.
+  int localHandle = -1;
 };
 
 // Whether the last part of path is the name of a drop file the door reads, in any letter case.

@@ -139,6 +139,36 @@ TEST(DropFile, ReadsEachKind) {
   }
 }
 
+// Comm type 0 ("local") runs the caller on standard input/output; the handle beside it is kept
+// apart from a telnet socket, for a host that leaves standard input/output empty.
+TEST(DropFile, Door32CommType0KeepsItsHandleApart) {
+  struct {
+    const char* host;
+    std::string bytes;
+    int socket;
+    int localHandle;
+  } cases[] = {
+      {"WWIV 5", "0\n4\n38400\nWWIV 5.9.0\n1\nTest Caller\nTESTER\n100\n5880\n1\n1\n", -1, 4},
+      {"Envy",
+       "0\r\n4\r\n38400\r\nEnvy 0.1-release\r\n1\r\nTest "
+       "Caller\r\ntester\r\n25\r\n180\r\n1\r\n1\r\n",
+       -1, 4},
+      {"ENiGMA",
+       "2\r\n-1\r\n115200\r\nZODOOR Test BBS\r\n1\r\nTest "
+       "Caller\r\ntester\r\n100\r\n546\r\n1\r\n1\r\n",
+       -1, -1},
+      {"type 0 with no handle", "0\r\n-1\r\n", -1, -1},
+      {"telnet", "2\r\n7\r\n", 7, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.host);
+    std::optional<Info> info = parse("door32.sys", c.bytes);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->socket, c.socket);
+    EXPECT_EQ(info->localHandle, c.localHandle);
+  }
+}
+
 TEST(DropFile, GarbageGivesSaneFields) {
   const char alphabet[] = "0123456789-+. \r\n\r\nYNGRTUE\xff\x00\x1a";
   std::mt19937 random(7);

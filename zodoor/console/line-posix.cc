@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "zodoor/console/terminal.h"
@@ -134,7 +135,19 @@ void writeFinal(std::string_view rest) {
 }  // namespace host
 
 std::string socketProblem(int fd) {
-  return fd >= 0 && fcntl(fd, F_GETFD) != -1 ? std::string() : "is not open";
+  struct stat st {};
+  if (fd < 0 || fcntl(fd, F_GETFD) == -1 || fstat(fd, &st) != 0) return "is not open";
+  // A pipe or terminal would be read as a socket that never speaks, until the idle limit.
+  return S_ISSOCK(st.st_mode) ? std::string() : "is not a socket";
+}
+
+bool standardIoCarriesACaller() {
+  auto carries = [](int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return false;
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || (S_ISCHR(st.st_mode) && isatty(fd));
+  };
+  return carries(STDIN_FILENO) && carries(STDOUT_FILENO);
 }
 
 }  // namespace console::line

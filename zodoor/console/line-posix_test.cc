@@ -64,5 +64,17 @@ TEST(PipeLine, EndOfInputAndDiscard) {
   ::close(in[0]);
 }
 
+TEST(PipeLine, OnlyASocketCarriesASocketLine) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  EXPECT_EQ(socketProblem(fds[0]), "is not a socket");
+  ::close(fds[1]);
+  ::close(fds[0]);
+  EXPECT_EQ(socketProblem(fds[0]), "is not open");
+  EXPECT_EQ(socketProblem(-1), "is not open");
+  testing::CallerSocket pair;
+  EXPECT_EQ(socketProblem(static_cast<int>(pair.doorEnd())), "");
+}
+
 }  // namespace
 }  // namespace console::line

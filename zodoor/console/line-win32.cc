@@ -320,4 +320,14 @@ std::string socketProblem(int fd) {
   return "is not a socket";
 }
 
+bool standardIoCarriesACaller() {
+  auto carries = [](DWORD which) {
+    HANDLE handle = GetStdHandle(which);
+    DWORD mode = 0;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    return GetConsoleMode(handle, &mode) || GetFileType(handle) == FILE_TYPE_PIPE;
+  };
+  return carries(STD_INPUT_HANDLE) && carries(STD_OUTPUT_HANDLE);
+}
+
 }  // namespace console::line

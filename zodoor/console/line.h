@@ -22,6 +22,9 @@ struct Options {
 Port open(const Options& options);
 // Why fd cannot carry the caller's line ("is not open", "is not a socket"); empty when it can.
 std::string socketProblem(int fd);
+// Whether standard input and output can carry a caller: each a terminal, a pipe or a socket
+// (on Windows a console or a pipe), not the null device, a file or a closed descriptor.
+bool standardIoCarriesACaller();
 // Whether the line is gone: end of input, a read or write error, a hang-up signal.
 bool gone();
 // Sends the bytes that put the terminal back as the program ends, also after a signal has
