@@ -466,6 +466,29 @@ class DoorKit(unittest.TestCase):
             self.assertEqual(t.wait_exit(), 0)
             t.wait_for("Please wait while WWIV 5.9.0 reloads.")
 
+    def test_node_from_the_hosts_folder_or_a_warning(self):
+        # CHAIN.TXT has no node line: Envy's tmp/<node>/ gives it; a folder of no node gives a
+        # warning on standard error, and node 1's files.
+        chain = host_drop_file("envy", "chain.txt").decode("cp437")
+        self.write("tmp/3/chain.txt", chain)
+        self.write("bbs/chain.txt", chain)
+        cases = [("tmp/3/chain.txt", "node 3", b""),
+                 ("bbs/chain.txt", "node 0",
+                  b"The node is unknown (bbs/chain.txt names none and -N is not given): "
+                  b"node 1's report files are used\n")]
+        for path, node, warning in cases:
+            with self.subTest(path):
+                t = self.start([path], mode="pipe")
+                with t:
+                    t.wait_for("Run Zor Stats")
+                    t.send("y")
+                    t.wait_for("Caller [Test Caller] %s BBS [Envy ZODOOR Test]" % node)
+                    t.send("q\r")
+                    self.assertEqual(t.wait_exit(), 0)
+                r = subprocess.run([KITPROBE, path], cwd=self.dir, capture_output=True,
+                                   stdin=subprocess.DEVNULL, timeout=10)
+                self.assertEqual(r.stderr, warning + b"Carrier lost ...\n")
+
     def test_tails_that_cannot_start(self):
         self.write("EMPTY.DEF", "")
         self.write("node9/DOOR32.SYS", door32_socket(99))

@@ -81,6 +81,8 @@ void drawReportForCaller(int, std::string_view message) {
 void InitDoor(std::string_view commandTail) {
   kit::Plan plan = kit::planVisit(commandTail);
   if (!plan.refusal.empty()) stop(plan.refusal);
+  // For the host's log; the line is not the caller's yet.
+  for (const std::string& warning : plan.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
 
   State& s = state();
   s.local = plan.local;

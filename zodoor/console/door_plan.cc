@@ -88,7 +88,12 @@ Plan planVisit(std::string_view tail) {
 
   if (plan.bbsName.empty()) plan.bbsName = info.bbsName;
   plan.callerName = info.callerName;
-  plan.node = options.node > 0 ? options.node : info.node;
+  // -N, the drop file's own line, the host's folder for the node, a DORINFOn.DEF's name.
+  for (int node : {options.node, info.node, dropfile::nodeOfFolder(dropPath), info.nodeOfName})
+    if (plan.node == 0 && node > 0) plan.node = node;
+  if (plan.node == 0)
+    plan.warnings.push_back("The node is unknown (" + dropPath +
+                            " names none and -N is not given): node 1's report files are used");
   plan.graphics = info.graphics;
   // A connection the door makes itself stands in for any socket it was handed.
   if (!plan.connect) plan.socket = options.socket >= 0 ? options.socket : info.socket;

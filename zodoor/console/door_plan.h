@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "zodoor/console/connect_back.h"
 #include "zodoor/console/door_tail.h"
@@ -15,11 +16,12 @@ namespace console::kit {
 // What a visit starts with, worked out from the command tail and the files it names.
 struct Plan {
   std::string refusal;         // not empty: the visit cannot start, and the kit shows this reason
+  std::vector<std::string> warnings;  // said on standard error as the visit starts
   bool local = false;
   Charset charset = Charset::Probe;  // -CP437UTF8 or -CP437; else the probe or the locale
   std::string bbsName;
   std::string callerName;
-  int node = 0;
+  int node = 0;                // 0: unknown, and node 1's report files are used
   int64_t secondsLeft = -1;    // -1: no limit
   dropfile::Graphics graphics = dropfile::Graphics::Unknown;
   int socket = -1;             // the caller's socket; -1 for standard input/output

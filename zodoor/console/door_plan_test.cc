@@ -82,6 +82,38 @@ TEST_F(DoorPlan, ConnectBackStandsInForTheDropFilesSocket) {
   EXPECT_EQ(planVisit("LOCAL -CONNECT 99999").refusal, "");
 }
 
+// A drop file without a node of its own: the host's folder for the node, a DORINFOn.DEF's
+// name, else a warning that node 1's files are used. -N and the file's own line come first.
+TEST_F(DoorPlan, NodeFromTheOptionTheFileTheFolderOrTheName) {
+  const std::string chain = "1\r\ntester\r\nTest Caller\r\n";
+  write("tmp/3/chain.txt", chain);
+  write("tmp/3/dorinfo1.def", "Board\r\n");
+  write("e/4/temp/door32.sys", "0\n4\n38400\nWWIV 5.9.0\n1\nTest Caller\nTESTER\n");
+  write("node6/door32.sys", kDoor32);
+  write("bbs/chain.txt", chain);
+  write("bbs/DORINFO2.DEF", "Board\r\n");
+  struct Case {
+    std::string tail;
+    int node;
+  } cases[] = {
+      {dir + "/tmp/3/chain.txt", 3},     {dir + "/tmp/3/dorinfo1.def", 3},
+      {dir + "/e/4/temp/door32.sys", 4}, {dir + "/node6/door32.sys", 3},
+      {dir + "/bbs/DORINFO2.DEF", 2},    {dir + "/tmp/3/chain.txt -N 5", 5},
+      {dir + "/bbs/chain.txt", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    Plan plan = planVisit(c.tail);
+    ASSERT_EQ(plan.refusal, "");
+    EXPECT_EQ(plan.node, c.node);
+    EXPECT_EQ(plan.warnings.size(), c.node == 0 ? 1u : 0u);
+  }
+  EXPECT_EQ(planVisit(dir + "/bbs/chain.txt").warnings.at(0),
+            "The node is unknown (" + dir +
+                "/bbs/chain.txt names none and -N is not given): node 1's report files are used");
+  EXPECT_TRUE(planVisit("LOCAL").warnings.empty());
+}
+
 TEST_F(DoorPlan, UsersSysIsReadThroughPcboardSys) {
   std::string record(128, ' ');
   record.replace(15, 8, "ANN LEE ");

@@ -123,9 +123,8 @@ void readDorinfo(const Source& file, Info& info) {
   info.callerName = joinNames(field(file, 7), field(file, 8));
   info.graphics = flag(field(file, 10), {"1", "2"}, {"0"});
   setMinutesLeft(info, numberAt(file, 12));
-  // DORINFOn.DEF: the digit is the node.
   std::string_view name = baseName(file.name);
-  if (name.size() == 12 && name[7] >= '1' && name[7] <= '9') info.node = name[7] - '0';
+  if (name.size() == 12 && name[7] >= '1' && name[7] <= '9') info.nodeOfName = name[7] - '0';
 }
 
 void readChainTxt(const Source& file, Info& info) {
@@ -259,6 +258,34 @@ std::string kindList() {
     list += names[i];
   }
   return list;
+}
+
+int nodeOfFolder(std::string_view path) {
+  // The folder of the file, then the one above it; separators DOS or POSIX, doubled or not.
+  auto cutLast = [](std::string_view& p) {
+    while (!p.empty() && (p.back() == '/' || p.back() == '\\')) p.remove_suffix(1);
+    std::string_view name = baseName(p);
+    p.remove_suffix(name.size());
+    return name;
+  };
+  auto numberOf = [](std::string_view name) {
+    std::string upper = text::upper(name);
+    for (std::string_view word : {"NODE", "TEMP", "TMP"})
+      if (std::string_view(upper).starts_with(word)) {
+        name.remove_prefix(word.size());
+        break;
+      }
+    if (name.empty() || name.size() > 5 || name.find_first_not_of("0123456789") != name.npos)
+      return 0;
+    int node = std::stoi(std::string(name));
+    return node <= 65535 ? node : 0;
+  };
+  std::string_view rest = path;
+  cutLast(rest);
+  std::string_view folder = cutLast(rest);
+  if (int node = numberOf(folder); node > 0) return node;
+  if (folder.find_first_of("0123456789") != folder.npos) return 0;
+  return numberOf(cutLast(rest));
 }
 
 std::string fileToRead(std::string_view path) {

@@ -18,6 +18,8 @@ struct Info {
   std::string bbsName;         // empty when the file does not name the board
   std::string sysopName;
   int node = 0;                // 0 when unknown
+  int nodeOfName = 0;          // DORINFOn.DEF: the n of its name, which hosts write as 1 for
+                               // every node as often as not; 0 for other kinds
   int64_t secondsLeft = -1;    // -1 when unknown or unlimited
   Graphics graphics = Graphics::Unknown;
   int socket = -1;             // inherited socket of a telnet DOOR32.SYS; -1 for standard I/O
@@ -36,6 +38,11 @@ std::string kindList();
 // The file to read for a drop file named path: USERS.SYS stands beside PCBOARD.SYS, which holds
 // what the door needs; any other name is itself.
 std::string fileToRead(std::string_view path);
+
+// The node that the folder holding the drop file at path stands for, where the host makes one
+// folder per node: "3", "node3", "temp3" or "tmp3" in any case, or, below a folder without a
+// number, its parent's number (WWIV's e/3/temp/); 0 when neither is such a folder.
+int nodeOfFolder(std::string_view path);
 
 // Reads the bytes of a drop file whose name is the last part of path; nullopt for a name that is
 // no drop file's. Never fails on the contents: short or odd files give unknown fields.
