@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   try {
     return modes::run(tail);
   } catch (const fatal::Error& e) {
-    fatal::ReportError(e.code, e.line);
+    fatal::ReportError(e.code, e.line, e.note);
   } catch (const std::bad_alloc&) {
     fatal::ReportError(fatal::kOutOfMemory, 0);
   }

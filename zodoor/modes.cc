@@ -3,14 +3,19 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
+#include "zodoor/base/dosfile.h"
 #include "zodoor/base/local_console.h"
 #include "zodoor/base/text.h"
 #include "zodoor/bulletins/league_bulletin.h"
 #include "zodoor/bulletins/progress.h"
 #include "zodoor/bulletins/route_bulletin.h"
 #include "zodoor/bulletins/spy_generator.h"
+#include "zodoor/check.h"
+#include "zodoor/console/door_tail.h"
 #include "zodoor/door/visit.h"
+#include "zodoor/modes_internal.h"
 
 namespace modes {
 
@@ -18,10 +23,17 @@ namespace {
 
 constexpr int kGrey = 7, kWhite = 15;
 
-// How a mode's work ended, for what the console shows after it.
-enum class Ending {
-  kDone,     // the closing lines follow
-  kStopped,  // at a problem the work has reported: no closing lines, the colour grey again
+// The exit codes besides the fatal report's and a refused visit's 1, as the manual page lists
+// them.
+constexpr int kExitDone = 0;
+constexpr int kExitUnknownWord = 2;     // the tail names no mode and no file
+constexpr int kExitNothingWritten = 3;  // a file or folder the mode reads is missing
+constexpr int kExitProblemsFound = 4;   // CHECK found something to put right
+
+// How a mode's work ended.
+struct Ending {
+  bool closingLines = true;  // the closing lines follow; without them the colour is grey again
+  int exitCode = kExitDone;
 };
 
 // What the console shows once a mode's work is done.
@@ -33,9 +45,9 @@ struct Closing {
 
 // A run mode: its words, and what the console shows around its work.
 struct RunMode {
-  std::string_view words[2];      // in capitals; the second one may be empty
+  std::string_view words[3];      // in capitals, the first one naming the mode; "" for no more
   const char* opening = nullptr;  // on the cleared console before the work; nullptr: none
-  Ending (*work)() = nullptr;     // nullptr: the closing lines are all the mode shows
+  Ending (*work)(const BatchOptions& options) = nullptr;  // nullptr: only the closing lines
   Closing closing;
 };
 
@@ -74,27 +86,43 @@ const char* const kSpyClosing[] = {"Spy Reports Updated...",
                                    "              for download.",
                                    ""};
 
-Ending routeWork() {
+Ending routeWork(const BatchOptions&) {
   bulletins::writeRouteBulletin(bulletins::localProgress());
-  return Ending::kDone;
+  return {};
 }
 
-Ending leagueWork() {
+Ending leagueWork(const BatchOptions&) {
   bulletins::writeLeagueBulletins(bulletins::localProgress());
-  return Ending::kDone;
+  return {};
 }
 
 // A configuration error leaves the files deleted and nothing to announce.
-Ending spyWork() {
-  return bulletins::writeSpyDatabase(bulletins::localProgress()) ==
-                 bulletins::SpyScanResult::kConfigurationError
-             ? Ending::kStopped
-             : Ending::kDone;
+Ending spyWork(const BatchOptions&) {
+  if (bulletins::writeSpyDatabase(bulletins::localProgress()) ==
+      bulletins::SpyScanResult::kConfigurationError)
+    return {.closingLines = false};
+  return {};
 }
 
-// Tested in this order; the first mode whose word is found anywhere in the tail wins.
+// The report of the door directory; it changes nothing.
+Ending checkWork(const BatchOptions&) {
+  bool sound = true;
+  for (const Finding& finding : checkDoorDirectory()) {
+    localcon::printLine(finding.text);
+    if (!finding.problem.empty()) {
+      localcon::printLine("  PROBLEM: " + finding.problem);
+      sound = false;
+    }
+  }
+  localcon::printLine();
+  localcon::printLine(sound ? "All is sound." : "Some things need putting right (above).");
+  return {.exitCode = sound ? kExitDone : kExitProblemsFound};
+}
+
+// Tested in this order: of several mode words in the tail, the mode first here wins.
 const RunMode kModes[] = {
-    {.words = {"?", "HELP"}, .closing = {.lines = kHelpLines}},
+    {.words = {"HELP", "?", "H"}, .closing = {.lines = kHelpLines}},
+    {.words = {"CHECK"}, .work = checkWork, .closing = {}},
     {.words = {"ROUTEINFO"}, .work = routeWork, .closing = {.lines = kRouteClosing}},
     {.words = {"BULL"},
      .opening = "Gathering Stats Please Wait...",
@@ -106,44 +134,97 @@ const RunMode kModes[] = {
      .closing = {.clearFirst = true, .colour = kWhite, .lines = kSpyClosing}},
 };
 
-// The tail with leading blanks removed and a..z capitalised.
-std::string normalizeTail(std::string_view tail) {
-  size_t start = 0;
-  while (start < tail.size() && (tail[start] == ' ' || tail[start] == '\t')) ++start;
-  return text::upper(tail.substr(start));
+// The batch modes' options ("-HTML DIR" and the like), none yet.
+constexpr std::span<const BatchOption> kBatchOptions;
+
+// The word without its one "/", "-" or "--" in front, in capitals.
+std::string bareWord(std::string_view word) {
+  if (word.starts_with("--")) {
+    word.remove_prefix(2);
+  } else if (word.starts_with('/') || word.starts_with('-')) {
+    word.remove_prefix(1);
+  }
+  return text::upper(word);
 }
 
-// The first mode whose word the normalised tail contains; nullptr (the door) when none does.
-const RunMode* selectMode(std::string_view tail) {
-  std::string normal = normalizeTail(tail);
+const RunMode* modeNamed(std::string_view word) {
   for (const RunMode& mode : kModes)
-    for (std::string_view word : mode.words)
-      if (!word.empty() && normal.find(word) != std::string::npos) return &mode;
+    for (std::string_view w : mode.words)
+      if (!w.empty() && w == word) return &mode;
   return nullptr;
 }
 
-void runMode(const RunMode& mode) {
+// The mode words for a message: "HELP (or /?), CHECK, ROUTEINFO, BULL and SPYDATA".
+std::string modeWordList() {
+  std::string list;
+  for (size_t i = 0; i < std::size(kModes); ++i) {
+    if (i > 0) list += i + 1 == std::size(kModes) ? " and " : ", ";
+    list += kModes[i].words[0];
+    if (&kModes[i] == &kModes[0]) list += " (or /?)";
+  }
+  return list;
+}
+
+int runMode(const RunMode& mode, const BatchOptions& options) {
   localcon::clear();
   if (mode.opening) localcon::printLine(mode.opening);
-  if (mode.work && mode.work() == Ending::kStopped) {
+  const Ending ending = mode.work ? mode.work(options) : Ending{};
+  if (!ending.closingLines) {
     localcon::color(kGrey, 0);
-    return;
+    return ending.exitCode;
   }
   const Closing& closing = mode.closing;
   if (closing.clearFirst) localcon::clear();
   if (closing.colour >= 0) localcon::color(closing.colour, 0);
   for (const char* line : closing.lines) localcon::printLine(line);
   if (closing.colour >= 0) localcon::color(kGrey, 0);
+  return ending.exitCode;
 }
 
 }  // namespace
 
+TailRequest readTail(std::string_view tail, std::span<const BatchOption> options) {
+  TailRequest request;
+  const RunMode* chosen = nullptr;
+  const std::vector<std::string_view> words = console::tailWords(tail);
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string word = bareWord(words[i]);
+    const bool optionLike = words[i].size() > 1 && (words[i][0] == '-' || words[i][0] == '/');
+    const BatchOption* option = nullptr;
+    for (const BatchOption& o : options)
+      if (optionLike && o.name == word) option = &o;
+    if (option) {
+      std::string_view value;
+      if (option->takesValue && i + 1 < words.size()) value = words[++i];
+      if (option->apply) option->apply(request.options, value);
+      continue;
+    }
+    const RunMode* mode = modeNamed(word);
+    if (mode && (!chosen || mode < chosen)) chosen = mode;
+  }
+  if (chosen) {
+    request.mode = chosen->words[0];
+    return request;
+  }
+  const console::TailOptions door = console::parseTail(tail);
+  if (!door.local && !door.firstWord.empty() && !dos::exists(dos::hostPath(door.firstWord)))
+    request.unknownWord = door.firstWord;
+  return request;
+}
+
 int run(std::string_view tail) {
-  const RunMode* mode = selectMode(tail);
+  const TailRequest request = readTail(tail, kBatchOptions);
+  if (!request.unknownWord.empty()) {
+    localcon::tellSysop(request.unknownWord + " is no mode word and no file here (" +
+                        dos::fullPath(".") + "). The mode words are " + modeWordList() +
+                        "; zodoor /? prints the help.");
+    return kExitUnknownWord;
+  }
+  const RunMode* mode = modeNamed(request.mode);
   if (!mode) visit::runDoorVisit(tail);
-  runMode(*mode);
+  const int exitCode = runMode(*mode, request.options);
   localcon::flush();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace modes

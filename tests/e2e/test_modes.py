@@ -54,13 +54,41 @@ class ModesTest(unittest.TestCase):
     def lines(self, result):
         return result.stdout.decode("cp437").split("\n")
 
-    def test_help_words_anywhere_in_any_case(self):
-        for tail in (["/?"], ["help"], ["xhelpx"], ["/BULL?"], ["/ROUTEINFO", "/HELP"]):
+    def test_help_words_as_whole_words_in_any_case(self):
+        for tail in (["/?"], ["?"], ["-?"], ["help"], ["--HELP"], ["-h"], ["/H"],
+                     ["/ROUTEINFO", "/HELP"]):
             with self.subTest(tail=tail):
                 result = self.run_zodoor(*tail)
                 self.assertEqual(result.returncode, 0)
                 self.assertEqual(self.lines(result), HELP + [""])
                 self.assertNotIn(b"\x1b", result.stdout)  # a log gets no escape sequences
+                self.assertEqual(result.stderr, b"")
+
+    def test_a_word_that_is_no_mode_and_no_file_names_the_mode_words(self):
+        # A mode word inside another word no longer counts: these are typos, not the help.
+        for tail in (["BUL"], ["xhelpx"], ["/BULL?"], ["spy-data"]):
+            with self.subTest(tail=tail):
+                result = self.run_zodoor(*tail)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr.decode(),
+                                 "zodoor: %s is no mode word and no file here (%s). The mode "
+                                 "words are HELP (or /?), CHECK, ROUTEINFO, BULL and SPYDATA; "
+                                 "zodoor /? prints the help.\n" % (tail[0], self.dir))
+                self.assertFalse(os.path.exists(os.path.join(self.dir, "DFRAME.ERR")))
+
+    def test_a_drop_file_path_holding_a_mode_word_starts_a_visit(self):
+        # The visit itself is the door kit's: here it turns the unreadable drop file away.
+        for folder in ("HELP", "bulletins/BULL"):
+            drop = os.path.join(self.dir, folder, "DOOR32.SYS")
+            os.makedirs(os.path.dirname(drop))
+            with open(drop, "wb") as f:
+                f.write(b"2\r\n")
+            with self.subTest(drop=drop):
+                result = self.run_zodoor(drop, "-N", "1")
+                self.assertNotIn(b"Zor Stats Command Line Help.", result.stdout)
+                self.assertNotIn(b"Gathering", result.stdout)
+                self.assertFalse(os.path.exists(os.path.join(self.dir, "ZODOOR.ASC")))
 
     def test_route_mode_prints_its_trailer(self):
         result = self.run_zodoor("routeinfo")
@@ -76,12 +104,19 @@ class ModesTest(unittest.TestCase):
 
     def test_fatal_report_for_a_missing_configuration(self):
         os.remove(os.path.join(self.dir, "ZODOOR.CFG"))
-        result = self.run_zodoor("BULL")
-        self.assertEqual(result.returncode, 1)
-        self.assertIn(b"File not found  Aborting.......", result.stdout)
-        self.assertIn(b"#######", result.stdout)
+        for mode in ("BULL", "ROUTEINFO", "SPYDATA"):
+            with self.subTest(mode=mode):
+                result = self.run_zodoor(mode)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(b"File not found  Aborting.......", result.stdout)
+                self.assertIn(b"#######", result.stdout)
+                # Standard error says which file, and where it was looked for.
+                self.assertEqual(result.stderr.decode(),
+                                 "zodoor: ZODOOR.CFG was not found in %s: start zodoor in the "
+                                 "door directory that holds it, or copy the example ZODOOR.CFG "
+                                 "there and edit it\n" % self.dir)
         self.assertRegex(self.error_log(),
-                         rb"^DoorFrame: ERROR #  53  in Line \d+  ON 12-20-2026 AT 21:05:09\r\n$")
+                         rb"^DoorFrame: ERROR #  53  in Line \d+  ON 12-20-2026 AT 21:05:09\r\n")
 
     def test_ten_lines_end_the_spy_mode_with_input_past_end(self):
         result = self.run_zodoor("SPYDATA")

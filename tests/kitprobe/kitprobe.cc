@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   try {
     visit(tail);
   } catch (const fatal::Error& e) {
-    fatal::ReportError(e.code, e.line);
+    fatal::ReportError(e.code, e.line, e.note);
   }
   return 0;
 }

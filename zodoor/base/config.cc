@@ -2,6 +2,7 @@
 #include "zodoor/base/config.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/fatal.h"
@@ -11,7 +12,17 @@ namespace config {
 
 std::vector<std::string> readLines(int count) {
   std::optional<std::string> data = dos::readFile(kFileName);
-  if (!data) fatal::failErrno(errno);
+  if (!data) {
+    // The report says only "File not found"; the sysop's log learns which file and where.
+    const int cause = errno;
+    const std::string folder = dos::fullPath(".");
+    fatal::failErrnoNoting(
+        cause, cause == ENOENT ? std::string(kFileName) + " was not found in " + folder +
+                                     ": start zodoor in the door directory that holds it, or "
+                                     "copy the example ZODOOR.CFG there and edit it"
+                               : std::string(kFileName) + " in " + folder +
+                                     " cannot be read: " + std::strerror(cause));
+  }
   std::vector<std::string> lines = dos::splitLines(*data);
   if (static_cast<int>(lines.size()) < count) fatal::fail(fatal::kInputPastEnd);
   lines.resize(static_cast<size_t>(count));

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "zodoor/base/fatal.h"
 
@@ -37,6 +39,25 @@ std::string resolve(std::string_view path) {
   std::optional<std::string> match = host::entryIgnoringCase(dir, name);
   if (!match) return p;
   return slash == std::string::npos ? *match : dir + "/" + *match;
+}
+
+std::string hostPath(std::string_view path) {
+  std::string p(path);
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return resolve(p);
+}
+
+std::string fullPath(std::string_view path) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), error);
+  if (error) return std::string(path);
+  std::string text = full.lexically_normal().string();
+  // "DIR/." normalises to "DIR/"; a folder is named without its trailing separator.
+  while (text.size() > 1 && (text.back() == '/' || text.back() == '\\') &&
+         text[text.size() - 2] != ':')
+    text.pop_back();
+  return text;
 }
 
 std::string joinPath(std::string_view dir, std::string_view name) {

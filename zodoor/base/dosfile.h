@@ -19,6 +19,11 @@ std::string joinPath(std::string_view dir, std::string_view name);
 // directory; otherwise path unchanged (so that opening it fails as usual).
 std::string resolve(std::string_view path);
 bool exists(std::string_view path);
+// A path as a sysop writes it (a backslash counts as "/"), resolved.
+std::string hostPath(std::string_view path);
+// The path made absolute from the current directory, for messages that name a file or folder;
+// "." is the current directory itself.
+std::string fullPath(std::string_view path);
 
 // Lines of a DOS text: each ends at CR LF or LF (a lone CR stays in the line); a last line
 // without an end counts. Bytes are kept as they are.

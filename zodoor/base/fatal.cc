@@ -113,11 +113,15 @@ std::string logLine(int code, int line) {
 }  // namespace
 
 void fail(int code, std::source_location where) {
-  throw Error{code, static_cast<int>(where.line())};
+  throw Error{code, static_cast<int>(where.line()), {}};
 }
 
 void failErrno(int errnoValue, std::source_location where) {
   fail(codeForErrno(errnoValue), where);
+}
+
+void failErrnoNoting(int errnoValue, std::string note, std::source_location where) {
+  throw Error{codeForErrno(errnoValue), static_cast<int>(where.line()), std::move(note)};
 }
 
 int codeForErrno(int errnoValue) {
@@ -143,7 +147,7 @@ std::string bigRow(std::string_view word, int r) {
 void setReportScreen(ReportScreen screen) { reportScreen = screen; }
 void setExitHook(ExitHook hook) { exitHook = hook; }
 
-void ReportError(int code, int line) {
+void ReportError(int code, int line, std::string_view note) {
   if (reportScreen) {
     reportScreen(code, message(code));
   } else {
@@ -157,6 +161,7 @@ void ReportError(int code, int line) {
     std::fclose(f);
   }
   if (exitHook) exitHook();
+  if (!note.empty()) localcon::tellSysop(note);
   std::fflush(stdout);
   std::_Exit(1);
 }

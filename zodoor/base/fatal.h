@@ -37,6 +37,7 @@ enum Code : int {
 struct Error {
   int code;
   int line;
+  std::string note;  // for the sysop's standard error after the report; empty for none
 };
 
 // Ends the program through the fatal error report; line is the failing statement's.
@@ -44,14 +45,19 @@ struct Error {
 // The same for a failed system call: the error number is worked out from errno.
 [[noreturn]] void failErrno(int errnoValue,
                             std::source_location where = std::source_location::current());
+// The same with a line for the sysop's standard error, for a report whose message alone would
+// not say which file it means ("File not found" for ZODOOR.CFG).
+[[noreturn]] void failErrnoNoting(int errnoValue, std::string note,
+                                  std::source_location where = std::source_location::current());
 // The report's number for a system errno value.
 int codeForErrno(int errnoValue);
 // The report's message for an error number ("Undefined error" for unknown ones).
 std::string_view message(int code);
 
-// The fatal error report: the large ERROR! with the message, DFRAME.ERR appended, exit code 1.
-// The screen part goes to the door's caller when a door visit has installed a screen for it.
-[[noreturn]] void ReportError(int code, int line);
+// The fatal error report: the large ERROR! with the message, DFRAME.ERR appended, the note (if
+// any) on standard error once the terminal is back, exit code 1. The screen part goes to the
+// door's caller when a door visit has installed a screen for it.
+[[noreturn]] void ReportError(int code, int line, std::string_view note = {});
 
 // A door visit replaces the local console drawing of the report with its own; it is called
 // with the error number and message before DFRAME.ERR is written.

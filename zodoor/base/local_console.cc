@@ -180,4 +180,13 @@ void bell() {
 
 void flush() { flushOutput(); }
 
+void tellSysop(std::string_view text) {
+  flushOutput();
+  std::string line = "zodoor: " + std::string(text);
+  maskControlBytes(line);
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
 }  // namespace localcon

@@ -22,6 +22,9 @@ struct ColouredText {
 void printColouredLine(std::initializer_list<ColouredText> pieces);
 void bell();
 void flush();
+// A line for the sysop on standard error, "zodoor: " and the text, sent at once and after what
+// the console still holds, so that a log of both keeps their order. Control bytes show as "?".
+void tellSysop(std::string_view text);
 
 // The host's part (local_console-posix.cc, local_console-win32.cc): whether standard output is a
 // terminal that takes the ANSI sequences.

@@ -12,14 +12,6 @@ namespace console::kit {
 
 namespace {
 
-// A path as a sysop may have written it in a DOS setup file, with backslashes.
-std::string hostPath(std::string_view path) {
-  std::string p(path);
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  return dos::resolve(p);
-}
-
 // The file's bytes, or a message naming it in plan.refusal.
 std::optional<std::string> readNamed(const char* what, const std::string& path, Plan& plan) {
   std::optional<std::string> bytes = dos::readFile(path);
@@ -61,7 +53,7 @@ Plan planVisit(std::string_view tail) {
     dropPath = options.firstWord;
   }
   if (!options.firstWord.empty() && !dropfile::isDropFileName(options.firstWord)) {
-    std::string setupPath = hostPath(options.firstWord);
+    std::string setupPath = dos::hostPath(options.firstWord);
     std::optional<std::string> setupBytes = readNamed("configuration file", setupPath, plan);
     if (!setupBytes) return plan;
     SetupFile setup = parseSetupFile(*setupBytes);
@@ -77,7 +69,7 @@ Plan planVisit(std::string_view tail) {
     return plan;
   }
 
-  dropPath = hostPath(dropfile::fileToRead(dropPath));
+  dropPath = dos::hostPath(dropfile::fileToRead(dropPath));
   if (!dropfile::isDropFileName(dropPath)) {
     plan.refusal = "Unknown drop file " + dropPath + " (" + dropfile::kindList() + ")";
     return plan;

@@ -51,8 +51,9 @@ const Option* optionNamed(std::string_view word) {
   return nullptr;
 }
 
-// The tail's words, split at blanks and tabs.
-std::vector<std::string_view> words(std::string_view tail) {
+}  // namespace
+
+std::vector<std::string_view> tailWords(std::string_view tail) {
   std::vector<std::string_view> out;
   size_t i = 0;
   while (i < tail.size()) {
@@ -64,11 +65,9 @@ std::vector<std::string_view> words(std::string_view tail) {
   return out;
 }
 
-}  // namespace
-
 TailOptions parseTail(std::string_view tail) {
   TailOptions options;
-  std::vector<std::string_view> list = words(tail);
+  std::vector<std::string_view> list = tailWords(tail);
   for (size_t i = 0; i < list.size(); ++i) {
     // The word itself, not a path through a directory such as /usr/local.
     if (text::upper(list[i]) == "LOCAL") {

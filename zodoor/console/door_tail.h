@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
@@ -21,6 +22,9 @@ struct TailOptions {
   std::string connect;     // -CONNECT [host:]port as written; empty when not given
   bool raw = false;        // -RAW: the caller's socket carries no telnet
 };
+
+// The tail's words, split at blanks and tabs.
+std::vector<std::string_view> tailWords(std::string_view tail);
 
 // Reads the tail's words; options start with "-" or "/", in any letter case. Unknown words and
 // options with a missing or bad value are left out, except -CONNECT, whose value is kept as
