@@ -294,11 +294,7 @@ void checkDoorFiles(Check& check, const std::string& here) {
 // Whether this user may add files to the folder: a file made there and removed again (the
 // bulletins, the report files and DFRAME.ERR all go there).
 void checkWritable(Check& check, const std::string& here) {
-  const std::string probe = "ZOCHECK.$$$";
-  const bool existed = dos::exists(probe);  // then opened to append nothing, and kept
-  const std::optional<dos::host::WritingFile> file =
-      dos::host::openForWriting(probe, dos::host::WriteMode::Append);
-  if (!file) {
+  if (!dos::canMakeFileHere("ZOCHECK.$$$")) {
     const int cause = errno;
     check.problem("The door directory " + here + " cannot be written by this user (" +
                       std::strerror(cause) + ")",
@@ -306,8 +302,6 @@ void checkWritable(Check& check, const std::string& here) {
                   "let the user the BBS runs as write it");
     return;
   }
-  dos::host::closeWriting(*file);
-  if (!existed) dos::host::removeFile(probe);
   check.sound("The door directory " + here +
               ": this user can write it; the user the BBS runs as must be able to as well");
 }

@@ -60,6 +60,16 @@ std::string fullPath(std::string_view path) {
   return text;
 }
 
+bool canMakeFileHere(std::string_view name) {
+  const std::string path(name);
+  const bool existed = exists(path);
+  const std::optional<host::WritingFile> file = host::openForWriting(path, host::WriteMode::Append);
+  if (!file) return false;
+  host::closeWriting(*file);
+  if (!existed) host::removeFile(path);
+  return true;
+}
+
 std::string joinPath(std::string_view dir, std::string_view name) {
   std::string path(dir);
   for (char& c : path)

@@ -25,6 +25,11 @@ std::string hostPath(std::string_view path);
 // "." is the current directory itself.
 std::string fullPath(std::string_view path);
 
+// Whether a new file can be made in the current directory: one of name is made and removed
+// again (a file of that name already there is opened to append nothing and kept). False with
+// errno set when it cannot.
+bool canMakeFileHere(std::string_view name);
+
 // Lines of a DOS text: each ends at CR LF or LF (a lone CR stays in the line); a last line
 // without an end counts. Bytes are kept as they are.
 std::vector<std::string> splitLines(std::string_view bytes);
