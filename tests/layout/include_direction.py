@@ -3,11 +3,12 @@
 
 zodoor/base includes nothing of zodoor outside itself; gamefiles only base; bulletins only
 gamefiles and base; console only base; web (the web pages) only base; door anything but the
-modes at the zodoor/ root;
-hxnetapp nothing of zodoor, and zodoor nothing of hxnetapp. Test and fuzz files count as part
-of the folder they sit in. A family's private header (foo_host.h, foo_internal.h) is included
-only by its own files beside it: foo.cc, its platform parts foo-posix.cc and foo-win32.cc, and
-their tests and fuzz targets. Prints each include that breaks either rule; exits 1 if any.
+modes at the zodoor/ root; zospy (the players' viewer) only base, gamefiles and bulletins of
+zodoor; hxnetapp nothing of zodoor, and zodoor nothing of hxnetapp or zospy. Test and fuzz
+files count as part of the folder they sit in. A family's private header (foo_host.h,
+foo_internal.h) is included only by its own files beside it: foo.cc, its platform parts
+foo-posix.cc and foo-win32.cc, and their tests and fuzz targets. Prints each include that
+breaks either rule; exits 1 if any.
 
 Usage: include_direction.py [SOURCE_DIR]   (default: the checkout this script sits in)
 """
@@ -25,6 +26,7 @@ ALLOWED = {
     "zodoor/door": {"zodoor/base", "zodoor/gamefiles", "zodoor/bulletins", "zodoor/console"},
     "zodoor": None,
     "hxnetapp": set(),
+    "zospy": {"zodoor/base", "zodoor/gamefiles", "zodoor/bulletins"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 PRIVATE = re.compile(r"(.+)_(host|internal)\.h$")
@@ -53,7 +55,7 @@ def folder_of(path):
 
 def offences(root):
     found = []
-    for program in ("zodoor", "hxnetapp"):
+    for program in ("zodoor", "hxnetapp", "zospy"):
         for source in sorted((root / program).rglob("*")):
             if source.suffix not in (".h", ".cc"):
                 continue
@@ -69,6 +71,8 @@ def offences(root):
                     continue
                 allowed = ALLOWED[here]
                 if here == "hxnetapp" or there == "hxnetapp":
+                    bad = True
+                elif there == "zospy":
                     bad = True
                 else:
                     bad = allowed is not None and there not in allowed

@@ -89,8 +89,8 @@ static_assert(kSpyFields[kSpyMorale].offset == 64 && kSpyFields[kSpyDefenseStren
 // One record's values. The names are what the record holds: on reading, the whole field with
 // its blank fill; on writing, the name to fit into the field.
 struct SpyDatabaseRecord {
-  std::string_view bbsName;
-  std::string_view empireName;
+  std::string_view bbsName = {};
+  std::string_view empireName = {};
   int32_t morale = 0;  // the record keeps the low 16 bits
   int32_t regions = 0;
   int32_t troopers = 0;

@@ -1,0 +1,141 @@
+// Reading SPYDATA.DAT files into one list, and telling their records from other bytes.
+#include "zospy/spy_list.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/game_text.h"
+#include "zodoor/gamefiles/forces.h"
+#include "zospy/fields.h"
+
+namespace zospy {
+
+using namespace bulletins;
+
+namespace {
+
+// A double of the record that the generator works out from the record's counts.
+struct WorkedOut {
+  SpyField field;
+  std::string_view name;
+  std::string_view rule;
+  double (*from)(const SpyDatabaseRecord&);
+};
+
+forces::Forces forcesOf(const SpyDatabaseRecord& r) {
+  return {.troopers = static_cast<double>(r.troopers),
+          .jets = static_cast<double>(r.jets),
+          .missileBases = static_cast<double>(r.missileBases),
+          .tanks = static_cast<double>(r.tanks)};
+}
+
+const WorkedOut kWorkedOut[] = {
+    {kSpyDefenseStrength, "defense strength", "troopers + 2 x missile bases + 4 x tanks",
+     [](const SpyDatabaseRecord& r) { return forces::defenseStrength(forcesOf(r)); }},
+    {kSpyAttackStrength, "attack strength", "troopers + 2 x jets + 4 x tanks",
+     [](const SpyDatabaseRecord& r) { return forces::attackStrength(forcesOf(r)); }},
+    {kSpyCommandersRequired, "commanders required", "troopers / 50",
+     [](const SpyDatabaseRecord& r) { return static_cast<double>(r.troopers) / 50; }},
+    {kSpyCarriersRequired, "carriers required", "jets / 100",
+     [](const SpyDatabaseRecord& r) { return static_cast<double>(r.jets) / 100; }},
+};
+
+// The diff of an estimate without a positive actual net worth.
+constexpr int64_t kNoDiff = 9999 * int64_t{10000};
+
+}  // namespace
+
+std::optional<std::string> implausibility(std::string_view record) {
+  const SpyDatabaseRecord r = readSpyDatabaseRecord(record);
+  for (const WorkedOut& w : kWorkedOut) {
+    const double value = spyDoubleField(record, w.field);
+    if (std::isnan(value)) return "its " + std::string(w.name) + " is not a number";
+    if (std::isinf(value)) return "its " + std::string(w.name) + " is infinite";
+    if (value != w.from(r)) return "its " + std::string(w.name) + " is not " + std::string(w.rule);
+  }
+  if (r.actualNetWorth <= 0 && r.diff != kNoDiff)
+    return "its diff is not 9999 for an actual net worth of 0 or less";
+  return std::nullopt;
+}
+
+Contents contentsOf(std::string_view bytes) {
+  Contents c{.records = bytes.size() / kSpyRecordSize,
+             .leftOver = bytes.size() % kSpyRecordSize,
+             .implausible = std::nullopt};
+  for (size_t i = 0; i < c.records; ++i) {
+    if (std::optional<std::string> why = implausibility(bytes.substr(i * kSpyRecordSize))) {
+      c.implausible = Implausible{.record = i + 1, .why = std::move(*why)};
+      break;
+    }
+  }
+  return c;
+}
+
+size_t fileOf(const SpyList& list, size_t i) {
+  return static_cast<size_t>(std::upper_bound(list.fileStarts.begin(), list.fileStarts.end(), i) -
+                             list.fileStarts.begin() - 1);
+}
+
+std::optional<Contents> appendFile(SpyList& list, const std::string& path) {
+  const std::optional<dos::host::ReadingFile> file = dos::host::openForReading(dos::resolve(path));
+  if (!file) return std::nullopt;
+  // The file goes straight into the list, so a large one is held once: its size and one byte
+  // more, to find the end at the first read, then pieces if it grew meanwhile.
+  const size_t start = list.bytes.size();
+  size_t piece = file->size + 1;
+  for (;;) {
+    const size_t at = list.bytes.size();
+    list.bytes.resize(at + piece);
+    const std::optional<size_t> got =
+        dos::host::readFull(*file, std::span<char>(list.bytes).subspan(at));
+    if (!got) {
+      const int saved = errno;
+      dos::host::closeReading(*file);
+      list.bytes.resize(start);
+      errno = saved;
+      return std::nullopt;
+    }
+    list.bytes.resize(at + *got);
+    if (*got < piece) break;
+    piece = 64 * 1024;
+  }
+  dos::host::closeReading(*file);
+  const Contents c = contentsOf(std::string_view(list.bytes).substr(start));
+  list.bytes.resize(c.implausible ? start : start + c.records * kSpyRecordSize);
+  list.files.push_back(path);
+  list.fileStarts.push_back(start / kSpyRecordSize);
+  return c;
+}
+
+std::vector<bool> bbsNamesInSeveralFiles(const SpyList& list) {
+  // The first file of each name, or kSeveral once a second file has it.
+  constexpr size_t kSeveral = SIZE_MAX;
+  std::unordered_map<std::string_view, size_t> fileOfName;
+  for (size_t i = 0, file = 0; i < list.count(); ++i) {
+    while (file + 1 < list.fileStarts.size() && list.fileStarts[file + 1] <= i) ++file;
+    auto [at, added] = fileOfName.try_emplace(trimmedName(list.record(i), kSpyBbsName), file);
+    if (!added && at->second != file) at->second = kSeveral;
+  }
+  std::vector<bool> several(list.count());
+  for (size_t i = 0; i < list.count(); ++i)
+    several[i] = fileOfName[trimmedName(list.record(i), kSpyBbsName)] == kSeveral;
+  return several;
+}
+
+std::string bbsColumnText(const SpyList& list, const std::vector<bool>& several, size_t i) {
+  std::string text = shownText(list.record(i), kSpyBbsName);
+  if (!several[i]) return text;
+  const std::string& path = list.files[fileOf(list, i)];
+  const size_t slash = path.find_last_of("/\\");
+  return text + " [" +
+         gametext::shownNulAsQuestionMark(slash == std::string::npos ? path
+                                                                     : path.substr(slash + 1)) +
+         "]";
+}
+
+}  // namespace zospy
