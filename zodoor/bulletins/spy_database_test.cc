@@ -55,7 +55,8 @@ std::vector<std::string> entryLinesOf(const SpyDatabaseRecord& r) {
 // Runs the generator in a copy of the league and compares every record with its entry.
 void expectRecordsMatchTheBulletin(const fs::path& league) {
   goldens::ScratchLeague scratch;
-  fs::copy(league, scratch.dir(), fs::copy_options::recursive);
+  for (const fs::directory_entry& entry : fs::directory_iterator(league))
+    fs::copy(entry.path(), scratch.dir() / entry.path().filename(), fs::copy_options::recursive);
   goldens::RecordingConsole console;
   ASSERT_EQ(bulletins::writeSpyDatabase(console.console()), bulletins::SpyScanResult::kDone);
   const std::string db = goldens::readBytes("SPYDATA.DAT");
