@@ -2,10 +2,8 @@
 #include "zospy/spy_list.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <span>
 #include <unordered_map>
 
 #include "zodoor/base/dosfile.h"
@@ -82,31 +80,19 @@ size_t fileOf(const SpyList& list, size_t i) {
 }
 
 std::optional<Contents> appendFile(SpyList& list, const std::string& path) {
-  const std::optional<dos::host::ReadingFile> file = dos::host::openForReading(dos::resolve(path));
-  if (!file) return std::nullopt;
-  // The file goes straight into the list, so a large one is held once: its size and one byte
-  // more, to find the end at the first read, then pieces if it grew meanwhile.
+  std::optional<std::string> bytes = dos::readFile(path);
+  if (!bytes) return std::nullopt;
+  const Contents c = contentsOf(*bytes);
   const size_t start = list.bytes.size();
-  size_t piece = file->size + 1;
-  for (;;) {
-    const size_t at = list.bytes.size();
-    list.bytes.resize(at + piece);
-    const std::optional<size_t> got =
-        dos::host::readFull(*file, std::span<char>(list.bytes).subspan(at));
-    if (!got) {
-      const int saved = errno;
-      dos::host::closeReading(*file);
-      list.bytes.resize(start);
-      errno = saved;
-      return std::nullopt;
+  if (!c.implausible) {
+    bytes->resize(c.records * kSpyRecordSize);
+    // The first file becomes the list itself, so that a large one is held once.
+    if (start == 0) {
+      list.bytes = std::move(*bytes);
+    } else {
+      list.bytes += *bytes;
     }
-    list.bytes.resize(at + *got);
-    if (*got < piece) break;
-    piece = 64 * 1024;
   }
-  dos::host::closeReading(*file);
-  const Contents c = contentsOf(std::string_view(list.bytes).substr(start));
-  list.bytes.resize(c.implausible ? start : start + c.records * kSpyRecordSize);
   list.files.push_back(path);
   list.fileStarts.push_back(start / kSpyRecordSize);
   return c;
