@@ -7,7 +7,6 @@
 #include "zodoor/console/display.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/calculator.h"
-#include "zodoor/door/menu_main.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_frame.h"
 #include "zodoor/door/screen_spy.h"
@@ -21,20 +20,35 @@ namespace {
 
 void CalculationsMenuBox();
 
+// The Calculations menu's cyan bar "Calculations" on row 2.
+void CalculationsBar() {
+  screens::SectionRow();
+  const std::string blanks(34, ' ');
+  console::DisplayText({.text = blanks + "Calculations" + blanks,
+                        .row = 2,
+                        .column = 1,
+                        .foreground = Colour::Black,
+                        .background = Colour::Cyan,
+                        .markup = true});
+}
+
 // L: the empire name list on a cleared screen, then the frame and the menu box again.
-void listPlayers() {
+void listPlayers(Redraw frame) {
   console::ClearScreen();
   screens::ListEmpireNames();
   console::ClearScreen();
-  TitleBar();
+  frame();
   CalculationsMenuBox();
 }
 
-// E: the spy comparison under the Calculations bar.
-void compareEmpire() {
+// E: the spy comparison under the Calculations bar, which it draws again with the frame.
+void compareEmpire(Redraw frame) {
   console::ClearUpperArea();
   CalculationsBar();
-  screens::SpyCalculation();
+  screens::SpyCalculation([frame] {
+    frame();
+    CalculationsBar();
+  });
 }
 
 // C: the pocket calculator, whose last answer is then taken as a key of this menu.
@@ -62,17 +76,6 @@ constexpr DropDown kMenu{.left = 33, .entries = kEntries};
 void CalculationsMenuBox() { DropDownBox(kMenu); }
 
 }  // namespace
-
-void CalculationsBar() {
-  screens::SectionRow();
-  const std::string blanks(34, ' ');
-  console::DisplayText({.text = blanks + "Calculations" + blanks,
-                        .row = 2,
-                        .column = 1,
-                        .foreground = Colour::Black,
-                        .background = Colour::Cyan,
-                        .markup = true});
-}
 
 const DropDown& CalculationsMenu() { return kMenu; }
 

@@ -7,7 +7,4 @@ namespace menus {
 
 const DropDown& CalculationsMenu();
 
-// The Calculations menu's cyan bar "Calculations" on row 2.
-void CalculationsBar();
-
 }  // namespace menus

@@ -19,8 +19,8 @@ namespace {
 // the menu's own keys; another way to leave is one more entry with the same action.
 constexpr char kLeaveKey = 'x';
 constexpr Entry kSharedKeys[] = {
-    {.key = 'H', .action = screens::ShowHelp},
-    {.key = kLeaveKey, .prompt = {"E", "it"}, .action = console::ClearUpperArea},
+    {.key = 'H', .action = [](Redraw) { screens::ShowHelp(); }},
+    {.key = kLeaveKey, .prompt = {"E", "it"}, .action = [](Redraw) { console::ClearUpperArea(); }},
 };
 
 // The menu's keys and then the leave key, as the prompt on row 21 shows them.
@@ -32,22 +32,6 @@ std::string promptOf(const DropDown& menu) {
 }
 
 }  // namespace
-
-bool isKey(char key, std::string_view answer) {
-  return answer.size() == 1 && text::upper(std::string(1, key)) == answer;
-}
-
-std::string boxRow(char key, Words words, size_t width) {
-  std::string row = " " + std::string(words.before) + "}" + key + "}" + std::string(words.after);
-  // The two markup characters take no room on the screen.
-  const size_t shown = row.size() - 2;
-  if (shown < width) row.append(width - shown, ' ');
-  return row;
-}
-
-std::string promptPart(char key, Words words) {
-  return std::string(words.before) + "({" + key + "{)" + std::string(words.after);
-}
 
 void DropDownBox(const DropDown& menu) {
   const std::vector<std::string> rows = boxRows(menu.entries);
@@ -61,7 +45,7 @@ void DropDownBox(const DropDown& menu) {
                        rows);
 }
 
-std::optional<char> RunDropDown(const DropDown& menu, std::string_view handOverKeys) {
+std::optional<char> RunDropDown(const DropDown& menu, std::string_view handOverKeys, Redraw frame) {
   DropDownBox(menu);
   const std::string prompt = promptOf(menu);
   // The last answer of an answering entry's screen, taken as the next key without asking.
@@ -89,7 +73,7 @@ std::optional<char> RunDropDown(const DropDown& menu, std::string_view handOverK
       answered = entry->answering();
       continue;
     }
-    if (entry->action) entry->action();
+    if (entry->action) entry->action(frame);
     switch (entry->then) {
       case Then::Close:
         return std::nullopt;

@@ -2,63 +2,14 @@
 // answers the keys they all share (help, the hand-over to the main menu, leave).
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "zodoor/door/menu_keys.h"
 
 namespace menus {
-
-// A key's wording around its letter: the menu box row is before "}K}" after, the prompt part
-// before "({K{)" after (the letter K lights up in both).
-struct Words {
-  std::string_view before, after;
-  bool empty() const { return before.empty() && after.empty(); }
-};
-
-// Whether an answer (already capitalised) is the key: its letter, capitalised.
-bool isKey(char key, std::string_view answer);
-
-// A menu key's box row (" " and the words, blanks up to width) and its prompt part.
-std::string boxRow(char key, Words words, size_t width);
-std::string promptPart(char key, Words words);
-
-// The box rows of menu keys (each with a key and box words; a key without them has no row),
-// all as wide as the longest with a blank either side.
-template <typename Key>
-std::vector<std::string> boxRows(std::span<const Key> keys) {
-  size_t width = 0;
-  for (const Key& key : keys) {
-    if (!key.box.empty()) width = std::max(width, key.box.before.size() + key.box.after.size() + 3);
-  }
-  std::vector<std::string> rows;
-  for (const Key& key : keys) {
-    if (!key.box.empty()) rows.push_back(boxRow(key.key, key.box, width));
-  }
-  return rows;
-}
-
-// Adds the prompt parts of keys (each with a key and prompt words; a key without them is not
-// shown) to prompt, each after ", ".
-template <typename Key>
-void addPromptParts(std::string& prompt, std::span<const Key> keys) {
-  for (const Key& key : keys) {
-    if (key.prompt.empty()) continue;
-    if (!prompt.empty()) prompt += ", ";
-    prompt += promptPart(key.key, key.prompt);
-  }
-}
-
-// The first of keys (each with a key) that the answer is, or nullptr when it is none.
-template <typename Key>
-const Key* keyFor(std::span<const Key> keys, std::string_view answer) {
-  for (const Key& key : keys) {
-    if (isKey(key.key, answer)) return &key;
-  }
-  return nullptr;
-}
 
 // What a drop-down menu does once an entry's action is done.
 enum class Then {
@@ -67,11 +18,15 @@ enum class Then {
   HandOver,  // the menu returns with the entry's letter, which the main menu carries out
 };
 
+// What an entry's action is handed: a redraw of the frame that the main menu drew around the
+// menu (title bar, menu bar, frame lines), for a screen that draws over the whole screen.
+using Redraw = void (*)();
+
 struct Entry {
   char key;           // as the box and the prompt show it; compared with the caller's capitalised
   Words box = {};     // none: no row in the box
   Words prompt = {};  // none: the prompt does not show the key
-  void (*action)() = nullptr;
+  void (*action)(Redraw frame) = nullptr;
   Then then = Then::Close;
   // In place of action and then: a screen whose last answer (capitalised, blanks kept) is the
   // menu's next key, taken without asking.
@@ -89,8 +44,9 @@ struct DropDown {
 void DropDownBox(const DropDown& menu);
 
 // Shows the box and asks until an entry, a shared key or one of handOverKeys (the letters of the
-// other main-menu entries) closes the menu. The letter handed over, capitalised, which the main
-// menu carries out at once; nothing when the main menu asks next.
-std::optional<char> RunDropDown(const DropDown& menu, std::string_view handOverKeys);
+// other main-menu entries) closes the menu; frame draws the main menu's frame again. The letter
+// handed over, capitalised, which the main menu carries out at once; nothing when the main menu
+// asks next.
+std::optional<char> RunDropDown(const DropDown& menu, std::string_view handOverKeys, Redraw frame);
 
 }  // namespace menus

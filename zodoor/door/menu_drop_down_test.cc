@@ -27,6 +27,9 @@ std::string coded(const std::string& text, int fg, int bg) {
   return console::markUp(text, fg, bg, false, true).coded;
 }
 
+// The main menu's frame, which these menus never draw again.
+void noFrame() {}
+
 unsigned char cellAt(int row, int column) {
   return console::cellAt(console::screenModel(), row, column).ch;
 }
@@ -66,7 +69,7 @@ TEST(DropDownMenus, BoxRowsPromptAndBoxCorners) {
     SCOPED_TRACE(c.name);
     FakeCaller caller;
     caller.type("x");
-    EXPECT_EQ(RunDropDown(c.menu, ""), std::nullopt);
+    EXPECT_EQ(RunDropDown(c.menu, "", noFrame), std::nullopt);
     const std::string sent = caller.sent();
     for (const std::string& row : c.rows)
       EXPECT_NE(sent.find(coded(row, 0, 3)), std::string::npos) << row;
@@ -97,7 +100,7 @@ TEST(MainMenu, MenuBarAndPrompt) {
 // A small menu of test entries, one for each way an entry can end. N and T stand for an action
 // with a prompt of its own, whose last answer the menu takes as its next key.
 int ran = 0;
-void count() { ++ran; }
+void count(Redraw) { ++ran; }
 std::string answerC() {
   ++ran;
   return "c";
@@ -147,7 +150,7 @@ TEST(RunDropDown, EachWayAnEntryEnds) {
     caller.type(c.keys);
     ran = 0;
     std::optional<char> next;
-    EXPECT_NO_THROW(next = RunDropDown(kMenu, "VC"));
+    EXPECT_NO_THROW(next = RunDropDown(kMenu, "VC", noFrame));
     EXPECT_EQ(next, c.next);
     EXPECT_EQ(ran, c.actions);
     int prompts = 0;

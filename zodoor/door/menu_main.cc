@@ -74,8 +74,8 @@ std::string otherMenuLetters(const MainKey& except) {
   return letters;
 }
 
-}  // namespace
-
+// The door screen frame of the main menu: title bar, the menu bar with the keys, and the frame
+// lines.
 void TitleBar() {
   screens::TitleRow();
   screens::ScreenTitle();
@@ -89,23 +89,21 @@ void TitleBar() {
   screens::FrameLines();
 }
 
+}  // namespace
+
 void MainMenu() {
   console::ClearScreen();
   TitleBar();
   const std::string prompt = promptText();
-  auto ask = [&] {
-    console::ClearField({.row = 21, .column = 3, .width = 75});
-    return prompts::menuKey(prompt, 21, 3);
-  };
   // The key pressed inside a drop-down menu, carried out here at once without asking.
   std::optional<std::string> handedOver;
   for (;;) {
-    const std::string answer = handedOver ? *handedOver : ask();
+    const std::string answer = handedOver ? *handedOver : AskOnPromptRow(prompt);
     handedOver.reset();
     const MainKey* key = keyFor(std::span<const MainKey>(kKeys), answer);
     if (!key) continue;  // no meaning here: ask again without redrawing
     if (key->menu) {
-      if (std::optional<char> letter = RunDropDown(key->menu(), otherMenuLetters(*key)))
+      if (std::optional<char> letter = RunDropDown(key->menu(), otherMenuLetters(*key), TitleBar))
         handedOver = std::string(1, *letter);
     } else {
       key->action();

@@ -7,8 +7,4 @@ namespace menus {
 // visit through the door kit.
 [[noreturn]] void MainMenu();
 
-// The door screen frame of the main menu: title bar, the menu bar with the main menu's keys,
-// and the frame lines.
-void TitleBar();
-
 }  // namespace menus

@@ -29,7 +29,7 @@ constexpr std::string_view missingMessage(report::Kind kind) {
 
 // The report file, or the message that there is none yet and the Enter pause.
 template <report::Kind kind>
-void showReport() {
+void showReport(Redraw) {
   if (report::ShowReport(kind)) return;
   console::ClearWorkArea();
   console::DisplayText({.text = missingMessage(kind),

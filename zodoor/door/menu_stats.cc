@@ -11,7 +11,7 @@ namespace {
 
 // Each screen runs in the cleared upper part of the screen and leaves it cleared.
 template <void (*screen)()>
-void inClearedArea() {
+void inClearedArea(Redraw) {
   console::ClearUpperArea();
   screen();
   console::ClearUpperArea();

@@ -21,8 +21,14 @@ using console::Colour;
 
 namespace {
 
+void viewMenuBox();
+
+// P and B: a box of the game's standings pictures beside this menu's box.
+void playerPictures(Redraw) { screens::PlayerTopListMenu(viewMenuBox); }
+void planetPictures(Redraw) { screens::PlanetTopListMenu(viewMenuBox); }
+
 // D: the spy database bulletin, or a note that the sysop has not written it yet.
-void spyDatabase() {
+void spyDatabase(Redraw) {
   if (dos::exists(dos::resolve("SPYDATA.ANS"))) {
     screens::ShowScreenFile("SPYDATA.ANS");
     return;
@@ -37,7 +43,7 @@ void spyDatabase() {
 }
 
 // L: the league stats bulletin, brought up to date first when the caller wants it.
-void leagueStats() {
+void leagueStats(Redraw) {
   console::DisplayText({.text = "Could Take Some Time!",
                         .row = 11,
                         .column = 5,
@@ -58,21 +64,15 @@ void leagueStats() {
 }
 
 // From here the Stats menu starts afresh: keys typed ahead are dropped.
-void dropKeysTypedAhead() {
+void dropKeysTypedAhead(Redraw) {
   console::ClearUpperArea();
   console::FlushInput();
 }
 
 constexpr Entry kEntries[] = {
     // The game's standings pictures.
-    {.key = 'P',
-     .box = {"", "layers"},
-     .prompt = {"", "layers"},
-     .action = screens::PlayerTopListMenu},
-    {.key = 'B',
-     .box = {"Planets(", "BS)"},
-     .prompt = {"Planets", "bs"},
-     .action = screens::PlanetTopListMenu},
+    {.key = 'P', .box = {"", "layers"}, .prompt = {"", "layers"}, .action = playerPictures},
+    {.key = 'B', .box = {"Planets(", "BS)"}, .prompt = {"Planets", "bs"}, .action = planetPictures},
     {.key = 'D',
      .box = {"Spy (", ")atabase"},
      .prompt = {"Spy ", "atabase"},
@@ -85,6 +85,8 @@ constexpr Entry kEntries[] = {
 };
 
 constexpr DropDown kMenu{.left = 5, .entries = kEntries};
+
+void viewMenuBox() { DropDownBox(kMenu); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 namespace report {
 
 using console::Colour;
+using menus::Next;
 
 namespace {
 
@@ -52,6 +53,22 @@ bool KillReport(Kind kind, int width) {
   if (answer != "Y" && !answer.empty()) return false;
   dos::removeIfExists(fileName(kind));
   return true;
+}
+
+Next viewReportKey(const ReportKeys& keys) {
+  ViewReport(keys.kind);
+  screens::RepairFrame();
+  return Next::Redraw;
+}
+
+Next killReportKey(const ReportKeys& keys) {
+  const bool killed = KillReport(keys.kind, keys.killWidth);
+  return killed || keys.redrawWhenKept ? Next::Redraw : Next::AskAgain;
+}
+
+Next leaveKey() {
+  console::ClearWorkArea();
+  return Next::Leave;
 }
 
 }  // namespace report

@@ -1,11 +1,12 @@
 // The planet and player comparison screens: labels, leader panel, look-ups, report view and kill.
 #include "zodoor/door/screen_comparison.h"
 
+#include <span>
 #include <string>
 
 #include "zodoor/console/display.h"
 #include "zodoor/console/input.h"
-#include "zodoor/console/work_area.h"
+#include "zodoor/door/menu_keys.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_view.h"
 #include "zodoor/door/screen_comparison_layout.h"
@@ -19,35 +20,71 @@ using console::Colour;
 
 namespace {
 
+using menus::Next;
+using menus::ScreenKey;
+
 // The screen's keys and prompts beside its layout.
 struct Comparison {
   const screens::Layout& layout;
-  std::string_view menuPrompt;
-  report::Kind report;
+  std::span<const ScreenKey<Comparison>> keys;  // before the report keys in the prompt
+  report::ReportKeys report;
   std::string_view leftPrompt, rightPrompt;
   void (*fullList)();
   void (*lookUp)(std::string_view name, screens::Side side);
 };
 
+void LookUpSide(const Comparison& screen, screens::Side side);
+
+// Y and T: one side's look-up, then the prompt again.
+template <screens::Side side>
+Next lookUp(const Comparison& screen) {
+  LookUpSide(screen, side);
+  return Next::AskAgain;
+}
+
+// The look-up keys, offered on row 20.
+constexpr ScreenKey<Comparison> kSideKeys[] = {
+    {.key = 'Y', .prompt = {"", "our Stats"}, .action = lookUp<screens::Side::Left>},
+    {.key = 'T', .prompt = {"", "heir Stats"}, .action = lookUp<screens::Side::Right>},
+};
+
+// L: the screen's full name list on a cleared screen, then the frame again.
+Next listAll(const Comparison& screen) {
+  console::ClearScreen();
+  screen.fullList();
+  screens::TitleRow();
+  screens::SectionRow();
+  screens::FrameLines();
+  return Next::Redraw;
+}
+constexpr ScreenKey<Comparison> kPlanetKeys[] = {
+    {.key = 'L', .prompt = {"", "ist Planets"}, .action = listAll}};
+constexpr ScreenKey<Comparison> kPlayerKeys[] = {
+    {.key = 'L', .prompt = {"", "ist Players"}, .action = listAll}};
+
+// Columns of rows 20 and 21 erased before the kill prompt; the screen is drawn again after it,
+// whatever the answer.
+constexpr int kKillWidth = 70;
+
 const Comparison kPlanets{
-    screens::kPlanetLayout,
-    "({L{)ist Planets, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
-    report::Kind::Planet,
-    "Enter Your Planet(BBS) Name: ",
-    "Enter Their Planet(BBS) Name: ",
-    screens::ListPlanetNames,
-    stats::PlanetStats,
+    .layout = screens::kPlanetLayout,
+    .keys = kPlanetKeys,
+    .report = {.kind = report::Kind::Planet, .killWidth = kKillWidth, .redrawWhenKept = true},
+    .leftPrompt = "Enter Your Planet(BBS) Name: ",
+    .rightPrompt = "Enter Their Planet(BBS) Name: ",
+    .fullList = screens::ListPlanetNames,
+    .lookUp = stats::PlanetStats,
 };
 
 const Comparison kPlayers{
-    screens::kPlayerLayout,      "({L{)ist Players, ({V{)iew Report, ({K{)ill Report, E({x{)it ",
-    report::Kind::Player,        "Enter Your Empire Name: ",
-    "Enter Their Empire Name: ", screens::ListEmpireNames,
-    stats::PlayerStats,
+    .layout = screens::kPlayerLayout,
+    .keys = kPlayerKeys,
+    .report = {.kind = report::Kind::Player, .killWidth = kKillWidth, .redrawWhenKept = true},
+    .leftPrompt = "Enter Your Empire Name: ",
+    .rightPrompt = "Enter Their Empire Name: ",
+    .fullList = screens::ListEmpireNames,
+    .lookUp = stats::PlayerStats,
 };
-
-// Width of rows 20 and 21 erased before the kill prompt.
-constexpr int kKillWidth = 70;
 
 void Write(const screens::Label& label) {
   console::DisplayText(
@@ -87,39 +124,19 @@ void LookUpSide(const Comparison& screen, screens::Side side) {
 }
 
 void RunComparison(const Comparison& screen) {
+  const std::span<const ScreenKey<Comparison>> reportKeys = report::kReportKeys<Comparison>;
+  std::string sideKeys;
+  menus::addPromptParts(sideKeys, std::span<const ScreenKey<Comparison>>(kSideKeys));
+  const std::string prompt = menus::screenPrompt<Comparison>({screen.keys, reportKeys});
   for (;;) {
     FullDraw(screen.layout);
-    for (bool redraw = false; !redraw;) {
-      console::DisplayText({.text = "({Y{)our Stats, ({T{)heir Stats",
-                            .row = 20,
-                            .column = 3,
-                            .foreground = Colour::White,
-                            .markup = true});
-      console::ClearField({.row = 21, .column = 3, .width = 75});
-      std::string key = prompts::menuKey(screen.menuPrompt, 21, 3);
-      if (key == "Y") {
-        LookUpSide(screen, screens::Side::Left);
-      } else if (key == "T") {
-        LookUpSide(screen, screens::Side::Right);
-      } else if (key == "V") {
-        report::ViewReport(screen.report);
-        screens::RepairFrame();
-        redraw = true;
-      } else if (key == "K") {
-        report::KillReport(screen.report, kKillWidth);
-        redraw = true;
-      } else if (key == "L") {
-        console::ClearScreen();
-        screen.fullList();
-        screens::TitleRow();
-        screens::SectionRow();
-        screens::FrameLines();
-        redraw = true;
-      } else if (key == "X") {
-        console::ClearWorkArea();
-        return;
-      }
+    Next next = Next::AskAgain;
+    while (next == Next::AskAgain) {
+      console::DisplayText(
+          {.text = sideKeys, .row = 20, .column = 3, .foreground = Colour::White, .markup = true});
+      next = menus::AskScreenKey<Comparison>(screen, prompt, {kSideKeys, screen.keys, reportKeys});
     }
+    if (next == Next::Leave) return;
   }
 }
 

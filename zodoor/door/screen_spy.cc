@@ -11,8 +11,6 @@
 #include "zodoor/console/display.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/work_area.h"
-#include "zodoor/door/menu_calculations.h"
-#include "zodoor/door/menu_main.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_frame.h"
 #include "zodoor/door/screen_spy_empire.h"
@@ -35,7 +33,7 @@ std::string askTyped(int maxLength, std::string_view prompt) {
 }
 
 // The opponent's name in capitals with its blanks kept; nothing when the caller leaves.
-std::optional<std::string> askName() {
+std::optional<std::string> askName(const std::function<void()>& redrawFrame) {
   for (;;) {
     console::ClearField({.row = 21, .column = 2, .width = 70});
     const std::string typed = askTyped(30, "Enter @Opponents Name@: ({?{) to list, ({X=Exit{)");
@@ -43,8 +41,7 @@ std::optional<std::string> askName() {
     if (answer == "?") {
       console::ClearScreen();
       screens::ListEmpireNames();
-      menus::TitleBar();
-      menus::CalculationsBar();
+      redrawFrame();
     } else if (answer == "X") {
       return std::nullopt;
     } else if (answer.empty()) {
@@ -230,11 +227,11 @@ void ShowInvalidResponse() {
   console::Delay(2);
 }
 
-void SpyCalculation() {
+void SpyCalculation(const std::function<void()>& redrawFrame) {
   // The game version is read afresh; directories and unit values are the visit's.
   const std::string versionLine = config::readAll().version;
   for (;;) {
-    std::optional<std::string> name = askName();
+    std::optional<std::string> name = askName(redrawFrame);
     std::optional<double> planet = name ? askPlanet() : std::nullopt;
     if (!planet) break;
     console::ClearWorkArea();

@@ -11,8 +11,7 @@
 #include "zodoor/console/draw_box.h"
 #include "zodoor/console/show_file.h"
 #include "zodoor/door/game_list.h"
-#include "zodoor/door/menu_drop_down.h"
-#include "zodoor/door/menu_view.h"
+#include "zodoor/door/menu_keys.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_comparison_layout.h"
 #include "zodoor/door/screen_frame.h"
@@ -107,18 +106,15 @@ constexpr Picture kPlayerPictures[] = {
 
 // Beside the View menu's box, a box of pictures one column wider than its rows, hanging from
 // row 3 at column 19; the answer shows one picture and the menu returns. It has no leave key.
-void TopListMenu(std::span<const Picture> pictures) {
-  menus::DropDownBox(menus::ViewMenu());
+void TopListMenu(std::span<const Picture> pictures, void (*menuBox)()) {
+  menuBox();
   const std::vector<std::string> rows = menus::boxRows(pictures);
   screens::DropDownBox(
       {.top = 3, .left = 19, .bottom = 4 + static_cast<int>(rows.size()), .right = 43}, rows);
   std::string prompt;
   menus::addPromptParts(prompt, pictures);
   const Picture* chosen = nullptr;
-  while (!chosen) {
-    console::ClearField({.row = 21, .column = 3, .width = 75});
-    chosen = menus::keyFor(pictures, prompts::menuKey(prompt, 21, 3));
-  }
+  while (!chosen) chosen = menus::keyFor(pictures, menus::AskOnPromptRow(prompt));
   // The picture is opened in the game directory; the door directory stays the current one.
   screens::ShowScreenFile(dos::joinPath(visit::settings().gameDir, chosen->file));
 }
@@ -164,8 +160,8 @@ void ListNodes() {
   });
 }
 
-void PlanetTopListMenu() { TopListMenu(kPlanetPictures); }
+void PlanetTopListMenu(void (*menuBox)()) { TopListMenu(kPlanetPictures, menuBox); }
 
-void PlayerTopListMenu() { TopListMenu(kPlayerPictures); }
+void PlayerTopListMenu(void (*menuBox)()) { TopListMenu(kPlayerPictures, menuBox); }
 
 }  // namespace screens

@@ -18,8 +18,9 @@ void ListNodes();
 void ShowLeaders(const screens::Layout& screen);
 
 // The View menu's standings pictures of the game directory: planets (key B), players (key P).
-// Each redraws the View menu box beside its own box and returns after one picture.
-void PlanetTopListMenu();
-void PlayerTopListMenu();
+// Each draws the menu's box again through menuBox, its own box beside it, and returns after one
+// picture.
+void PlanetTopListMenu(void (*menuBox)());
+void PlayerTopListMenu(void (*menuBox)());
 
 }  // namespace screens

@@ -21,7 +21,7 @@ std::string coded(const std::string& text, int fg, int bg) {
 
 TEST(TopListMenus, BoxRowsAndPrompt) {
   struct Case {
-    void (*menu)();
+    void (*menu)(void (*menuBox)());
     std::vector<std::string> rows;
     std::string prompt;
   } cases[] = {
@@ -40,7 +40,7 @@ TEST(TopListMenus, BoxRowsAndPrompt) {
     SCOPED_TRACE(c.prompt);
     FakeCaller caller;
     caller.type("x");  // no key of the menu: it asks again, and the caller hangs up
-    EXPECT_THROW(c.menu(), VisitEnded);
+    EXPECT_THROW(c.menu([] {}), VisitEnded);
     const std::string sent = caller.sent();
     for (const std::string& row : c.rows)
       EXPECT_NE(sent.find(coded(row, 0, 3)), std::string::npos) << row;

@@ -1,0 +1,105 @@
+// Key tables of the menus and the screens: a key's words in a box and in a prompt, the look-up of
+// an answer, and the one-key prompt of a screen run from its tables.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zodoor/door/prompts.h"
+
+namespace menus {
+
+// A key's wording around its letter: the menu box row is before "}K}" after, the prompt part
+// before "({K{)" after (the letter K lights up in both).
+struct Words {
+  std::string_view before, after;
+  bool empty() const { return before.empty() && after.empty(); }
+};
+
+// Whether an answer (already capitalised) is the key: its letter, capitalised.
+bool isKey(char key, std::string_view answer);
+
+// A menu key's box row (" " and the words, blanks up to width) and its prompt part.
+std::string boxRow(char key, Words words, size_t width);
+std::string promptPart(char key, Words words);
+
+// The box rows of menu keys (each with a key and box words; a key without them has no row),
+// all as wide as the longest with a blank either side.
+template <typename Key>
+std::vector<std::string> boxRows(std::span<const Key> keys) {
+  size_t width = 0;
+  for (const Key& key : keys) {
+    if (!key.box.empty()) width = std::max(width, key.box.before.size() + key.box.after.size() + 3);
+  }
+  std::vector<std::string> rows;
+  for (const Key& key : keys) {
+    if (!key.box.empty()) rows.push_back(boxRow(key.key, key.box, width));
+  }
+  return rows;
+}
+
+// Adds the prompt parts of keys (each with a key and prompt words; a key without them is not
+// shown) to prompt, each after ", ".
+template <typename Key>
+void addPromptParts(std::string& prompt, std::span<const Key> keys) {
+  for (const Key& key : keys) {
+    if (key.prompt.empty()) continue;
+    if (!prompt.empty()) prompt += ", ";
+    prompt += promptPart(key.key, key.prompt);
+  }
+}
+
+// The first of keys (each with a key) that the answer is, or nullptr when it is none.
+template <typename Key>
+const Key* keyFor(std::span<const Key> keys, std::string_view answer) {
+  for (const Key& key : keys) {
+    if (isKey(key.key, answer)) return &key;
+  }
+  return nullptr;
+}
+
+// A menu key asked on row 21 from column 3, the row cleared first, as the main menu and the
+// screens ask.
+std::string AskOnPromptRow(std::string_view prompt);
+
+// What a screen does once a key's action is done.
+enum class Next {
+  AskAgain,  // the screen's prompt comes again
+  Redraw,    // the screen draws what the action drew over, then asks
+  Leave,     // the screen returns
+};
+
+// A key of a screen whose state is Screen: its words in the prompt (none: not shown there) and
+// its action.
+template <typename Screen>
+struct ScreenKey {
+  char key;
+  Words prompt = {};
+  Next (*action)(const Screen& screen) = nullptr;
+};
+
+// A prompt line of the keys of tables, in order, with a blank after it.
+template <typename Screen>
+std::string screenPrompt(std::initializer_list<std::span<const ScreenKey<Screen>>> tables) {
+  std::string prompt;
+  for (std::span<const ScreenKey<Screen>> keys : tables) addPromptParts(prompt, keys);
+  return prompt + " ";
+}
+
+// Asks for one key with the prompt and carries out the first key of tables that the answer is:
+// what the screen does next. An answer of no table asks again.
+template <typename Screen>
+Next AskScreenKey(const Screen& screen, std::string_view prompt,
+                  std::initializer_list<std::span<const ScreenKey<Screen>>> tables) {
+  const std::string answer = AskOnPromptRow(prompt);
+  for (std::span<const ScreenKey<Screen>> keys : tables) {
+    if (const ScreenKey<Screen>* key = keyFor(keys, answer)) return key->action(screen);
+  }
+  return Next::AskAgain;
+}
+
+}  // namespace menus
