@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that the build and the tests need are present.
+# Makes sure the Debian packages that the build and the tests need are present, and the npm
+# packages of the browser tests (tests/browser/package.json and its lock) in a cache of their own.
 # As root it installs what is missing; otherwise it prints the one apt-get line to run.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev python3 python3-pyte dpkg-dev "$@")
+packages=(cmake g++ make libgtest-dev python3 python3-pyte dpkg-dev chromium nodejs "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}" >/dev/null
-else
-  echo "Missing packages. Run:"
-  echo "  sudo apt-get install -y ${missing[*]}"
-  exit 1
+# Some builds of nodejs carry npm; Debian's own has it apart.
+command -v npm >/dev/null || missing+=(npm)
+if [ ${#missing[@]} -ne 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}" >/dev/null
+  else
+    echo "Missing packages. Run:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+fi
+
+# The browser tests' npm packages: one folder for each version of the lock, made whole under a
+# temporary name and then renamed, so that runs side by side never see half of one.
+# tests/e2e/browser.py finds the same folder.
+browser=$(cd "$(dirname "$0")/../tests/browser" && pwd)
+cache=${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/zodoor
+modules=$cache/npm-$(sha256sum "$browser/package-lock.json" | cut -c1-16)
+if [ ! -d "$modules/node_modules" ]; then
+  mkdir -p "$cache"
+  work=$(mktemp -d "$cache/npm-new.XXXXXX")
+  cp "$browser/package.json" "$browser/package-lock.json" "$work/"
+  echo "Installing the browser tests' npm packages into $modules"
+  (cd "$work" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+  mv -T "$work" "$modules" 2>/dev/null || rm -rf "$work"
 fi
