@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "zodoor/base/ansi.h"
 #include "zodoor/base/bytes8.h"
 #include "zodoor/base/cp437.h"
 
@@ -25,9 +26,6 @@ Console& console() {
   return c;
 }
 
-// ANSI colour numbers of the sixteen PC colours: PC order is blue before red.
-const int kAnsiHue[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
 // An empty view may hold no pointer at all, which fwrite must not be given.
 void write(std::string_view bytes) {
   if (bytes.empty()) return;
@@ -40,7 +38,7 @@ void write(std::string_view bytes) {
 
 void clear() {
   if (console().terminal) {
-    write("\x1b[2J\x1b[H");
+    write(std::string(ansi::kClearScreen) + std::string(ansi::kCursorHome));
   } else if (console().column != 1) {
     write("\n");
   }
@@ -54,8 +52,8 @@ void color(int foreground, int background) {
   std::string code = "\x1b[0;";
   if (foreground >= 8) code += "1;";
   if (blink) code += "5;";
-  code += std::to_string(30 + kAnsiHue[foreground & 7]) + ";" +
-          std::to_string(40 + kAnsiHue[background & 7]) + "m";
+  code += std::to_string(30 + ansi::hueNumber(foreground)) + ";" +
+          std::to_string(40 + ansi::hueNumber(background)) + "m";
   write(code);
 }
 

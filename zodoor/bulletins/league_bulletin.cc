@@ -5,9 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "zodoor/base/ansi.h"
+#include "zodoor/base/box_chars.h"
 #include "zodoor/base/config.h"
 #include "zodoor/base/door_identity.h"
-#include "zodoor/base/cp437.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
@@ -20,49 +21,11 @@ namespace {
 constexpr std::string_view kEndOfLine = "\r\n";
 constexpr int kGrey = 7;
 
-// The code page 437 byte of each character of the box-drawing block, 0 where it has none.
-constexpr char32_t kBoxDrawing = 0x2500;
-const std::array<char, 128>& boxDrawingBytes() {
-  static const std::array<char, 128> bytes = [] {
-    std::array<char, 128> table{};
-    for (int b = 128; b < 256; ++b) {
-      const char32_t code = cp437::toUnicode(static_cast<unsigned char>(b));
-      if (code >= kBoxDrawing && code < kBoxDrawing + 128)
-        table[code - kBoxDrawing] = static_cast<char>(b);
-    }
-    return table;
-  }();
-  return bytes;
-}
+using ansi::Colour;
 
-// A line pattern as printed: "ESC" stands for the escape character and box-drawing characters
-// for their code page 437 bytes.
-std::string cp437Line(std::string_view pattern) {
-  std::string out;
-  for (size_t i = 0; i < pattern.size();) {
-    unsigned char c = static_cast<unsigned char>(pattern[i]);
-    if (pattern.substr(i, 3) == "ESC") {
-      out += '\x1b';
-      i += 3;
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-    } else {
-      // Three-byte UTF-8: the box-drawing block U+2500..U+257F.
-      char32_t code = (c & 0x0f) << 12 | (pattern[i + 1] & 0x3f) << 6 | (pattern[i + 2] & 0x3f);
-      i += 3;
-      if (code >= kBoxDrawing && code < kBoxDrawing + 128)
-        if (const char b = boxDrawingBytes()[code - kBoxDrawing]) out += b;
-    }
-  }
-  return out;
-}
-
-// piece written times times in a row.
-std::string repeated(std::string_view piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
+// A code page 437 line-drawing character written times times in a row.
+std::string glyph(unsigned char c, size_t times = 1) {
+  return std::string(times, static_cast<char>(c));
 }
 
 // A line of fixed pieces and values fitted into columns (a value longer than its column is cut
@@ -158,11 +121,20 @@ const Layout& asciiLayout() {
                           lineOf({{std::string(29, ' ')}, {"League Stats Bulletin"}})}),
         .planetHeading = linesOf({lineOf({{rule}}), lineOf({{columns}}), lineOf({{rule}}),
                                   lineOf({{"| "}, leftIn(kPlanet, 29), {planetEnd}})}),
-        .empire = linesOf(
-            {lineOf({{"| "}, leftIn(kName, 29), {"|"}, rightIn(kScore, 11), {"  | "},
-                     rightIn(kNetWorth, 11), {"  | "}, rightIn(kRegions, 11), {" |"}}),
-             lineOf({{"| Score\\Net Worth Per Region ->| ("}, rightIn(kScorePerRegion, 9),
-                     {") | ("}, rightIn(kWorthPerRegion, 10), {") |             |"}})}),
+        .empire = linesOf({lineOf({{"| "},
+                                   leftIn(kName, 29),
+                                   {"|"},
+                                   rightIn(kScore, 11),
+                                   {"  | "},
+                                   rightIn(kNetWorth, 11),
+                                   {"  | "},
+                                   rightIn(kRegions, 11),
+                                   {" |"}}),
+                           lineOf({{"| Score\\Net Worth Per Region ->| ("},
+                                   rightIn(kScorePerRegion, 9),
+                                   {") | ("},
+                                   rightIn(kWorthPerRegion, 10),
+                                   {") |             |"}})}),
         .closing =
             linesOf({lineOf({{rule}}), lineOf({{titleIndent}, {"Concept by Tavi Quorndale"}})}),
     };
@@ -171,49 +143,72 @@ const Layout& asciiLayout() {
 }
 
 // The horizontal border of the coloured table with its four corner or crossing characters.
-std::string ansiBorder(std::string_view leftEnd, std::string_view line, std::string_view cross,
-                       std::string_view rightEnd) {
-  return cp437Line(std::string(leftEnd) + repeated(line, 32) + std::string(cross) +
-                   repeated(line, 14) + std::string(cross) + repeated(line, 14) +
-                   std::string(cross) + repeated(line, 13) + std::string(rightEnd));
+std::string ansiBorder(unsigned char leftEnd, unsigned char line, unsigned char cross,
+                       unsigned char rightEnd) {
+  return glyph(leftEnd) + glyph(line, 32) + glyph(cross) + glyph(line, 14) + glyph(cross) +
+         glyph(line, 14) + glyph(cross) + glyph(line, 13) + glyph(rightEnd);
 }
 
+// The coloured table: blue lines, the names and figures in their colours. A hue alone keeps the
+// brightness set before it, which is what the table's colours rely on.
 const Layout& ansiLayout() {
   static const Layout layout = [] {
-    const std::string middle = ansiBorder("├", "─", "┼", "┤");
-    // The patterns of the coloured lines, in code page 437 from here on.
-    const auto c = [](std::string_view pattern) { return cp437Line(pattern); };
-    const std::string title1 = c("ESC[1;35m" + std::string(26, ' ') +
-                                 std::string(identity::kTitle) + " ESC[37m" +
-                                 std::string(identity::kVersion));
-    const std::string title2 = c("ESC[1;32m" + std::string(28, ' ') + "League Stats Bulletin");
-    const std::string top = c("ESC[0;34m") + ansiBorder("╒", "═", "╤", "╕");
-    const std::string columns = c(
-        "│ESC[1;34m    Planet/Player Names       ESC[0;34m  │ESC[1;33m     Score ESC[0;34m   "
-        "│ESC[1;33m   Net Worth  ESC[0;34m│ESC[1;33m   Regions   ESC[0;34m│");
-    const std::string planetStart = c("ESC[0;34m│ESC[1;37m ");
-    const std::string planetEnd = c(" ESC[0;34m│              │              │             │");
-    const std::string nameStart = c("ESC[0;34m│ESC[32m  ");
-    const std::string scoreStart = c("ESC[34m│ESC[33m ");
-    const std::string worthStart = c("ESC[34m  │ESC[33m ");
-    const std::string regionsStart = c("ESC[34m  │ESC[33m");
-    const std::string empireEnd = c("ESC[34m  │");
-    const std::string ratioStart =
-        c("│ESC[37m  Score/Net Worth Per Region -> ESC[34m│ESC[31m (ESC[37m");
-    const std::string ratioMiddle = c("ESC[31m) ESC[34m│ESC[31m (ESC[37m");
-    const std::string ratioEnd = c("ESC[31m)ESC[34m │           ESC[34m  │");
-    const std::string bottom = c("ESC[0;34m") + ansiBorder("└", "─", "┴", "┘") + c("ESC[37m");
-    const std::string footer = c("ESC[1;37m" + std::string(27, ' ') + "Concept by Tavi Quorndale");
+    using ansi::colour, ansi::hue;
+    using namespace boxchar;
+    const std::string side = glyph(kLight);
+    const std::string middle = ansiBorder(kLightLeftJoint, kLightH, kCross, kLightRightJoint);
+    const std::string title1 = colour(Colour::LightMagenta) + std::string(26, ' ') +
+                               std::string(identity::kTitle) + " " + hue(Colour::White) +
+                               std::string(identity::kVersion);
+    const std::string title2 =
+        colour(Colour::LightGreen) + std::string(28, ' ') + "League Stats Bulletin";
+    const std::string top = colour(Colour::Blue) + ansiBorder(kDoubleHTopLeft, kDoubleH,
+                                                              kDoubleHTopJoint, kDoubleHTopRight);
+    const std::string columns =
+        side + colour(Colour::LightBlue) + "    Planet/Player Names       " + colour(Colour::Blue) +
+        "  " + side + colour(Colour::Yellow) + "     Score " + colour(Colour::Blue) + "   " + side +
+        colour(Colour::Yellow) + "   Net Worth  " + colour(Colour::Blue) + side +
+        colour(Colour::Yellow) + "   Regions   " + colour(Colour::Blue) + side;
+    const std::string planetStart = colour(Colour::Blue) + side + colour(Colour::White) + " ";
+    const std::string planetEnd = " " + colour(Colour::Blue) + side + std::string(14, ' ') + side +
+                                  std::string(14, ' ') + side + std::string(13, ' ') + side;
+    const std::string nameStart = colour(Colour::Blue) + side + hue(Colour::Green) + "  ";
+    const std::string scoreStart = hue(Colour::Blue) + side + hue(Colour::Brown) + " ";
+    const std::string worthStart = hue(Colour::Blue) + "  " + side + hue(Colour::Brown) + " ";
+    const std::string regionsStart = hue(Colour::Blue) + "  " + side + hue(Colour::Brown);
+    const std::string empireEnd = hue(Colour::Blue) + "  " + side;
+    const std::string ratioStart = side + hue(Colour::LightGrey) +
+                                   "  Score/Net Worth Per Region -> " + hue(Colour::Blue) + side +
+                                   hue(Colour::Red) + " (" + hue(Colour::LightGrey);
+    const std::string ratioMiddle = hue(Colour::Red) + ") " + hue(Colour::Blue) + side +
+                                    hue(Colour::Red) + " (" + hue(Colour::LightGrey);
+    const std::string ratioEnd = hue(Colour::Red) + ")" + hue(Colour::Blue) + " " + side +
+                                 std::string(11, ' ') + hue(Colour::Blue) + "  " + side;
+    const std::string bottom =
+        colour(Colour::Blue) +
+        ansiBorder(kLightBottomLeft, kLightH, kLightBottomJoint, kLightBottomRight) +
+        hue(Colour::LightGrey);
+    const std::string footer =
+        colour(Colour::White) + std::string(27, ' ') + "Concept by Tavi Quorndale";
     return Layout{
         .path = kAnsiBulletin,
         .title = linesOf({lineOf({{title1}}), lineOf({{title2}}), lineOf({{top}})}),
         .planetHeading = linesOf({lineOf({{middle}}), lineOf({{columns}}), lineOf({{middle}}),
                                   lineOf({{planetStart}, leftIn(kPlanet, 30), {planetEnd}})}),
-        .empire = linesOf({lineOf({{nameStart}, leftIn(kName, 30), {scoreStart},
-                                   rightIn(kScore, 11), {worthStart}, rightIn(kNetWorth, 11),
-                                   {regionsStart}, rightIn(kRegions, 11), {empireEnd}}),
-                           lineOf({{ratioStart}, rightIn(kScorePerRegion, 10), {ratioMiddle},
-                                   rightIn(kWorthPerRegion, 10), {ratioEnd}})}),
+        .empire = linesOf({lineOf({{nameStart},
+                                   leftIn(kName, 30),
+                                   {scoreStart},
+                                   rightIn(kScore, 11),
+                                   {worthStart},
+                                   rightIn(kNetWorth, 11),
+                                   {regionsStart},
+                                   rightIn(kRegions, 11),
+                                   {empireEnd}}),
+                           lineOf({{ratioStart},
+                                   rightIn(kScorePerRegion, 10),
+                                   {ratioMiddle},
+                                   rightIn(kWorthPerRegion, 10),
+                                   {ratioEnd}})}),
         .closing = linesOf({lineOf({{bottom}}), lineOf({{footer}})}),
     };
   }();

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "zodoor/base/ansi.h"
+#include "zodoor/base/box_chars.h"
 #include "zodoor/base/config.h"
 #include "zodoor/base/door_identity.h"
 #include "zodoor/base/dosfile.h"
@@ -15,15 +17,18 @@ namespace bulletins {
 
 namespace {
 
+using ansi::Colour;
+
 // Body lines end LF CR; the trailer's lines end CR LF.
 constexpr std::string_view kBodyEnd = "\n\r";
 constexpr std::string_view kIndent = "    ";
 constexpr int kIndentWidth = 4;
 // A path line is broken before a middle node that takes it past this many characters.
 constexpr int kPathWidth = 76;
-const std::string kRule(76, '\xC4');
+const std::string kRule(76, static_cast<char>(boxchar::kLightH));
 constexpr std::string_view kArrow = "->";
-constexpr std::string_view kColouredArrow = "\x1b[1;37m->\x1b[1;33m";
+const std::string kColouredArrow =
+    ansi::colour(Colour::White) + "->" + ansi::colour(Colour::Yellow);
 
 struct RouteBulletin {
   const nodelist::NodeNames& names;
@@ -41,10 +46,10 @@ void both(RouteBulletin& b, std::string_view ascii, std::string_view ansi) {
 void writeHeading(RouteBulletin& b, double node) {
   std::string_view name = nodelist::nodeName(b.names, node);
   append(b.ascii, name);
-  append(b.ansi, "\x1b[1;35m");
+  append(b.ansi, ansi::colour(Colour::LightMagenta));
   append(b.ansi, name);
   both(b, kBodyEnd, kBodyEnd);
-  append(b.ansi, "\x1b[1;31m");
+  append(b.ansi, ansi::colour(Colour::LightRed));
   both(b, kRule, kRule);
   both(b, kBodyEnd, kBodyEnd);
 }
@@ -54,14 +59,14 @@ void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
   std::string_view destination = nodelist::nodeName(b.names, route.node);
   append(b.ascii, "To: ");
   append(b.ascii, destination);
-  append(b.ansi, "\x1b[1;36mTo: \x1b[1;32m");
+  append(b.ansi, ansi::colour(Colour::LightCyan) + "To: " + ansi::colour(Colour::LightGreen));
   append(b.ansi, destination);
   both(b, kBodyEnd, kBodyEnd);
   both(b, kIndent, kIndent);
 
   std::string_view first = nodelist::nodeName(b.names, route.path.front());
   append(b.ascii, first);
-  append(b.ansi, "\x1b[1;35m");
+  append(b.ansi, ansi::colour(Colour::LightMagenta));
   append(b.ansi, first);
   size_t width = kIndentWidth + first.size();
 
@@ -89,8 +94,9 @@ void writeTrailer(RouteBulletin& b) {
   const std::string indent(26, ' ');
   const std::string title(identity::kTitleAndVersion);
   append(b.ascii, "\r\n" + indent + title + "\r\n" + indent + "League Routing Structures\r\n");
-  append(b.ansi, "\r\n\x1b[1;35m" + indent + title + "\r\n\x1b[1;32m" + indent +
-                     "League Routing Structures\x1b[0;37m\r\n");
+  append(b.ansi, "\r\n" + ansi::colour(Colour::LightMagenta) + indent + title + "\r\n" +
+                     ansi::colour(Colour::LightGreen) + indent + "League Routing Structures" +
+                     ansi::colour(Colour::LightGrey) + "\r\n");
 }
 
 }  // namespace
@@ -140,7 +146,7 @@ void writeRouteBulletin(const Progress& progress) {
                                 blockDone(b.ascii);
                                 blockDone(b.ansi);
                               });
-  append(b.ansi, "\x1b[0m");
+  append(b.ansi, ansi::kReset);
   progress.printLine("Done");
   writeTrailer(b);
   done(b.ascii);

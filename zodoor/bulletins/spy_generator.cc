@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "zodoor/base/ansi.h"
+#include "zodoor/base/box_chars.h"
 #include "zodoor/base/config.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
@@ -37,8 +39,9 @@ constexpr int kNameColumn = 42;
 constexpr int kGrey = 7, kDarkGrey = 8, kLightRed = 12, kLightMagenta = 13, kYellow = 14;
 
 // 5 thin, 15 double and 58 thin horizontal box lines.
-const std::string kRule =
-    std::string(5, '\xC4') + std::string(15, '\xCD') + std::string(58, '\xC4');
+const std::string kRule = std::string(5, static_cast<char>(boxchar::kLightH)) +
+                          std::string(15, static_cast<char>(boxchar::kDoubleH)) +
+                          std::string(58, static_cast<char>(boxchar::kLightH));
 
 // Everything one entry of the three files shows.
 struct SpyEntry {
@@ -67,21 +70,39 @@ struct SpyInputs {
 
 // What an entry shows beside its fixed texts, each figure as its number text.
 enum Figure {
-  kBbsName, kPlayerName, kLetter, kRegions, kTroopers, kMorale, kJets, kMissileBases, kTanks,
-  kDefense, kAttack, kCommanders, kCarriers, kNetWorth, kActual, kAgents, kMaxPoints, kMinPoints,
-  kRecommended, kDiff, kFigureCount
+  kBbsName,
+  kPlayerName,
+  kLetter,
+  kRegions,
+  kTroopers,
+  kMorale,
+  kJets,
+  kMissileBases,
+  kTanks,
+  kDefense,
+  kAttack,
+  kCommanders,
+  kCarriers,
+  kNetWorth,
+  kActual,
+  kAgents,
+  kMaxPoints,
+  kMinPoints,
+  kRecommended,
+  kDiff,
+  kFigureCount
 };
 
 // The colours of an entry's texts; the colour bulletin writes each as its sequence, the plain
 // bulletin leaves them out.
-enum class Colour { kRule, kBlue, kMagenta, kWhite, kGrey, kYellow };
+using ansi::Colour;
 
 // One item of an entry line: a colour, a fixed text, a figure, or a labelled figure (the label
 // in grey, the figure in yellow).
 struct Item {
   enum class Kind { kColour, kText, kFigure, kLabelled } kind;
   std::string_view text = {};
-  Colour colour = Colour::kGrey;
+  Colour colour = Colour::LightGrey;
   Figure figure = kBbsName;
 };
 constexpr Item C(Colour c) { return {.kind = Item::Kind::kColour, .colour = c}; }
@@ -93,45 +114,32 @@ constexpr Item L(std::string_view label, Figure f) {
 
 // The 21 lines of an entry, each ended CR LF.
 const std::initializer_list<Item> kEntryLines[] = {
-    {C(Colour::kRule), T(kRule)},
-    {C(Colour::kBlue), T("BBS Name: "), C(Colour::kWhite), F(kBbsName)},
-    {C(Colour::kMagenta), T("Player Name: "), C(Colour::kWhite), F(kPlayerName),
-     C(Colour::kMagenta), T("Player Letter: "), C(Colour::kWhite), F(kLetter)},
-    {C(Colour::kRule), T(kRule)},
+    {C(Colour::DarkGrey), T(kRule)},
+    {C(Colour::LightBlue), T("BBS Name: "), C(Colour::White), F(kBbsName)},
+    {C(Colour::LightMagenta), T("Player Name: "), C(Colour::White), F(kPlayerName),
+     C(Colour::LightMagenta), T("Player Letter: "), C(Colour::White), F(kLetter)},
+    {C(Colour::DarkGrey), T(kRule)},
     {L("Regions:", kRegions)},
-    {L("[Troopers=", kTroopers), C(Colour::kGrey), T("]    [Morale="), C(Colour::kYellow),
-     F(kMorale), T("%"), C(Colour::kGrey), T("]")},
-    {T("[Jets="), C(Colour::kYellow), F(kJets), C(Colour::kGrey), T("]  [MissleBases="),
-     C(Colour::kYellow), F(kMissileBases), C(Colour::kGrey), T("]  [Tanks="), C(Colour::kYellow),
-     F(kTanks), C(Colour::kGrey), T("]")},
+    {L("[Troopers=", kTroopers), C(Colour::LightGrey), T("]    [Morale="), C(Colour::Yellow),
+     F(kMorale), T("%"), C(Colour::LightGrey), T("]")},
+    {T("[Jets="), C(Colour::Yellow), F(kJets), C(Colour::LightGrey), T("]  [MissleBases="),
+     C(Colour::Yellow), F(kMissileBases), C(Colour::LightGrey), T("]  [Tanks="), C(Colour::Yellow),
+     F(kTanks), C(Colour::LightGrey), T("]")},
     {L("Defense Strength:", kDefense)},
     {L("Attack Strength:", kAttack)},
     {L("Commanders Required:", kCommanders)},
     {L("Carriers Required:", kCarriers)},
-    {C(Colour::kGrey)},
+    {C(Colour::LightGrey)},
     {L("Net Worth:", kNetWorth)},
     {L("Actual Net Worth:", kActual)},
     {L("Possible Agents:", kAgents)},
     {L("Max. Attack Points to Send:", kMaxPoints)},
     {L("Min. Attack Points to Send:", kMinPoints)},
     {L("Recommended Attack Points:", kRecommended)},
-    {L("Diff =[", kDiff), C(Colour::kGrey), T("]")},
-    {C(Colour::kWhite)},
-    {C(Colour::kWhite)},
+    {L("Diff =[", kDiff), C(Colour::LightGrey), T("]")},
+    {C(Colour::White)},
+    {C(Colour::White)},
 };
-
-// The colour bulletin's sequence of each colour.
-std::string_view ansiCode(Colour c) {
-  switch (c) {
-    case Colour::kRule: return "\x1b[1;30m";
-    case Colour::kBlue: return "\x1b[1;34m";
-    case Colour::kMagenta: return "\x1b[1;35m";
-    case Colour::kWhite: return "\x1b[1;37m";
-    case Colour::kGrey: return "\x1b[0;37m";
-    case Colour::kYellow: return "\x1b[1;33m";
-  }
-  return {};
-}
 
 // An entry of one bulletin made ready to write: runs of fixed bytes, each followed by a figure
 // (the last run by none, kFigureCount).
@@ -156,15 +164,19 @@ EntryLayout entryLayout(bool coloured) {
     for (const Item& item : line) {
       switch (item.kind) {
         case Item::Kind::kColour:
-          if (coloured) layout.text += ansiCode(item.colour);
+          if (coloured) layout.text += ansi::colour(item.colour);
           break;
-        case Item::Kind::kText: layout.text += item.text; break;
-        case Item::Kind::kLabelled:
-          if (coloured) layout.text += ansiCode(Colour::kGrey);
+        case Item::Kind::kText:
           layout.text += item.text;
-          if (coloured) layout.text += ansiCode(Colour::kYellow);
+          break;
+        case Item::Kind::kLabelled:
+          if (coloured) layout.text += ansi::colour(Colour::LightGrey);
+          layout.text += item.text;
+          if (coloured) layout.text += ansi::colour(Colour::Yellow);
           [[fallthrough]];
-        case Item::Kind::kFigure: endRun(item.figure); break;
+        case Item::Kind::kFigure:
+          endRun(item.figure);
+          break;
       }
     }
     layout.text += "\r\n";
@@ -199,16 +211,22 @@ void fillTexts(EntryTexts& t, const SpyEntry& e) {
     at = text::putNumberText(at, value);
     t.figures[figure] = std::string_view(start, static_cast<size_t>(at - start));
   };
-  for (auto [figure, value] : {std::pair{kRegions, r.regions}, {kTroopers, r.troopers},
-                               {kMorale, r.morale}, {kJets, r.jets},
-                               {kMissileBases, r.missileBases}, {kTanks, r.tanks},
-                               {kNetWorth, e.netWorth}, {kActual, x.actualNetWorth},
-                               {kAgents, x.possibleAgents}, {kMaxPoints, x.maxAttackPoints},
+  for (auto [figure, value] : {std::pair{kRegions, r.regions},
+                               {kTroopers, r.troopers},
+                               {kMorale, r.morale},
+                               {kJets, r.jets},
+                               {kMissileBases, r.missileBases},
+                               {kTanks, r.tanks},
+                               {kNetWorth, e.netWorth},
+                               {kActual, x.actualNetWorth},
+                               {kAgents, x.possibleAgents},
+                               {kMaxPoints, x.maxAttackPoints},
                                {kMinPoints, x.minAttackPoints}})
     set(figure, int64_t{value});
-  for (auto [figure, value] :
-       {std::pair{kDefense, e.defenseStrength}, {kAttack, e.attackStrength},
-        {kCommanders, e.commandersRequired}, {kCarriers, e.carriersRequired}})
+  for (auto [figure, value] : {std::pair{kDefense, e.defenseStrength},
+                               {kAttack, e.attackStrength},
+                               {kCommanders, e.commandersRequired},
+                               {kCarriers, e.carriersRequired}})
     set(figure, value);
   set(kRecommended, x.recommendedAttackPoints);
   set(kDiff, x.diff);
@@ -299,8 +317,8 @@ void printProgress(const Progress& progress, const SpyEntry& e) {
 void reportOutOfRange(const Progress& progress, int planet, int slot) {
   progress.color(kLightRed);
   progress.printLine("Spy figures of planet" + text::numberText(planet) + ", slot" +
-                    text::numberText(slot) + " (" + planetfile::empireLetter(slot) +
-                    ") are out of range; entry left out.");
+                     text::numberText(slot) + " (" + planetfile::empireLetter(slot) +
+                     ") are out of range; entry left out.");
   progress.color(kGrey);
 }
 

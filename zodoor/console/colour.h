@@ -1,32 +1,15 @@
-// The sixteen PC text colours, and their codes in plain and blinking forms.
+// The colour codes of the door console in plain and blinking forms.
 #pragma once
 
 #include <string>
 
+#include "zodoor/base/ansi.h"
+
 namespace console {
 
-// By their PC numbers 0..15; backgrounds take the first eight.
-enum class Colour : int {
-  Black,
-  Blue,
-  Green,
-  Cyan,
-  Red,
-  Magenta,
-  Brown,
-  LightGrey,
-  DarkGrey,
-  LightBlue,
-  LightGreen,
-  LightCyan,
-  LightRed,
-  LightMagenta,
-  Yellow,
-  White,
-};
-
-// The PC number of a colour.
-constexpr int number(Colour c) { return static_cast<int>(c); }
+// The PC colours and their numbers are the foundation's, which the bulletins write too.
+using ansi::Colour;
+using ansi::number;
 
 // The 10-character code for foreground fg on background bg; white on black when colour is off.
 std::string colourCode(int fg, int bg);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "zodoor/base/text.h"
-#include "zodoor/console/ansi.h"
+#include "zodoor/base/ansi.h"
 #include "zodoor/console/colour.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/markup.h"

@@ -7,7 +7,7 @@
 
 #include "zodoor/base/cp437.h"
 #include "zodoor/base/fatal.h"
-#include "zodoor/console/ansi.h"
+#include "zodoor/base/ansi.h"
 #include "zodoor/console/connect_back.h"
 #include "zodoor/console/cursor_probe.h"
 #include "zodoor/console/display.h"

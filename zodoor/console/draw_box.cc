@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "zodoor/console/ansi.h"
-#include "zodoor/console/box_chars.h"
+#include "zodoor/base/ansi.h"
+#include "zodoor/base/box_chars.h"
 #include "zodoor/console/colour.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/output.h"
@@ -15,6 +15,8 @@
 namespace console {
 namespace {
 
+using namespace boxchar;
+
 struct BorderChars {
   unsigned char topLeft, topRight, bottomLeft, bottomRight, side, across, titleLeft, titleRight;
 };
@@ -22,10 +24,14 @@ struct BorderChars {
 // Styles 1 to 4; any other style draws its border as blanks.
 constexpr std::array<BorderChars, 5> kBorders = {{
     {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
-    {0xDA, 0xBF, 0xC0, 0xD9, 0xB3, 0xC4, 0xB4, 0xC3},  // ┌┐└┘ │ ─ ┤├
-    {0xC9, 0xBB, 0xC8, 0xBC, 0xBA, 0xCD, 0xB5, 0xC6},  // ╔╗╚╝ ║ ═ ╡╞
-    {0xD6, 0xB7, 0xD3, 0xBD, 0xBA, 0xC4, 0xB4, 0xC3},  // ╓╖╙╜ ║ ─ ┤├
-    {0xD5, 0xB8, 0xD4, 0xBE, 0xB3, 0xCD, 0xB5, 0xC6},  // ╒╕╘╛ │ ═ ╡╞
+    {kLightTopLeft, kLightTopRight, kLightBottomLeft, kLightBottomRight, kLight, kLightH,
+     kLightRightJoint, kLightLeftJoint},
+    {kDoubleTopLeft, kDoubleTopRight, kDoubleBottomLeft, kDoubleBottomRight, kDoubleV, kDoubleH,
+     kDoubleHRightJoint, kDoubleHLeftJoint},
+    {kDoubleVTopLeft, kDoubleVTopRight, kDoubleVBottomLeft, kDoubleVBottomRight, kDoubleV, kLightH,
+     kLightRightJoint, kLightLeftJoint},
+    {kDoubleHTopLeft, kDoubleHTopRight, kDoubleHBottomLeft, kDoubleHBottomRight, kLight, kDoubleH,
+     kDoubleHRightJoint, kDoubleHLeftJoint},
 }};
 
 // n copies of c (none for n below 1).

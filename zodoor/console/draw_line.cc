@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "zodoor/base/ansi.h"
+#include "zodoor/base/box_chars.h"
 #include "zodoor/base/text.h"
-#include "zodoor/console/ansi.h"
-#include "zodoor/console/box_chars.h"
 #include "zodoor/console/colour.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
@@ -38,11 +38,17 @@ struct Caps {
 // The end joints for a line of this direction and style.
 Caps capsFor(bool vertical, bool doubleLine, bool doubleAcross) {
   if (vertical) {
-    if (doubleLine) return doubleAcross ? Caps{0xCB, 0xCA} : Caps{0xD2, 0xD0};  // ╦╩ / ╥╨
-    return doubleAcross ? Caps{0xD1, 0xCF} : Caps{0xC2, 0xC1};                  // ╤╧ / ┬┴
+    if (doubleLine)
+      return doubleAcross ? Caps{kDoubleTopJoint, kDoubleBottomJoint}
+                          : Caps{kDoubleVTopJoint, kDoubleVBottomJoint};
+    return doubleAcross ? Caps{kDoubleHTopJoint, kDoubleHBottomJoint}
+                        : Caps{kLightTopJoint, kLightBottomJoint};
   }
-  if (doubleLine) return doubleAcross ? Caps{0xCC, 0xB9} : Caps{0xC6, 0xB5};  // ╠╣ / ╞╡
-  return doubleAcross ? Caps{0xC7, 0xB6} : Caps{0xC3, 0xB4};                  // ╟╢ / ├┤
+  if (doubleLine)
+    return doubleAcross ? Caps{kDoubleLeftJoint, kDoubleRightJoint}
+                        : Caps{kDoubleHLeftJoint, kDoubleHRightJoint};
+  return doubleAcross ? Caps{kDoubleVLeftJoint, kDoubleVRightJoint}
+                      : Caps{kLightLeftJoint, kLightRightJoint};
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "zodoor/console/ansi.h"
+#include "zodoor/base/ansi.h"
 #include "zodoor/console/colour.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"

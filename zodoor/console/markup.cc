@@ -2,7 +2,7 @@
 #include "zodoor/console/markup.h"
 
 
-#include "zodoor/console/ansi.h"
+#include "zodoor/base/ansi.h"
 #include "zodoor/console/colour.h"
 
 namespace console {

@@ -8,7 +8,7 @@
 
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
-#include "zodoor/console/ansi.h"
+#include "zodoor/base/ansi.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"

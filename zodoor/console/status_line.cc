@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "zodoor/base/cp437.h"
-#include "zodoor/console/ansi.h"
+#include "zodoor/base/ansi.h"
 #include "zodoor/console/colour.h"
 
 namespace console::status {

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "zodoor/base/ansi.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 #include "zodoor/console/colour.h"
@@ -14,16 +15,20 @@ namespace report {
 
 namespace {
 
-constexpr std::string_view kReset = "\x1b[0m";
+using ansi::kReset;
+using console::Colour;
 // The end-of-text-mark rule looks this far back from the end of the file.
 constexpr int64_t kMarkWindow = 128;
 
 // The base name before ".ANS" of each kind.
 std::string_view baseName(Kind kind) {
   switch (kind) {
-    case Kind::Military: return "MILREP";
-    case Kind::Planet: return "PLANREP";
-    case Kind::Player: return "PLAYREP";
+    case Kind::Military:
+      return "MILREP";
+    case Kind::Planet:
+      return "PLANREP";
+    case Kind::Player:
+      return "PLAYREP";
   }
   return "";
 }
@@ -34,12 +39,9 @@ std::string cat(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
-// A screen colour as the report writes it: bold first for the bright eight.
+// A screen colour as the report writes it: bold first for the bright eight, then the hue.
 std::string colourOf(console::Colour colour) {
-  static constexpr char kAnsiDigit[] = {'0', '4', '2', '6', '1', '5', '3', '7'};
-  const int pc = console::number(colour);
-  std::string code = pc >= 8 ? "\x1b[1m" : "";
-  return code + "\x1b[3" + kAnsiDigit[pc % 8] + "m";
+  return std::string(ansi::isBright(colour) ? ansi::kBold : "") + ansi::hue(colour);
 }
 
 // A line for each figure of the screen's table that figures has: the label and a colon in the
@@ -92,8 +94,8 @@ bool appendLines(std::string_view file, const std::vector<std::string>& lines) {
   // block.
   int64_t oldSize = 0, first = 0, size = 0;
   std::string overwritten;
-  bool ok = nextPosition(open, oldSize, first) &&
-            host::readAt(open, first, oldSize - first, overwritten);
+  bool ok =
+      nextPosition(open, oldSize, first) && host::readAt(open, first, oldSize - first, overwritten);
   bool started = ok;
   for (size_t i = 0; ok && i < lines.size(); ++i) {
     int64_t at = 0;
@@ -108,10 +110,11 @@ bool appendLines(std::string_view file, const std::vector<std::string>& lines) {
 
 std::vector<std::string> planetBlock(std::string_view name, std::span<const std::string> figures) {
   const std::string separator =
-      cat({"\x1b[1m\x1b[37m>>", std::string(40, '-'), "<<", kReset});
+      cat({colourOf(Colour::White), ">>", std::string(40, '-'), "<<", kReset});
   std::vector<std::string> lines = {
       separator,
-      cat({"\x1b[1m\x1b[32mPlanetary Stats of:", kReset, " \x1b[1m\x1b[33m", name, kReset}),
+      cat({colourOf(Colour::LightGreen), "Planetary Stats of:", kReset, " ",
+           colourOf(Colour::Yellow), name, kReset}),
       "",
   };
   addFigureLines(lines, screens::kPlanetLayout.figures, figures, 24);
@@ -122,11 +125,12 @@ std::vector<std::string> planetBlock(std::string_view name, std::span<const std:
 std::vector<std::string> playerBlock(std::string_view name, std::string_view planet,
                                      std::span<const std::string> figures) {
   const std::string separator =
-      cat({"\x1b[1m\x1b[36m>>", std::string(40, '-'), "<<", kReset});
+      cat({colourOf(Colour::LightCyan), ">>", std::string(40, '-'), "<<", kReset});
   std::vector<std::string> lines = {
       separator,
-      cat({"\x1b[1m\x1b[32mPlayer Stats of:", kReset, " \x1b[1m\x1b[33m", name, kReset,
-           "\x1b[1m\x1b[32m on: ", kReset, "\x1b[1m\x1b[33m", planet, kReset}),
+      cat({colourOf(Colour::LightGreen), "Player Stats of:", kReset, " ", colourOf(Colour::Yellow),
+           name, kReset, colourOf(Colour::LightGreen), " on: ", kReset, colourOf(Colour::Yellow),
+           planet, kReset}),
       "",
   };
   addFigureLines(lines, screens::kPlayerLayout.figures, figures, 25);
@@ -137,25 +141,26 @@ std::vector<std::string> playerBlock(std::string_view name, std::string_view pla
 std::vector<std::string> militaryBlock(const MilitaryFigures& f) {
   const MilitarySide& y = f.yours;
   const MilitarySide& t = f.theirs;
-  constexpr std::string_view kTheirs = "\x1b[1m\x1b[31m";
+  const std::string kTheirs = colourOf(Colour::LightRed);
   return {
-      cat({"\x1b[1m\x1b[32m                    (Your Stats)", kReset,
-           "                          \x1b[31m(Their Stats)", kReset}),
-      cat({"\x1b[32m      Your Troopers: ", kReset, y.troopers, "          ", kTheirs,
-           "Their Troopers:", kReset, " ", t.troopers}),
-      cat({"\x1b[32m          Your Jets: ", kReset, y.jets, "              ", kTheirs,
-           "Their Jets:", kReset, " ", t.jets}),
-      cat({"\x1b[32m      Your M. Bases: ", kReset, y.missileBases, "          ", kTheirs,
-           "Their M. Bases:", kReset, " ", t.missileBases}),
-      cat({"\x1b[32m         Your Tanks: ", kReset, y.tanks, "             ", kTheirs,
-           "Their Tanks:", kReset, " ", t.tanks}),
+      cat({colourOf(Colour::LightGreen), "                    (Your Stats)", kReset,
+           "                          ", colourOf(Colour::Red), "(Their Stats)", kReset}),
+      cat({colourOf(Colour::Green), "      Your Troopers: ", kReset, y.troopers, "          ",
+           kTheirs, "Their Troopers:", kReset, " ", t.troopers}),
+      cat({colourOf(Colour::Green), "          Your Jets: ", kReset, y.jets, "              ",
+           kTheirs, "Their Jets:", kReset, " ", t.jets}),
+      cat({colourOf(Colour::Green), "      Your M. Bases: ", kReset, y.missileBases, "          ",
+           kTheirs, "Their M. Bases:", kReset, " ", t.missileBases}),
+      cat({colourOf(Colour::Green), "         Your Tanks: ", kReset, y.tanks, "             ",
+           kTheirs, "Their Tanks:", kReset, " ", t.tanks}),
       "",
-      cat({"\x1b[1m\x1b[36m   Your Attack Strength:", kReset, " ", y.attackStrength,
-           "   \x1b[36mTheir Attack Strength:", kReset, " ", t.attackStrength}),
-      cat({"\x1b[1m\x1b[36m  Your Defense Strength:", kReset, " ", y.defenseStrength,
-           "   \x1b[36mTheir DefenseStrength:", kReset, " ", t.defenseStrength}),
-      cat({"\x1b[34m      Carriers Required:", kReset, " ", f.carriersRequired}),
-      cat({"\x1b[34m    Commanders Required:", kReset, " ", f.commandersRequired}),
+      cat({colourOf(Colour::LightCyan), "   Your Attack Strength:", kReset, " ", y.attackStrength,
+           "   ", colourOf(Colour::Cyan), "Their Attack Strength:", kReset, " ", t.attackStrength}),
+      cat({colourOf(Colour::LightCyan), "  Your Defense Strength:", kReset, " ", y.defenseStrength,
+           "   ", colourOf(Colour::Cyan), "Their DefenseStrength:", kReset, " ",
+           t.defenseStrength}),
+      cat({colourOf(Colour::Blue), "      Carriers Required:", kReset, " ", f.carriersRequired}),
+      cat({colourOf(Colour::Blue), "    Commanders Required:", kReset, " ", f.commandersRequired}),
       "",
   };
 }
