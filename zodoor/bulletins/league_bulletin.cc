@@ -10,6 +10,7 @@
 #include "zodoor/base/config.h"
 #include "zodoor/base/door_identity.h"
 #include "zodoor/base/dosfile.h"
+#include "zodoor/bulletins/line_template.h"
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/gamefiles/nodelist.h"
@@ -28,84 +29,22 @@ std::string glyph(unsigned char c, size_t times = 1) {
   return std::string(times, static_cast<char>(c));
 }
 
-// A line of fixed pieces and values fitted into columns (a value longer than its column is cut
-// to its first characters), ended with CR LF. A value is named by its place in the values the
-// line is written with.
-struct Piece {
-  std::string_view text = {};
-  int value = -1;  // -1: the text as it is
-  size_t width = 0;
-  bool rightAligned = false;
-};
-Piece leftIn(int value, size_t width) { return {.value = value, .width = width}; }
-Piece rightIn(int value, size_t width) {
-  return {.value = value, .width = width, .rightAligned = true};
-}
-
-// A line made ready to write: its bytes with blanks where the values go, and their places.
-struct LineTemplate {
-  struct Slot {
-    size_t offset, width;
-    bool rightAligned;
-    int value;
-  };
-  std::string bytes;
-  std::vector<Slot> slots;
-};
-// Lines written together, with the bytes they take.
-struct Lines {
-  std::vector<LineTemplate> lines;
-  size_t size = 0;
-};
-
-LineTemplate lineOf(std::initializer_list<Piece> pieces) {
-  LineTemplate line;
-  for (const Piece& piece : pieces) {
-    if (piece.value < 0) {
-      line.bytes += piece.text;
-    } else {
-      line.slots.push_back({line.bytes.size(), piece.width, piece.rightAligned, piece.value});
-      line.bytes.append(piece.width, ' ');
-    }
-  }
-  line.bytes += kEndOfLine;
-  return line;
-}
-
-// Lines written together, from their templates, and the bytes they take in all.
-Lines linesOf(std::initializer_list<LineTemplate> templates) {
-  Lines lines{templates, 0};
-  for (const LineTemplate& line : lines.lines) lines.size += line.bytes.size();
-  return lines;
-}
-
-// Appends the lines, each value fitted into the slots that name its place in values (none are
-// needed for lines without slots).
-void putLines(OutputFile& out, const Lines& lines, const std::string_view* values = nullptr) {
-  char* at = room(out, lines.size);
-  for (const LineTemplate& line : lines.lines) {
-    put(at, line.bytes);
-    for (const LineTemplate::Slot& slot : line.slots) {
-      const std::string_view value = values[slot.value].substr(0, slot.width);
-      put(at + slot.offset + (slot.rightAligned ? slot.width - value.size() : 0), value);
-    }
-    at += line.bytes.size();
-  }
-  added(out, at);
-}
-
 // The values of a planet's heading and of an empire's rows.
 enum PlanetValue { kPlanet };
 enum EmpireValue { kName, kScore, kRegions, kNetWorth, kScorePerRegion, kWorthPerRegion, kValues };
 
-// How one of the two bulletins draws its blocks.
+// How one of the two bulletins draws its blocks, each a template of lines ended CR LF.
 struct Layout {
   std::string_view path;
-  Lines title;
-  Lines planetHeading;  // with the planet name
-  Lines empire;         // with the EmpireValues
-  Lines closing;
+  LineTemplate title;
+  LineTemplate planetHeading;  // with the planet name
+  LineTemplate empire;         // with the EmpireValues
+  LineTemplate closing;
 };
+
+LineTemplate lines(std::initializer_list<std::initializer_list<Piece>> lines) {
+  return linesTemplate(lines, kEndOfLine);
+}
 
 const Layout& asciiLayout() {
   static const Layout layout = [] {
@@ -117,26 +56,18 @@ const Layout& asciiLayout() {
     const std::string_view planetEnd = "|             |              |             |";
     return Layout{
         .path = kAsciiBulletin,
-        .title = linesOf({lineOf({{titleIndent}, {identity::kTitleAndVersion}}),
-                          lineOf({{std::string(29, ' ')}, {"League Stats Bulletin"}})}),
-        .planetHeading = linesOf({lineOf({{rule}}), lineOf({{columns}}), lineOf({{rule}}),
-                                  lineOf({{"| "}, leftIn(kPlanet, 29), {planetEnd}})}),
-        .empire = linesOf({lineOf({{"| "},
-                                   leftIn(kName, 29),
-                                   {"|"},
-                                   rightIn(kScore, 11),
-                                   {"  | "},
-                                   rightIn(kNetWorth, 11),
-                                   {"  | "},
-                                   rightIn(kRegions, 11),
-                                   {" |"}}),
-                           lineOf({{"| Score\\Net Worth Per Region ->| ("},
-                                   rightIn(kScorePerRegion, 9),
-                                   {") | ("},
-                                   rightIn(kWorthPerRegion, 10),
-                                   {") |             |"}})}),
-        .closing =
-            linesOf({lineOf({{rule}}), lineOf({{titleIndent}, {"Concept by Tavi Quorndale"}})}),
+        .title = lines({{text(titleIndent), text(identity::kTitleAndVersion)},
+                        {text(std::string(29, ' ')), text("League Stats Bulletin")}}),
+        .planetHeading = lines({{text(rule)},
+                                {text(columns)},
+                                {text(rule)},
+                                {text("| "), leftIn(kPlanet, 29), text(planetEnd)}}),
+        .empire =
+            lines({{text("| "), leftIn(kName, 29), text("|"), rightIn(kScore, 11), text("  | "),
+                    rightIn(kNetWorth, 11), text("  | "), rightIn(kRegions, 11), text(" |")},
+                   {text("| Score\\Net Worth Per Region ->| ("), rightIn(kScorePerRegion, 9),
+                    text(") | ("), rightIn(kWorthPerRegion, 10), text(") |             |")}}),
+        .closing = lines({{text(rule)}, {text(titleIndent), text("Concept by Tavi Quorndale")}}),
     };
   }();
   return layout;
@@ -153,63 +84,80 @@ std::string ansiBorder(unsigned char leftEnd, unsigned char line, unsigned char 
 // brightness set before it, which is what the table's colours rely on.
 const Layout& ansiLayout() {
   static const Layout layout = [] {
-    using ansi::colour, ansi::hue;
     using namespace boxchar;
     const std::string side = glyph(kLight);
+    const std::string blank14(14, ' ');
     const std::string middle = ansiBorder(kLightLeftJoint, kLightH, kCross, kLightRightJoint);
-    const std::string title1 = colour(Colour::LightMagenta) + std::string(26, ' ') +
-                               std::string(identity::kTitle) + " " + hue(Colour::White) +
-                               std::string(identity::kVersion);
-    const std::string title2 =
-        colour(Colour::LightGreen) + std::string(28, ' ') + "League Stats Bulletin";
-    const std::string top = colour(Colour::Blue) + ansiBorder(kDoubleHTopLeft, kDoubleH,
-                                                              kDoubleHTopJoint, kDoubleHTopRight);
-    const std::string columns =
-        side + colour(Colour::LightBlue) + "    Planet/Player Names       " + colour(Colour::Blue) +
-        "  " + side + colour(Colour::Yellow) + "     Score " + colour(Colour::Blue) + "   " + side +
-        colour(Colour::Yellow) + "   Net Worth  " + colour(Colour::Blue) + side +
-        colour(Colour::Yellow) + "   Regions   " + colour(Colour::Blue) + side;
-    const std::string planetStart = colour(Colour::Blue) + side + colour(Colour::White) + " ";
-    const std::string planetEnd = " " + colour(Colour::Blue) + side + std::string(14, ' ') + side +
-                                  std::string(14, ' ') + side + std::string(13, ' ') + side;
-    const std::string nameStart = colour(Colour::Blue) + side + hue(Colour::Green) + "  ";
-    const std::string scoreStart = hue(Colour::Blue) + side + hue(Colour::Brown) + " ";
-    const std::string worthStart = hue(Colour::Blue) + "  " + side + hue(Colour::Brown) + " ";
-    const std::string regionsStart = hue(Colour::Blue) + "  " + side + hue(Colour::Brown);
-    const std::string empireEnd = hue(Colour::Blue) + "  " + side;
-    const std::string ratioStart = side + hue(Colour::LightGrey) +
-                                   "  Score/Net Worth Per Region -> " + hue(Colour::Blue) + side +
-                                   hue(Colour::Red) + " (" + hue(Colour::LightGrey);
-    const std::string ratioMiddle = hue(Colour::Red) + ") " + hue(Colour::Blue) + side +
-                                    hue(Colour::Red) + " (" + hue(Colour::LightGrey);
-    const std::string ratioEnd = hue(Colour::Red) + ")" + hue(Colour::Blue) + " " + side +
-                                 std::string(11, ' ') + hue(Colour::Blue) + "  " + side;
-    const std::string bottom =
-        colour(Colour::Blue) +
-        ansiBorder(kLightBottomLeft, kLightH, kLightBottomJoint, kLightBottomRight) +
-        hue(Colour::LightGrey);
-    const std::string footer =
-        colour(Colour::White) + std::string(27, ' ') + "Concept by Tavi Quorndale";
     return Layout{
         .path = kAnsiBulletin,
-        .title = linesOf({lineOf({{title1}}), lineOf({{title2}}), lineOf({{top}})}),
-        .planetHeading = linesOf({lineOf({{middle}}), lineOf({{columns}}), lineOf({{middle}}),
-                                  lineOf({{planetStart}, leftIn(kPlanet, 30), {planetEnd}})}),
-        .empire = linesOf({lineOf({{nameStart},
-                                   leftIn(kName, 30),
-                                   {scoreStart},
-                                   rightIn(kScore, 11),
-                                   {worthStart},
-                                   rightIn(kNetWorth, 11),
-                                   {regionsStart},
-                                   rightIn(kRegions, 11),
-                                   {empireEnd}}),
-                           lineOf({{ratioStart},
-                                   rightIn(kScorePerRegion, 10),
-                                   {ratioMiddle},
-                                   rightIn(kWorthPerRegion, 10),
-                                   {ratioEnd}})}),
-        .closing = linesOf({lineOf({{bottom}}), lineOf({{footer}})}),
+        .title = lines(
+            {{setColour(Colour::LightMagenta),
+              text(std::string(26, ' ') + std::string(identity::kTitle) + " "),
+              setHue(Colour::White), text(identity::kVersion)},
+             {setColour(Colour::LightGreen), text(std::string(28, ' ') + "League Stats Bulletin")},
+             {setColour(Colour::Blue),
+              text(ansiBorder(kDoubleHTopLeft, kDoubleH, kDoubleHTopJoint, kDoubleHTopRight))}}),
+        .planetHeading = lines(
+            {{text(middle)},
+             {text(side), setColour(Colour::LightBlue), text("    Planet/Player Names       "),
+              setColour(Colour::Blue), text("  " + side), setColour(Colour::Yellow),
+              text("     Score "), setColour(Colour::Blue), text("   " + side),
+              setColour(Colour::Yellow), text("   Net Worth  "), setColour(Colour::Blue),
+              text(side), setColour(Colour::Yellow), text("   Regions   "), setColour(Colour::Blue),
+              text(side)},
+             {text(middle)},
+             {setColour(Colour::Blue), text(side), setColour(Colour::White), text(" "),
+              leftIn(kPlanet, 30), text(" "), setColour(Colour::Blue),
+              text(side + blank14 + side + blank14 + side + std::string(13, ' ') + side)}}),
+        .empire = lines({{setColour(Colour::Blue),
+                          text(side),
+                          setHue(Colour::Green),
+                          text("  "),
+                          leftIn(kName, 30),
+                          setHue(Colour::Blue),
+                          text(side),
+                          setHue(Colour::Brown),
+                          text(" "),
+                          rightIn(kScore, 11),
+                          setHue(Colour::Blue),
+                          text("  " + side),
+                          setHue(Colour::Brown),
+                          text(" "),
+                          rightIn(kNetWorth, 11),
+                          setHue(Colour::Blue),
+                          text("  " + side),
+                          setHue(Colour::Brown),
+                          rightIn(kRegions, 11),
+                          setHue(Colour::Blue),
+                          text("  " + side)},
+                         {text(side),
+                          setHue(Colour::LightGrey),
+                          text("  Score/Net Worth Per Region -> "),
+                          setHue(Colour::Blue),
+                          text(side),
+                          setHue(Colour::Red),
+                          text(" ("),
+                          setHue(Colour::LightGrey),
+                          rightIn(kScorePerRegion, 10),
+                          setHue(Colour::Red),
+                          text(") "),
+                          setHue(Colour::Blue),
+                          text(side),
+                          setHue(Colour::Red),
+                          text(" ("),
+                          setHue(Colour::LightGrey),
+                          rightIn(kWorthPerRegion, 10),
+                          setHue(Colour::Red),
+                          text(")"),
+                          setHue(Colour::Blue),
+                          text(" " + side + std::string(11, ' ')),
+                          setHue(Colour::Blue),
+                          text("  " + side)}}),
+        .closing = lines(
+            {{setColour(Colour::Blue),
+              text(ansiBorder(kLightBottomLeft, kLightH, kLightBottomJoint, kLightBottomRight)),
+              setHue(Colour::LightGrey)},
+             {setColour(Colour::White), text(std::string(27, ' ') + "Concept by Tavi Quorndale")}}),
     };
   }();
   return layout;
@@ -236,7 +184,7 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& l
     // more instructions.
     for (size_t k = 0; k < std::size(kOtherPlayerLists); ++k)
       values[kRegions + k] = std::string_view(row[k].bytes, row[k].size);
-    putLines(out, layout.empire, values);
+    writeLines(out, layout.empire, values);
     blockDone(out);
     return;
   }
@@ -248,7 +196,7 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& l
         values[kScorePerRegion] = scorePer;
         for (std::string_view worthPer : lists.values.of(player, 3)) {
           values[kWorthPerRegion] = worthPer;
-          putLines(out, layout.empire, values);
+          writeLines(out, layout.empire, values);
           blockDone(out);
         }
       }
@@ -261,11 +209,11 @@ void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& l
 void writeBulletin(const Layout& layout, const Progress& progress, const LeagueFiles& files,
                    OutputFile& out) {
   out.path = layout.path;
-  putLines(out, layout.title);
+  writeLines(out, layout.title);
   finish(out);
   nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
     progress.updating(nameLine);
-    putLines(out, layout.planetHeading, &nameLine);
+    writeLines(out, layout.planetHeading, &nameLine);
     blockDone(out);
     if (files.players) {
       const PlayerLists& lists = *files.players;
@@ -281,7 +229,7 @@ void writeBulletin(const Layout& layout, const Progress& progress, const LeagueF
     }
     return true;
   });
-  putLines(out, layout.closing);
+  writeLines(out, layout.closing);
   done(out);
 }
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "zodoor/base/ansi.h"
 #include "zodoor/base/box_chars.h"
 #include "zodoor/base/config.h"
 #include "zodoor/base/door_identity.h"
 #include "zodoor/base/dosfile.h"
+#include "zodoor/bulletins/line_template.h"
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/gamefiles/nodelist.h"
@@ -25,78 +25,71 @@ constexpr std::string_view kIndent = "    ";
 constexpr int kIndentWidth = 4;
 // A path line is broken before a middle node that takes it past this many characters.
 constexpr int kPathWidth = 76;
-const std::string kRule(76, static_cast<char>(boxchar::kLightH));
 constexpr std::string_view kArrow = "->";
-const std::string kColouredArrow =
-    ansi::colour(Colour::White) + "->" + ansi::colour(Colour::Yellow);
+
+// A step of the bulletin in the two files' forms: the plain one leaves the colours out.
+struct Step {
+  LineTemplate ascii, ansi;
+};
+Step step(std::initializer_list<Piece> pieces) {
+  return {lineTemplate(pieces, Form::kPlain), lineTemplate(pieces, Form::kColoured)};
+}
+
+// Every step the bulletin is made of, with the node names as their values.
+struct Steps {
+  // A routing heading: the BBS name, then the rule.
+  Step heading =
+      step({setColour(Colour::LightMagenta), value(0), text(kBodyEnd), setColour(Colour::LightRed),
+            text(std::string(76, static_cast<char>(boxchar::kLightH))), text(kBodyEnd)});
+  // A route's destination, and the first node of its path on the next line.
+  Step route =
+      step({setColour(Colour::LightCyan), text("To: "), setColour(Colour::LightGreen), value(0),
+            text(kBodyEnd), text(kIndent), setColour(Colour::LightMagenta), value(1)});
+  // Each further node of the path: the arrow in white and the name in yellow.
+  Step pathNode =
+      step({setColour(Colour::White), text(kArrow), setColour(Colour::Yellow), value(0)});
+  Step pathBreak = step({text(kBodyEnd), text(kIndent)});
+  Step lineEnd = step({text(kBodyEnd)});
+  // The colours reset, and the two closing lines, ended CR LF.
+  Step trailer =
+      step({resetColour(), text("\r\n"), setColour(Colour::LightMagenta),
+            text(std::string(26, ' ') + std::string(identity::kTitleAndVersion)), text("\r\n"),
+            setColour(Colour::LightGreen), text(std::string(26, ' ') + "League Routing Structures"),
+            setColour(Colour::LightGrey), text("\r\n")});
+};
 
 struct RouteBulletin {
   const nodelist::NodeNames& names;
+  const Steps& steps;
   OutputFile ascii;
   OutputFile ansi;
 };
 
-// The same step in both files, each in its own form.
-void both(RouteBulletin& b, std::string_view ascii, std::string_view ansi) {
-  append(b.ascii, ascii);
-  append(b.ansi, ansi);
-}
-
-// A routing heading: the BBS name, then the rule.
-void writeHeading(RouteBulletin& b, double node) {
-  std::string_view name = nodelist::nodeName(b.names, node);
-  append(b.ascii, name);
-  append(b.ansi, ansi::colour(Colour::LightMagenta));
-  append(b.ansi, name);
-  both(b, kBodyEnd, kBodyEnd);
-  append(b.ansi, ansi::colour(Colour::LightRed));
-  both(b, kRule, kRule);
-  both(b, kBodyEnd, kBodyEnd);
+// A step in both files.
+[[gnu::always_inline]] inline void write(RouteBulletin& b, const Step& step,
+                                         std::initializer_list<std::string_view> values = {}) {
+  writeLines(b.ascii, step.ascii, values.begin());
+  writeLines(b.ansi, step.ansi, values.begin());
 }
 
 // A route: its destination, then the path, broken before a middle node that passes the width.
 void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
-  std::string_view destination = nodelist::nodeName(b.names, route.node);
-  append(b.ascii, "To: ");
-  append(b.ascii, destination);
-  append(b.ansi, ansi::colour(Colour::LightCyan) + "To: " + ansi::colour(Colour::LightGreen));
-  append(b.ansi, destination);
-  both(b, kBodyEnd, kBodyEnd);
-  both(b, kIndent, kIndent);
-
   std::string_view first = nodelist::nodeName(b.names, route.path.front());
-  append(b.ascii, first);
-  append(b.ansi, ansi::colour(Colour::LightMagenta));
-  append(b.ansi, first);
+  write(b, b.steps.route, {nodelist::nodeName(b.names, route.node), first});
   size_t width = kIndentWidth + first.size();
-
-  for (size_t i = 1; i < route.path.size(); ++i) {
+  const size_t nodes = route.path.size();
+  for (size_t i = 1; i < nodes; ++i) {
     std::string_view name = nodelist::nodeName(b.names, route.path[i]);
     size_t piece = kArrow.size() + name.size();
     width += piece;
-    bool last = i + 1 == route.path.size();
+    bool last = i + 1 == nodes;
     if (!last && width > kPathWidth) {
-      both(b, kBodyEnd, kBodyEnd);
-      both(b, kIndent, kIndent);
+      write(b, b.steps.pathBreak);
       width = kIndentWidth + piece;
     }
-    // The arrow and the name in one step per file, the coloured form with the arrow in white
-    // and the name in yellow.
-    added(b.ascii, put(put(room(b.ascii, piece), kArrow), name));
-    const size_t colouredPiece = kColouredArrow.size() + name.size();
-    added(b.ansi, put(put(room(b.ansi, colouredPiece), kColouredArrow), name));
+    write(b, b.steps.pathNode, {name});
   }
-  both(b, kBodyEnd, kBodyEnd);
-}
-
-// The two closing lines of each file, ended CR LF.
-void writeTrailer(RouteBulletin& b) {
-  const std::string indent(26, ' ');
-  const std::string title(identity::kTitleAndVersion);
-  append(b.ascii, "\r\n" + indent + title + "\r\n" + indent + "League Routing Structures\r\n");
-  append(b.ansi, "\r\n" + ansi::colour(Colour::LightMagenta) + indent + title + "\r\n" +
-                     ansi::colour(Colour::LightGreen) + indent + "League Routing Structures" +
-                     ansi::colour(Colour::LightGrey) + "\r\n");
+  write(b, b.steps.lineEnd);
 }
 
 }  // namespace
@@ -122,7 +115,9 @@ void writeRouteBulletin(const Progress& progress) {
   progress.printLine("Almost Done");
   progress.print("Converting");
 
+  const Steps steps;
   RouteBulletin b{.names = names,
+                  .steps = steps,
                   .ascii = {.path = std::string(kRouteAsciiBulletin)},
                   .ansi = {.path = std::string(kRouteAnsiBulletin)}};
   // Both files exist from here on, even for an empty route list.
@@ -132,13 +127,13 @@ void writeRouteBulletin(const Progress& progress) {
                               [&](const routelist::RouteLine& line) {
                                 switch (line.kind) {
                                   case routelist::RouteLineKind::kHeading:
-                                    writeHeading(b, line.node);
+                                    write(b, steps.heading, {nodelist::nodeName(names, line.node)});
                                     break;
                                   case routelist::RouteLineKind::kRoute:
                                     writeRoute(b, line);
                                     break;
                                   case routelist::RouteLineKind::kSeparator:
-                                    both(b, kBodyEnd, kBodyEnd);
+                                    write(b, steps.lineEnd);
                                     break;
                                   case routelist::RouteLineKind::kOther:
                                     break;
@@ -146,9 +141,8 @@ void writeRouteBulletin(const Progress& progress) {
                                 blockDone(b.ascii);
                                 blockDone(b.ansi);
                               });
-  append(b.ansi, ansi::kReset);
   progress.printLine("Done");
-  writeTrailer(b);
+  write(b, steps.trailer);
   done(b.ascii);
   done(b.ansi);
 }

@@ -14,6 +14,7 @@
 #include "zodoor/base/config.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
+#include "zodoor/bulletins/line_template.h"
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/bulletins/spy_database.h"
@@ -33,7 +34,7 @@ constexpr int kPlanets = 255;
 // The console is cleared and the banner drawn again after this many entries.
 constexpr int kEntriesPerPage = 20;
 constexpr std::string_view kBanner = "Scanning Spy Database.  Please Wait...";
-constexpr int kNameColumn = 42;
+constexpr size_t kNameColumn = 42;
 
 // Colours of the console lines.
 constexpr int kGrey = 7, kDarkGrey = 8, kLightRed = 12, kLightMagenta = 13, kYellow = 14;
@@ -104,10 +105,13 @@ struct Item {
   std::string_view text = {};
   Colour colour = Colour::LightGrey;
   Figure figure = kBbsName;
+  size_t width = 0;  // of a figure fitted into columns
 };
 constexpr Item C(Colour c) { return {.kind = Item::Kind::kColour, .colour = c}; }
 constexpr Item T(std::string_view text) { return {.kind = Item::Kind::kText, .text = text}; }
-constexpr Item F(Figure f) { return {.kind = Item::Kind::kFigure, .figure = f}; }
+constexpr Item F(Figure f, size_t width = 0) {
+  return {.kind = Item::Kind::kFigure, .figure = f, .width = width};
+}
 constexpr Item L(std::string_view label, Figure f) {
   return {.kind = Item::Kind::kLabelled, .text = label, .figure = f};
 }
@@ -116,7 +120,7 @@ constexpr Item L(std::string_view label, Figure f) {
 const std::initializer_list<Item> kEntryLines[] = {
     {C(Colour::DarkGrey), T(kRule)},
     {C(Colour::LightBlue), T("BBS Name: "), C(Colour::White), F(kBbsName)},
-    {C(Colour::LightMagenta), T("Player Name: "), C(Colour::White), F(kPlayerName),
+    {C(Colour::LightMagenta), T("Player Name: "), C(Colour::White), F(kPlayerName, kNameColumn),
      C(Colour::LightMagenta), T("Player Letter: "), C(Colour::White), F(kLetter)},
     {C(Colour::DarkGrey), T(kRule)},
     {L("Regions:", kRegions)},
@@ -141,69 +145,50 @@ const std::initializer_list<Item> kEntryLines[] = {
     {C(Colour::White)},
 };
 
-// An entry of one bulletin made ready to write: runs of fixed bytes, each followed by a figure
-// (the last run by none, kFigureCount).
-struct EntryLayout {
-  struct Run {
-    size_t at, size;  // the run's fixed bytes in text
-    Figure figure;
-  };
-  std::string text;  // the fixed bytes of every run, and kPadding more to read past the last
-  std::vector<Run> runs;
-  size_t fixedSize = 0;
-};
-
-EntryLayout entryLayout(bool coloured) {
-  EntryLayout layout;
-  size_t runStart = 0;
-  const auto endRun = [&](Figure figure) {
-    layout.runs.push_back({runStart, layout.text.size() - runStart, figure});
-    runStart = layout.text.size();
-  };
+// An entry of one bulletin made ready to write, the plain entry being the colour entry without
+// its colour sequences.
+LineTemplate entryTemplate(Form form) {
+  std::vector<Piece> pieces;
   for (const std::initializer_list<Item>& line : kEntryLines) {
     for (const Item& item : line) {
       switch (item.kind) {
         case Item::Kind::kColour:
-          if (coloured) layout.text += ansi::colour(item.colour);
+          pieces.push_back(setColour(item.colour));
           break;
         case Item::Kind::kText:
-          layout.text += item.text;
+          pieces.push_back(text(item.text));
           break;
         case Item::Kind::kLabelled:
-          if (coloured) layout.text += ansi::colour(Colour::LightGrey);
-          layout.text += item.text;
-          if (coloured) layout.text += ansi::colour(Colour::Yellow);
-          [[fallthrough]];
+          pieces.push_back(setColour(Colour::LightGrey));
+          pieces.push_back(text(item.text));
+          pieces.push_back(setColour(Colour::Yellow));
+          pieces.push_back(value(item.figure));
+          break;
         case Item::Kind::kFigure:
-          endRun(item.figure);
+          pieces.push_back(item.width == 0 ? value(item.figure) : leftIn(item.figure, item.width));
           break;
       }
     }
-    layout.text += "\r\n";
+    pieces.push_back(text("\r\n"));
   }
-  endRun(kFigureCount);
-  layout.fixedSize = layout.text.size();
-  layout.text.append(kPadding, '\0');
-  return layout;
+  return lineTemplate(pieces, form);
 }
 
-// The texts of an entry's figures, all held one after another in held, with kPadding bytes
-// more to read past the last; the place after the figures stands for no figure.
+// The texts of an entry's figures; the names as they are, the rest held one after another in
+// held, with kPadding bytes more to read past the last.
 struct EntryTexts {
-  std::array<std::string_view, kFigureCount + 1> figures;
+  std::array<std::string_view, kFigureCount> figures;
   std::string held;
 };
 
 void fillTexts(EntryTexts& t, const SpyEntry& e) {
   const spyfile::SpyRecord& r = e.report;
   const SpyEstimate& x = e.estimate;
-  t.held.resize(e.bbsName.size() + kNameColumn + 1 + kFigureCount * text::kNumberTextMax +
-                kPadding);
+  t.held.resize(e.bbsName.size() + 1 + kFigureCount * text::kNumberTextMax + kPadding);
   char* at = t.held.data();
   t.figures[kBbsName] = std::string_view(at, e.bbsName.size());
   at = put(at, e.bbsName);
-  t.figures[kPlayerName] = std::string_view(at, kNameColumn);
-  at = putFitted(at, e.empireName, kNameColumn, false);
+  t.figures[kPlayerName] = e.empireName;
   t.figures[kLetter] = std::string_view(at, 1);
   *at++ = e.letter;
   const auto set = [&](Figure figure, auto value) {
@@ -230,18 +215,11 @@ void fillTexts(EntryTexts& t, const SpyEntry& e) {
     set(figure, value);
   set(kRecommended, x.recommendedAttackPoints);
   set(kDiff, x.diff);
-  t.figures[kFigureCount] = std::string_view(at, 0);
 }
 
-// Appends one entry of a bulletin; the plain entry is the colour entry without its colour
-// sequences. The fixed runs and the held figures may be read past their ends.
-void appendBulletinEntry(OutputFile& out, const EntryLayout& layout, const EntryTexts& t) {
-  char* at = room(out, layout.fixedSize + t.held.size() + kPadding);
-  for (const EntryLayout::Run& run : layout.runs) {
-    at = putPadded(at, std::string_view(layout.text.data() + run.at, run.size));
-    at = putPadded(at, t.figures[run.figure]);
-  }
-  added(out, at);
+// Appends one entry of a bulletin.
+void appendBulletinEntry(OutputFile& out, const LineTemplate& entry, const EntryTexts& t) {
+  writeLines<Values::kPadded>(out, entry, t.figures.data());
 }
 
 // The record of the database.
@@ -380,8 +358,8 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   in.netWorths =
       scorelist::readNetWorths(text::trim(cfg.gameDir), buffer).value_or(scorelist::NetWorths{});
 
-  const EntryLayout ansiLayout = entryLayout(true);
-  const EntryLayout asciiLayout = entryLayout(false);
+  const LineTemplate ansiEntry = entryTemplate(Form::kColoured);
+  const LineTemplate asciiEntry = entryTemplate(Form::kPlain);
   EntryTexts texts;
   int entriesOnPage = 0;
   for (int planet = 1; planet <= kPlanets; ++planet) {
@@ -423,8 +401,8 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
       }
       printProgress(progress, *e);
       fillTexts(texts, *e);
-      appendBulletinEntry(ansi, ansiLayout, texts);
-      appendBulletinEntry(ascii, asciiLayout, texts);
+      appendBulletinEntry(ansi, ansiEntry, texts);
+      appendBulletinEntry(ascii, asciiEntry, texts);
       appendDatabaseRecord(database, *e);
       for (OutputFile* f : {&ansi, &ascii, &database}) blockDone(*f);
       if (++entriesOnPage == kEntriesPerPage) {
