@@ -2,7 +2,8 @@
 // list with the planet's empires from the player lists.
 #include "zodoor/bulletins/league_bulletin.h"
 
-#include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "zodoor/base/ansi.h"
@@ -14,6 +15,7 @@
 #include "zodoor/bulletins/output_file.h"
 #include "zodoor/bulletins/rebuild_lock.h"
 #include "zodoor/gamefiles/nodelist.h"
+#include "zodoor/gamefiles/scorelist.h"
 
 namespace bulletins {
 
@@ -24,6 +26,33 @@ constexpr int kGrey = 7;
 
 using ansi::Colour;
 
+// The player lists an empire row takes its figures from: PLYSCORE.TXT selects the empires of a
+// planet and gives their names and scores; the other four lists are read for their values.
+constexpr std::string_view kOtherPlayerLists[] = {scorelist::kPlyReg, scorelist::kPlyWorth,
+                                                  scorelist::kScoreReg, scorelist::kWorthReg};
+
+// The bulletin's inputs, each file read once for both bulletins.
+struct LeagueFiles {
+  std::optional<std::string> nodeList;                 // ZONODES.DAT; nullopt when absent
+  std::optional<scorelist::PlayersWithValues> players;  // nullopt when any list is absent
+};
+
+// The empire rows of every node record, found once for both bulletins: a row of EmpireValues
+// for every complete combination of an empire's lines in the lists.
+struct EmpireRows {
+  std::vector<std::string_view> values;  // row after row, node after node
+  std::vector<size_t> ends;              // of each node's rows in values
+};
+
+// ZONODES.DAT from the current directory and the player lists from the game directory.
+LeagueFiles readLeagueFiles(std::string_view gameDir) {
+  LeagueFiles files;
+  files.nodeList = nodelist::readNodeList();
+  if (!files.nodeList) return files;
+  files.players = scorelist::readPlayersWithValues(gameDir, scorelist::kPlyScore, kOtherPlayerLists);
+  return files;
+}
+
 // A code page 437 line-drawing character written times times in a row.
 std::string glyph(unsigned char c, size_t times = 1) {
   return std::string(times, static_cast<char>(c));
@@ -32,6 +61,8 @@ std::string glyph(unsigned char c, size_t times = 1) {
 // The values of a planet's heading and of an empire's rows.
 enum PlanetValue { kPlanet };
 enum EmpireValue { kName, kScore, kRegions, kNetWorth, kScorePerRegion, kWorthPerRegion, kValues };
+// A row of the lists is the name, the score and a value of each other list.
+static_assert(kValues == 2 + std::size(kOtherPlayerLists));
 
 // How one of the two bulletins draws its blocks, each a template of lines ended CR LF.
 struct Layout {
@@ -163,69 +194,21 @@ const Layout& ansiLayout() {
   return layout;
 }
 
-// Every complete combination of the empire's lines in the four other lists, in file order of
-// each list; an empire missing from any of them has no block.
-void addEmpireBlocks(OutputFile& out, const Layout& layout, const PlayerLists& lists,
-                     uint32_t scoreLine) {
-  const uint32_t player = lists.table.playerOfLine[scoreLine];
-  const scorelist::PlayerValues::Value* row = lists.values.row(player);
-  bool single = true;
-  for (size_t k = 0; k < std::size(kOtherPlayerLists); ++k) {
-    if (row[k].size == scorelist::PlayerValues::kNoLine) return;
-    single = single && row[k].more == 0;
-  }
-  const std::string_view line = lists.score.lines[scoreLine];
-  std::string_view values[kValues];
-  values[kName] = scorelist::nameField(line);
-  values[kScore] = scorelist::valueField(line);
-  if (single) {
-    // One line in each list, as the game writes them: the one row that the loops below would
-    // write, without their walk through each list's values, which costs the bulletin a fortieth
-    // more instructions.
-    for (size_t k = 0; k < std::size(kOtherPlayerLists); ++k)
-      values[kRegions + k] = std::string_view(row[k].bytes, row[k].size);
-    writeLines(out, layout.empire, values);
-    blockDone(out);
-    return;
-  }
-  for (std::string_view regions : lists.values.of(player, 0)) {
-    values[kRegions] = regions;
-    for (std::string_view worth : lists.values.of(player, 1)) {
-      values[kNetWorth] = worth;
-      for (std::string_view scorePer : lists.values.of(player, 2)) {
-        values[kScorePerRegion] = scorePer;
-        for (std::string_view worthPer : lists.values.of(player, 3)) {
-          values[kWorthPerRegion] = worthPer;
-          writeLines(out, layout.empire, values);
-          blockDone(out);
-        }
-      }
-    }
-  }
-}
-
 // One bulletin: the title, a block per node record (the planet name line, in node-list order,
 // and the planet's empires in PLYSCORE.TXT), the closing.
 void writeBulletin(const Layout& layout, const Progress& progress, const LeagueFiles& files,
-                   OutputFile& out) {
+                   const EmpireRows& rows, OutputFile& out) {
   out.path = layout.path;
+  size_t node = 0, at = 0;
   writeLines(out, layout.title);
   finish(out);
   nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
     progress.updating(nameLine);
     writeLines(out, layout.planetHeading, &nameLine);
     blockDone(out);
-    if (files.players) {
-      const PlayerLists& lists = *files.players;
-      const scorelist::Selection onPlanet = scorelist::playersOfPlanet(lists.score, nameLine);
-      // The empires' lines and values lie anywhere in memory: asked for all at once, they
-      // arrive together.
-      for (const uint32_t* line = onPlanet.first; line != onPlanet.last; ++line) {
-        __builtin_prefetch(lists.score.lines[*line].data() + 6);
-        __builtin_prefetch(lists.values.row(lists.table.playerOfLine[*line]));
-      }
-      for (const uint32_t* line = onPlanet.first; line != onPlanet.last; ++line)
-        addEmpireBlocks(out, layout, lists, *line);
+    for (const size_t end = rows.ends[node++]; at != end; at += kValues) {
+      writeLines(out, layout.empire, rows.values.data() + at);
+      blockDone(out);
     }
     return true;
   });
@@ -233,39 +216,31 @@ void writeBulletin(const Layout& layout, const Progress& progress, const LeagueF
   done(out);
 }
 
-}  // namespace
-
-LeagueFiles readLeagueFiles(std::string_view gameDir) {
-  LeagueFiles files;
-  files.nodeList = nodelist::readNodeList();
-  if (!files.nodeList) return files;
-  std::optional<scorelist::ScoreList> score = scorelist::readList(gameDir, scorelist::kPlyScore);
-  if (!score) return files;
-  PlayerLists players;
-  players.score = std::move(*score);
-  players.table = scorelist::playerTable(players.score);
-  players.values = scorelist::playerValues(players.table, std::size(kOtherPlayerLists));
-  // The four lists go through one buffer in turn.
-  dos::LineBuffer buffer;
-  for (size_t k = 0; k < std::size(kOtherPlayerLists); ++k)
-    if (!scorelist::readPlayerValues(gameDir, kOtherPlayerLists[k], players.table, k,
-                                     players.values, buffer))
-      return files;
-  files.players = std::move(players);
-  return files;
+// The rows of each node record's planet; none without the player lists.
+EmpireRows empireRows(const LeagueFiles& files) {
+  EmpireRows rows;
+  nodelist::forEachNode(*files.nodeList, [&](std::string_view, std::string_view nameLine) {
+    if (files.players) scorelist::rowsOfPlanet(*files.players, nameLine, rows.values);
+    rows.ends.push_back(rows.values.size());
+    return true;
+  });
+  return rows;
 }
+
+}  // namespace
 
 void writeLeagueBulletins(const Progress& progress) {
   const RebuildLock lock;
   progress.starting("Creating ASC Zor Stats Bulletin...");
   const config::Config directories = config::readDirectories();
   const LeagueFiles files = readLeagueFiles(directories.gameDir);
+  const EmpireRows rows = files.nodeList ? empireRows(files) : EmpireRows{};
   // One buffer serves the two bulletins in turn.
   OutputFile out;
   if (files.nodeList) {
     dos::removeIfExists(kAnsiBulletin);
     dos::removeIfExists(kAsciiBulletin);
-    writeBulletin(asciiLayout(), progress, files, out);
+    writeBulletin(asciiLayout(), progress, files, rows, out);
   } else {
     progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
   }
@@ -273,7 +248,7 @@ void writeLeagueBulletins(const Progress& progress) {
 
   // The coloured bulletin relies on the plain one having deleted the old pair.
   progress.starting("Creating ANSI Zor Stats Bulletin...");
-  if (files.nodeList) writeBulletin(ansiLayout(), progress, files, out);
+  if (files.nodeList) writeBulletin(ansiLayout(), progress, files, rows, out);
   progress.color(kGrey);
 }
 

@@ -1,5 +1,6 @@
 // The game's ranked score lists: fixed columns, the heading rule and the named lookups.
 #include "zodoor/gamefiles/scorelist.h"
+#include "zodoor/gamefiles/scorelist_internal.h"
 
 #include <algorithm>
 #include <bit>
@@ -285,6 +286,8 @@ StandingsLine cutLine(std::string_view line) {
           planetField(line)};
 }
 
+std::shared_ptr<Indexes> newIndexes() { return std::make_shared<Indexes>(); }
+
 ScoreList parseScoreList(std::string_view text) {
   return parseKeptText(std::make_shared<const std::string>(text));
 }
@@ -466,6 +469,80 @@ bool readPlayerValues(std::string_view gameDir, std::string_view fileName, const
   dos::forEachPieceOfLinesOrFail(
       path, buffer, [&](std::string_view lines) { addLines(values, table, list, lines); });
   return true;
+}
+
+std::optional<PlayersWithValues> readPlayersWithValues(std::string_view gameDir,
+                                                       std::string_view playersFile,
+                                                       std::span<const std::string_view> others) {
+  std::optional<ScoreList> players = readList(gameDir, playersFile);
+  if (!players) return std::nullopt;
+  auto tables = std::make_shared<PlayerValueTables>();
+  tables->table = playerTable(*players);
+  tables->values = playerValues(tables->table, others.size());
+  // The other lists go through one buffer in turn.
+  dos::LineBuffer buffer;
+  for (size_t k = 0; k < others.size(); ++k)
+    if (!readPlayerValues(gameDir, others[k], tables->table, k, tables->values, buffer))
+      return std::nullopt;
+  return PlayersWithValues{.players = std::move(*players), .others = others.size(),
+                           .tables = std::move(tables)};
+}
+
+namespace {
+
+// Adds the rows of one player line: every combination of the values from list k on, after the
+// row's values before it.
+void addRows(const PlayerValues& values, uint32_t player, size_t k, std::string_view* row,
+             size_t width, std::vector<std::string_view>& rows) {
+  if (k == values.lists) {
+    rows.insert(rows.end(), row, row + width);
+    return;
+  }
+  for (std::string_view value : values.of(player, k)) {
+    row[2 + k] = value;
+    addRows(values, player, k + 1, row, width, rows);
+  }
+}
+
+}  // namespace
+
+void rowsOfPlanet(const PlayersWithValues& lists, std::string_view planet,
+                  std::vector<std::string_view>& rows) {
+  const PlayerTable& table = lists.tables->table;
+  const PlayerValues& values = lists.tables->values;
+  const Selection onPlanet = playersOfPlanet(lists.players, planet);
+  // The players' lines and values lie anywhere in memory: asked for all at once, they arrive
+  // together.
+  for (const uint32_t* line = onPlanet.first; line != onPlanet.last; ++line) {
+    __builtin_prefetch(lists.players.lines[*line].data() + 6);
+    __builtin_prefetch(values.row(table.playerOfLine[*line]));
+  }
+  const size_t width = 2 + values.lists;
+  std::vector<std::string_view> row;  // a row being combined, for players of several lines
+  for (const uint32_t* line = onPlanet.first; line != onPlanet.last; ++line) {
+    const uint32_t player = table.playerOfLine[*line];
+    const PlayerValues::Value* first = values.row(player);
+    bool single = true;
+    bool complete = true;
+    for (size_t k = 0; k < values.lists; ++k) {
+      complete = complete && first[k].size != PlayerValues::kNoLine;
+      single = single && first[k].more == 0;
+    }
+    if (!complete) continue;
+    const std::string_view text = lists.players.lines[*line];
+    if (single) {
+      // One line in each list, as the game writes them: the one row, without the walk through
+      // each list's values, which costs the league bulletin a fortieth more instructions.
+      rows.push_back(nameField(text));
+      rows.push_back(valueField(text));
+      for (size_t k = 0; k < values.lists; ++k) rows.emplace_back(first[k].bytes, first[k].size);
+      continue;
+    }
+    row.resize(width);
+    row[0] = nameField(text);
+    row[1] = valueField(text);
+    addRows(values, player, 0, row.data(), width, rows);
+  }
 }
 
 int32_t valueNumber(std::string_view value) {

@@ -8,6 +8,7 @@
 #include "tools/fuzz_input.h"
 #include "zodoor/base/text.h"
 #include "zodoor/gamefiles/scorelist.h"
+#include "zodoor/gamefiles/scorelist_internal.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "zodoor/gamefiles/scorelist.h"
+#include "zodoor/gamefiles/scorelist_internal.h"
 
 namespace scorelist {
 namespace {
@@ -253,6 +254,42 @@ TEST(PlayerValues, AreTheValuesOfTheLinesWithEachPlayersPlanetAndName) {
   EXPECT_EQ(table.playerOfLine[5], table.playerOfLine[2]);
   EXPECT_TRUE(values.of(table.playerOfLine[6], 0).empty());
   EXPECT_EQ(values.row(table.playerOfLine[3])[1].more, 0u);  // Blue: one line in the other list
+}
+
+// A planet's rows: each of its players' lines in file order, with every combination of the
+// player's values in the other lists (the first list outermost), added after the rows there
+// are; a player missing from one of the lists has none, and a missing list makes no table.
+TEST(PlayersWithValues, RowsOfAPlanetCombineEachPlayersValuesInFileOrder) {
+  const std::string dir = ::testing::TempDir() + "scorelist_rows";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto write = [&](const char* name, std::initializer_list<std::string> lines) {
+    std::ofstream(dir + "/" + name, std::ios::binary) << kHeading + listOf(lines);
+  };
+  write("PLYSCORE.TXT", {entry("1", "Red", "100", "Alpha"), entry("2", "Blue", "90", "Beta"),
+                         entry("3", "Gone", "80", "Alpha"), entry("4", "Blue", "70", "Alpha")});
+  write("ONE.TXT", {entry("1", "Red", "r1", "Alpha"), entry("2", "Blue", "b1", "Alpha"),
+                    entry("3", "Red", "r2", "Alpha"), entry("4", "Blue", "x", "Beta")});
+  write("TWO.TXT", {entry("1", "Red", "s1", "Alpha"), entry("2", "Red", "s2", "Alpha"),
+                    entry("3", "Blue", "t", "Alpha"), entry("4", "Gone", "g", "Alpha"),
+                    entry("5", "Blue", "y", "Beta")});
+  const std::string_view others[] = {"ONE.TXT", "TWO.TXT"};
+  const std::optional<PlayersWithValues> lists = readPlayersWithValues(dir, "PLYSCORE.TXT", others);
+  ASSERT_TRUE(lists.has_value());
+  std::vector<std::string_view> rows;
+  rowsOfPlanet(*lists, "Alpha", rows);
+  EXPECT_EQ(rows, (std::vector<std::string_view>{"Red", "100", "r1", "s1",  //
+                                                 "Red", "100", "r1", "s2",  //
+                                                 "Red", "100", "r2", "s1",  //
+                                                 "Red", "100", "r2", "s2",  //
+                                                 "Blue", "70", "b1", "t"}));
+  rows.clear();
+  rowsOfPlanet(*lists, "Beta", rows);
+  EXPECT_EQ(rows, (std::vector<std::string_view>{"Blue", "90", "x", "y"}));
+  rowsOfPlanet(*lists, "alpha", rows);
+  EXPECT_EQ(rows.size(), 4u);
+  const std::string_view missing[] = {"ONE.TXT", "NONE.TXT"};
+  EXPECT_FALSE(readPlayersWithValues(dir, "PLYSCORE.TXT", missing).has_value());
 }
 
 TEST(ValueNumber, RoundsHalvesToEvenAndStopsAtTheFirstNonDigit) {
