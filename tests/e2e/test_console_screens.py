@@ -26,12 +26,8 @@ def pc_background(char):
 
 class ConsoleScreens(unittest.TestCase):
     def setUp(self):
-        self.tests = termharness.program("zodoor_tests")
-        if not os.path.exists(self.tests):
-            self.skipTest("unit tests not built")
         self.dir = tempfile.TemporaryDirectory()
-        env = dict(os.environ, ZODOOR_SCREEN_DIR=self.dir.name)
-        subprocess.run([self.tests, "--gtest_filter=TerminalScreens.*"], env=env, check=True,
+        subprocess.run([termharness.program("console_screens"), self.dir.name], check=True,
                        stdout=subprocess.DEVNULL, timeout=60)
 
     def tearDown(self):

@@ -1,4 +1,5 @@
-// Scratch folders for the unit tests, unique also among test programs that run at once.
+// Scratch folders for the unit tests, unique also among test programs that run at once, and the
+// source tree.
 #include "tests/support/test_support.h"
 
 #include <filesystem>
@@ -6,6 +7,9 @@
 #include <stdexcept>
 
 namespace testsupport {
+
+// The build compiles the source tree's path in (ZODOOR_SOURCE_DIR in the top CMakeLists.txt).
+std::filesystem::path sourceDir() { return ZODOOR_SOURCE_DIR; }
 
 std::string makeScratchDir(const std::string& prefix) {
   namespace fs = std::filesystem;

@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 
 // tests/fixtures/TOPIC/NAME of the source tree.
 inline fs::path fixture(const std::string& topic, const std::string& name) {
-  const char* source = std::getenv("SOURCE_DIR");
-  return fs::path(source ? source : ".") / "tests" / "fixtures" / topic / name;
+  return testsupport::sourceDir() / "tests" / "fixtures" / topic / name;
 }
 
 inline std::string readBytes(const fs::path& path) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_support.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
 #include "zodoor/bulletins/golden_fixture.h"
@@ -82,7 +83,7 @@ void expectRecordsMatchTheBulletin(const fs::path& league) {
 }
 
 TEST(SpyDatabaseTest, GeneratedRecordsReadBackAsTheBulletinShowsThem) {
-  const fs::path source = std::getenv("SOURCE_DIR") ? std::getenv("SOURCE_DIR") : ".";
+  const fs::path source = testsupport::sourceDir();
   for (const fs::path& league :
        {source / "sample" / "league", source / "tests" / "fixtures" / "league950-awkward",
         goldens::fixture("spy", "awkward960") / "input",

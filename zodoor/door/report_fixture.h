@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/scratch_test.h"
+#include "tests/support/test_support.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/door/report_files.h"
 
@@ -31,9 +31,7 @@ inline void spit(const fs::path& path, const std::string& bytes) {
 }
 
 inline std::string golden(const char* name) {
-  const char* source = std::getenv("SOURCE_DIR");
-  fs::path root = source ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path();
-  fs::path dir = root / "tests" / "fixtures" / "reports";
+  fs::path dir = testsupport::sourceDir() / "tests" / "fixtures" / "reports";
   std::string bytes = slurp(dir / name);
   EXPECT_FALSE(bytes.empty()) << "missing golden " << name;
   return bytes;

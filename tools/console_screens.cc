@@ -1,12 +1,10 @@
-// Writes the bytes of a few door screens with the screen model's view of them, for the
-// end-to-end check that a real terminal emulator shows the same
-// (tests/e2e/test_console_screens.py). Runs only when ZODOOR_SCREEN_DIR names the directory to
-// write to.
-#include <cstdlib>
+// Writes the bytes of a few door screens with the door console's screen model's view of each,
+// for the end-to-end check that a real terminal emulator shows the same
+// (tests/e2e/test_console_screens.py, which runs it). Usage: console_screens DIR
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "zodoor/base/cp437.h"
 #include "zodoor/console/display.h"
@@ -155,10 +153,10 @@ struct Screen {
   std::function<void(testing::FakeCaller&)> draw;
 };
 
-TEST(TerminalScreens, WriteForTheEmulator) {
-  const char* dir = std::getenv("ZODOOR_SCREEN_DIR");
-  if (!dir) GTEST_SKIP() << "ZODOOR_SCREEN_DIR not set";
-  const fs::path plainFile = fs::path(dir) / "PLAIN.TXT";
+// Each screen's bytes as NAME.bin and the model as NAME.json in dir, beside the plain file that
+// the paging screen shows.
+void writeScreens(const fs::path& dir) {
+  const fs::path plainFile = dir / "PLAIN.TXT";
   {
     std::ofstream out(plainFile, std::ios::binary);
     for (int i = 1; i <= 30; ++i) out << "Plain line " << i << "\r\n";
@@ -200,12 +198,20 @@ TEST(TerminalScreens, WriteForTheEmulator) {
     testing::FakeCaller caller;
     state().utf8 = s.utf8;
     s.draw(caller);
-    std::ofstream(fs::path(dir) / (std::string(s.name) + ".bin"), std::ios::binary)
-        << caller.sent();
-    std::ofstream(fs::path(dir) / (std::string(s.name) + ".json"), std::ios::binary)
+    std::ofstream(dir / (std::string(s.name) + ".bin"), std::ios::binary) << caller.sent();
+    std::ofstream(dir / (std::string(s.name) + ".json"), std::ios::binary)
         << modelJson(screenModel(), s.utf8);
   }
 }
 
 }  // namespace
 }  // namespace console
+
+int main(int argc, char** argv) {
+  if (argc != 2 || !std::filesystem::is_directory(argv[1])) {
+    std::fprintf(stderr, "Usage: console_screens DIR (an existing folder to write into)\n");
+    return 2;
+  }
+  console::writeScreens(argv[1]);
+  return 0;
+}
