@@ -547,12 +547,13 @@ bool applyKey(const ListData& data, ListView& view, const Key& key, ScreenSize s
   return true;
 }
 
-void runList(const SpyList& list) {
+bool runList(const SpyList& list) {
   const ListData data = listData(list);
   ListView view = openView(data);
   const bool utf8 = cp437::localeIsUtf8();
   openScreen();
   ScreenSize size = screenSize();
+  bool quit = false;
   for (;;) {
     const std::string screen = drawScreen(data, view, size);
     if (!(utf8 ? localcon::writeOutput(cp437::toUtf8(screen), true)
@@ -565,9 +566,13 @@ void runList(const SpyList& list) {
       keepInSight(view, size);
       continue;
     }
-    if (!applyKey(data, view, key, size)) break;
+    if (!applyKey(data, view, key, size)) {
+      quit = key.kind != KeyKind::kGone;
+      break;
+    }
   }
   restoreTerminal();
+  return quit;
 }
 
 }  // namespace zospy

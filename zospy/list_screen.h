@@ -43,7 +43,8 @@ std::string drawScreen(const ListData& data, const ListView& view, ScreenSize si
 // The view after the key; false when the key quits.
 bool applyKey(const ListData& data, ListView& view, const Key& key, ScreenSize size);
 
-// Runs the list on the terminal until the player quits or the input ends.
-void runList(const SpyList& list);
+// Runs the list on the terminal until the player quits (true) or the input ends or a signal
+// such as Ctrl-C's ends it (false).
+bool runList(const SpyList& list);
 
 }  // namespace zospy

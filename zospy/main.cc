@@ -29,6 +29,8 @@ const Option kOptions[] = {
 
 constexpr int kBadInput = 1;
 constexpr int kUsage = 2;
+// The list ended by Ctrl-C, a signal or the end of its input, as a shell counts SIGINT.
+constexpr int kInterrupted = 130;
 
 constexpr std::string_view kUsageText =
     "Usage: zospy FILE...          the spy reports as a list on the terminal\n"
@@ -128,9 +130,10 @@ int run(int argc, char** argv) {
   }
 
   zospy::Output out;
+  bool interrupted = false;
   switch (mode) {
     case Mode::kList:
-      zospy::runList(list);
+      interrupted = !zospy::runList(list);
       break;
     case Mode::kCsv:
       zospy::writeCsv(list, out);
@@ -151,6 +154,7 @@ int run(int argc, char** argv) {
   }
   if (mode == Mode::kList)
     for (const std::string& note : notes) say(note);
+  if (interrupted) return kInterrupted;
   return notes.empty() ? 0 : kBadInput;
 }
 

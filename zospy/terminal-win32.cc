@@ -27,10 +27,11 @@ void writeSequence(std::string_view bytes) {
   WriteConsoleA(output(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
-// A console event (Ctrl-Break, the window closed, logoff): the console put back, then the end.
+// A console event (Ctrl-C, Ctrl-Break, the window closed, logoff): the console put back, then
+// the end, with the exit code of an interrupted list.
 BOOL WINAPI onConsoleEvent(DWORD) {
   restoreTerminal();
-  ExitProcess(1);
+  ExitProcess(130);
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 """Programs built for another machine (ARM under qemu-user) write the very bytes that the
 reference build of this machine writes: the three batch modes on the bundled and synthetic
-leagues, and HXNETAPP's letter from the same keys. ZODOOR_REFERENCE_BUILD_DIR names the
+leagues, ZOSPY's CSV, JSON and web page of the spy databases they write, and HXNETAPP's letter
+from the same keys. ZODOOR_REFERENCE_BUILD_DIR names the
 reference build; without it there is nothing to compare with."""
 import os
 import shutil
@@ -87,6 +88,15 @@ class SameAsReference(unittest.TestCase):
                 self.assertEqual(sorted(files), sorted(reference_files))
                 for path, data in reference_files.items():
                     self.assertTrue(files[path] == data, "%s differs" % path)
+                self.assert_zospy_writes_the_same(os.path.join(door, "SPYDATA.DAT"))
+
+    def assert_zospy_writes_the_same(self, database):
+        """ZOSPY's exports of a spy database, by both builds."""
+        for option in ("--csv", "--json", "--html"):
+            exports = [outcome([zospy, option, database], os.path.dirname(database), BATCH_ENV)
+                       for zospy in (os.path.join(REFERENCE, "zospy"), program("zospy"))]
+            self.assertEqual(exports[0][0], 0, option)
+            self.assertTrue(exports[1] == exports[0], "zospy %s differs" % option)
 
     def test_hxnetapp_writes_the_same_letter(self):
         for name, keys in LETTERS.items():

@@ -323,6 +323,18 @@ class ListTest(Scratch):
             t.send("q")
             self.assertEqual(t.wait_exit(), 0)
 
+    def test_ctrl_c_and_q_put_the_terminal_back(self):
+        path = self.file("SPYDATA.DAT", numbered(3))
+        for key, code in ((b"\x03", 130), (b"q", 0)):
+            with self.subTest(key=key), Terminal([ZOSPY, path], cwd=self.dir, env=ENV,
+                                                 keep_slave=True) as t:
+                t.wait_for("Empire 3")
+                t.send(key)
+                self.assertEqual(t.wait_exit(), code)
+                self.assertEqual(t.tty_modes(), t.modes_at_start)
+                # The screen before the list comes back, with the cursor.
+                self.assertTrue(bytes(t.raw).endswith(b"\x1b[?25h\x1b[?1049l"))
+
     def test_a_cut_file_is_listed_and_told_of_at_the_end(self):
         path = self.file("SPYDATA.DAT", numbered(2) + b"xyz")
         with self.open_list(path) as t:
