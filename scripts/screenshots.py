@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Renders the README's pictures into docs/images/: the sample league's three bulletins as
-ZODOOR writes them, and door and HXNETAPP screens from scripted runs read through the pyte
-terminal emulator, each saved as CP437 ANSI and turned into a PNG by ansilove.
+ZODOOR writes them, and door, HXNETAPP and ZOSPY screens from scripted runs read through the
+pyte terminal emulator, each saved as CP437 ANSI and turned into a PNG by ansilove; and ZOSPY's
+web page of the sample league's spy reports as Debian's chromium shows it.
 
 Usage: scripts/screenshots.py BUILD_DIR OUT_DIR (scripts/screenshots.sh builds and calls it)."""
 import os
@@ -15,6 +16,7 @@ SOURCE = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
 os.environ.setdefault("BUILD_DIR", sys.argv[1] if len(sys.argv) > 1 else "build")
 
+import browser  # noqa: E402
 from doorvisit import MAIN_PROMPT, PLAYER_PROMPT, STATS_PROMPT, Caller  # noqa: E402
 from termharness import Terminal, program  # noqa: E402
 from test_hxnetapp import to_correction  # noqa: E402
@@ -118,6 +120,25 @@ def door_screens(league):
         render("door-spy-comparison", screen_as_ansi(t))
 
 
+def zospy_pictures(league):
+    """The list of the league's spy reports sorted by net worth, and the web page of them."""
+    with Terminal([program("zospy"), "SPYDATA.DAT"], cwd=league, env=CP437_ENV) as t:
+        t.wait_for("reports")
+        t.send("n")
+        t.wait_for("largest first")
+        t.send("\x1b[H")
+        t.settle(SETTLE)
+        render("zospy-list", screen_as_ansi(t))
+        t.send("q")
+    page = os.path.join(league, "spy.html")
+    with open(page, "wb") as f:
+        f.write(subprocess.run([program("zospy"), "--html", "SPYDATA.DAT"], cwd=league,
+                               capture_output=True, check=True).stdout)
+    target = os.path.join(OUT, "zospy-page.png")
+    browser.run_script("spy_page.js", page, "Net worth", "", target)
+    print("%-36s %7d bytes" % (target, os.path.getsize(target)))
+
+
 def hxnetapp_correction(work):
     with Terminal([program("hxnetapp")], cwd=work, env=CP437_ENV) as t:
         to_correction(t)
@@ -133,6 +154,7 @@ def main():
         shutil.copytree(os.path.join(SOURCE, "sample", "league"), league)
         bulletins(league)
         door_screens(league)
+        zospy_pictures(league)
         os.makedirs(os.path.join(work, "hxnetapp"))
         hxnetapp_correction(os.path.join(work, "hxnetapp"))
     finally:

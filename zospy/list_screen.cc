@@ -37,7 +37,7 @@ constexpr char kTeeDown = '\xC2', kTeeUp = '\xC1', kTeeRight = '\xC3', kTeeLeft 
                kCross = '\xC5';
 
 constexpr std::string_view kListKeys =
-    " Arrows PgUp PgDn Home End  Letter sorts  / filter  Enter report  ? keys  Q quit";
+    "Arrows PgUp PgDn Home End  Letter sorts  / filter  Enter report  ? keys  Q quit";
 constexpr std::string_view kReportKeys = " Up/Down the report before or after  Esc back  Q quit";
 constexpr std::string_view kKeysKeys = " Esc back  Q quit";
 
