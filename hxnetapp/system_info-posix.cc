@@ -37,7 +37,16 @@ std::string currentDirectory() {
   return result;
 }
 
-// Available memory: what the kernel can give without swapping, else the free pages.
+// Pages of memory as sysconf counts them under name, in bytes; 0 when it does not tell.
+[[maybe_unused]] std::uint64_t pagesInBytes(int name) {
+  long pages = sysconf(name);
+  long pageSize = sysconf(_SC_PAGESIZE);
+  return pages > 0 && pageSize > 0 ? static_cast<std::uint64_t>(pages) * pageSize : 0;
+}
+
+// Available memory: what the kernel can give without swapping (Linux's /proc/meminfo), else the
+// free pages. A system that tells neither (macOS) gives the machine's memory, the nearest
+// fact it has; one without even that, 0.
 std::uint64_t availableMemory() {
   std::ifstream meminfo("/proc/meminfo");
   std::string key;
@@ -46,9 +55,13 @@ std::uint64_t availableMemory() {
   while (meminfo >> key >> kilobytes >> unit) {
     if (key == "MemAvailable:") return kilobytes * 1024;
   }
-  long pages = sysconf(_SC_AVPHYS_PAGES);
-  long pageSize = sysconf(_SC_PAGESIZE);
-  return pages > 0 && pageSize > 0 ? static_cast<std::uint64_t>(pages) * pageSize : 0;
+#if defined(_SC_AVPHYS_PAGES)
+  return pagesInBytes(_SC_AVPHYS_PAGES);
+#elif defined(_SC_PHYS_PAGES)
+  return pagesInBytes(_SC_PHYS_PAGES);
+#else
+  return 0;
+#endif
 }
 
 }  // namespace

@@ -75,9 +75,27 @@ int msUntil(Clock::time_point deadline) {
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
+// A socket that the programs the door starts do not inherit. Where the system has SOCK_CLOEXEC
+// the socket is made so; elsewhere (macOS) the flag is set at once after, which leaves a short
+// window only for a program started by another thread meanwhile, and the door starts none then.
+int uninheritedSocket(const addrinfo& to) {
+#ifdef SOCK_CLOEXEC
+  return socket(to.ai_family, to.ai_socktype | SOCK_CLOEXEC, to.ai_protocol);
+#else
+  int fd = socket(to.ai_family, to.ai_socktype, to.ai_protocol);
+  if (fd >= 0 && fcntl(fd, F_SETFD, FD_CLOEXEC) != 0) {
+    int failure = errno;
+    close(fd);
+    errno = failure;
+    return -1;
+  }
+  return fd;
+#endif
+}
+
 // A connected descriptor for one address before deadline, or -1 with errno set.
 int connectOne(const addrinfo& to, Clock::time_point deadline) {
-  int fd = socket(to.ai_family, to.ai_socktype | SOCK_CLOEXEC, to.ai_protocol);
+  int fd = uninheritedSocket(to);
   if (fd < 0) return -1;
   int flags = fcntl(fd, F_GETFL);
   fcntl(fd, F_SETFL, flags | O_NONBLOCK);

@@ -1,4 +1,5 @@
 // Connecting back to a listener, a closed port and a name that does not exist.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -34,6 +35,8 @@ void connectAndTalk(const Address& address, int listener) {
   std::string error;
   int fd = open(address, kTimeoutMs, error);
   ASSERT_GE(fd, 0) << error;
+  // A program that the door starts does not get the caller's line.
+  EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC);
   int accepted = accept(listener, nullptr, nullptr);
   ASSERT_GE(accepted, 0);
   ASSERT_EQ(write(fd, "hi", 2), 2);
