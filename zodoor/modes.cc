@@ -1,10 +1,14 @@
 // The run modes: chosen from the command tail, the batch modes run with their console lines.
 #include "zodoor/modes.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "zodoor/base/clock.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/local_console.h"
 #include "zodoor/base/text.h"
@@ -16,6 +20,7 @@
 #include "zodoor/console/door_tail.h"
 #include "zodoor/door/visit.h"
 #include "zodoor/modes_internal.h"
+#include "zodoor/web/publish.h"
 
 namespace modes {
 
@@ -26,9 +31,10 @@ constexpr int kGrey = 7, kWhite = 15;
 // The exit codes besides the fatal report's and a refused visit's 1, as the manual page lists
 // them.
 constexpr int kExitDone = 0;
-constexpr int kExitUnknownWord = 2;     // the tail names no mode and no file
+constexpr int kExitUnknownWord = 2;     // the tail names no mode and no file, or -HTML no folder
 constexpr int kExitNothingWritten = 3;  // a file or folder the mode reads is missing
 constexpr int kExitProblemsFound = 4;   // CHECK found something to put right
+constexpr int kExitPageNotWritten = 5;  // -HTML: a web page could not be written
 
 // How a mode's work ended.
 struct Ending {
@@ -49,6 +55,7 @@ struct RunMode {
   const char* opening = nullptr;  // on the cleared console before the work; nullptr: none
   Ending (*work)(const BatchOptions& options) = nullptr;  // nullptr: only the closing lines
   Closing closing;
+  std::string_view colourBulletin = {};  // the .ANS that -HTML makes a web page of; "": none
 };
 
 const char* const kHelpLines[] = {
@@ -123,19 +130,61 @@ Ending checkWork(const BatchOptions&) {
 const RunMode kModes[] = {
     {.words = {"HELP", "?", "H"}, .closing = {.lines = kHelpLines}},
     {.words = {"CHECK"}, .work = checkWork, .closing = {}},
-    {.words = {"ROUTEINFO"}, .work = routeWork, .closing = {.lines = kRouteClosing}},
+    {.words = {"ROUTEINFO"},
+     .work = routeWork,
+     .closing = {.lines = kRouteClosing},
+     .colourBulletin = "ROUTES.ANS"},
     {.words = {"BULL"},
      .opening = "Gathering Stats Please Wait...",
      .work = leagueWork,
-     .closing = {.lines = kLeagueClosing}},
+     .closing = {.lines = kLeagueClosing},
+     .colourBulletin = "ZODOOR.ANS"},
     {.words = {"SPYDATA"},
      .opening = "Gathering Spy Reports Please Wait...",
      .work = spyWork,
-     .closing = {.clearFirst = true, .colour = kWhite, .lines = kSpyClosing}},
+     .closing = {.clearFirst = true, .colour = kWhite, .lines = kSpyClosing},
+     .colourBulletin = "SPYDATA.ANS"},
 };
 
-// The batch modes' options ("-HTML DIR" and the like), none yet.
-constexpr std::span<const BatchOption> kBatchOptions;
+// The batch modes' options.
+const BatchOption kBatchOptions[] = {
+    {.name = "HTML",
+     .takesValue = true,
+     .apply =
+         [](BatchOptions& options, std::string_view dir) {
+           options.html = true;
+           options.htmlDir = dir;
+         }},
+};
+
+// "2026-12-30 00:15", local time.
+std::string madeNow() {
+  const clock_seam::LocalTime t = clock_seam::now();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute);
+  return text;
+}
+
+// -HTML: the web page of the bulletin the mode made and the folder's index, into the folder.
+int writeWebPages(const web::BulletinPage& bulletin, const std::string& dir) {
+  const std::string page = dos::fullPath(dos::joinPath(dir, bulletin.page));
+  if (!web::writeBulletinPage(dir, bulletin, madeNow())) {
+    localcon::tellSysop("Cannot make the web page " + page + " of " +
+                        std::string(bulletin.bulletin) + ": " + std::strerror(errno) +
+                        ". The folder given to -HTML must exist and this user must be able to "
+                        "write it.");
+    return kExitPageNotWritten;
+  }
+  if (!web::writeIndex(dir)) {
+    localcon::tellSysop("Cannot write the web index " +
+                        dos::fullPath(dos::joinPath(dir, web::kIndexPage)) + ": " +
+                        std::strerror(errno) + ".");
+    return kExitPageNotWritten;
+  }
+  localcon::printLine("Web page " + page + " and its index written.");
+  return kExitDone;
+}
 
 // The word without its one "/", "-" or "--" in front, in capitals.
 std::string bareWord(std::string_view word) {
@@ -178,6 +227,9 @@ int runMode(const RunMode& mode, const BatchOptions& options) {
   if (closing.colour >= 0) localcon::color(closing.colour, 0);
   for (const char* line : closing.lines) localcon::printLine(line);
   if (closing.colour >= 0) localcon::color(kGrey, 0);
+  const web::BulletinPage* page = web::bulletinPage(mode.colourBulletin);
+  if (options.html && page && ending.exitCode == kExitDone)
+    return writeWebPages(*page, options.htmlDir);
   return ending.exitCode;
 }
 
@@ -221,6 +273,12 @@ int run(std::string_view tail) {
     return kExitUnknownWord;
   }
   const RunMode* mode = modeNamed(request.mode);
+  if (mode && request.options.html && request.options.htmlDir.empty()) {
+    localcon::tellSysop(
+        "-HTML needs the folder to write the web pages into, as in: zodoor BULL -HTML "
+        "/var/www/league");
+    return kExitUnknownWord;
+  }
   if (!mode) visit::runDoorVisit(tail);
   const int exitCode = runMode(*mode, request.options);
   localcon::flush();

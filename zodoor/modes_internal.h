@@ -7,9 +7,11 @@
 
 namespace modes {
 
-// The batch modes' options from the tail. (None is known yet; an option such as "-HTML DIR"
-// gets a field here and an entry in the options table of modes.cc.)
-struct BatchOptions {};
+// The batch modes' options from the tail; each has an entry in the options table of modes.cc.
+struct BatchOptions {
+  bool html = false;    // -HTML DIR: the web pages of the colour bulletins made go into DIR
+  std::string htmlDir;  // empty when -HTML came without its folder
+};
 
 // A batch option: "-NAME", "--NAME" or "/NAME" in any letter case, followed by its value when it
 // takes one (the tail's next word, which is then no mode word).

@@ -1,8 +1,10 @@
 """The web pages of ANSI files in Debian's chromium: every character cell of the page (character,
 text colour, background) equals what the e2e terminal emulator shows for the same bytes, for the
-sample league's three bulletins and a table of small files; the cells are 8 by 16 pixels of the
-embedded font, box lines and backgrounds meet from row to row, and the page asks for nothing."""
+sample league's three bulletins (as the batch modes write them with -HTML) and a table of small
+files; the cells are 8 by 16 pixels of the embedded font, box lines and backgrounds meet from row
+to row, and the page asks for nothing. Also -HTML itself: the index and the failures."""
 import os
+import re
 import shutil
 import tempfile
 import unittest
@@ -12,6 +14,9 @@ import pyte
 import browser
 from termharness import SOURCE_DIR, program, run
 
+# The batch modes with -HTML and the pages they write, each run at its own time.
+SAMPLE_PAGES = (("BULL", "ZODOOR"), ("ROUTEINFO", "ROUTES"), ("SPYDATA", "SPYDATA"))
+MADE = {"ZODOOR": "2026-12-20 01:02", "ROUTES": "2026-12-20 01:03", "SPYDATA": "2026-12-21 04:05"}
 # The sixteen PC colours, as the page must show them, by colour number.
 PALETTE = ["#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500",
            "#aaaaaa", "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff",
@@ -126,15 +131,19 @@ class WebPagesTest(unittest.TestCase):
         cls.work = tempfile.mkdtemp(prefix="zodoor_web_")
         league = os.path.join(cls.work, "league")
         shutil.copytree(os.path.join(SOURCE_DIR, "sample", "league"), league)
-        cls.ansi, pages = {}, []
-        for mode, name in (("BULL", "ZODOOR"), ("ROUTEINFO", "ROUTES"), ("SPYDATA", "SPYDATA")):
-            done = run([program("zodoor"), mode], cwd=league)
+        cls.site = os.path.join(cls.work, "site")
+        os.mkdir(cls.site)
+        cls.ansi, pages, cls.runs = {}, [], {}
+        for mode, name in SAMPLE_PAGES:
+            done = run([program("zodoor"), mode, "-HTML", cls.site], cwd=league,
+                       env={"ZODOOR_NOW": MADE[name] + ":00"})
             assert done.returncode == 0, done
+            cls.runs[name] = done
             with open(os.path.join(league, name + ".ANS"), "rb") as f:
                 cls.ansi[name] = f.read()
+            pages.append(os.path.join(cls.site, name + ".HTM"))
         for name, data in CASES.items():
             cls.ansi[name] = data
-        for name, data in cls.ansi.items():
             source = os.path.join(cls.work, name + ".ANS")
             with open(source, "wb") as f:
                 f.write(data)
@@ -175,6 +184,18 @@ class WebPagesTest(unittest.TestCase):
             with self.subTest(name):
                 self.assert_same_as_terminal(name)
 
+    def test_the_index_links_each_page_with_its_time(self):
+        with open(os.path.join(self.site, "index.html"), encoding="utf-8") as f:
+            index = f.read()
+        links = re.findall(r'<a class="f11" href="([A-Z]+\.HTM)">[^<]*</a> *made ([0-9: -]+)',
+                           index)
+        self.assertEqual(links, [(name + ".HTM", MADE[name]) for _, name in SAMPLE_PAGES])
+        self.assertEqual(sorted(os.listdir(self.site)),
+                         ["ROUTES.HTM", "SPYDATA.HTM", "ZODOOR.HTM", "index.html"])
+        for _, name in SAMPLE_PAGES:
+            self.assertIn(b"Web page %s and its index written."
+                          % os.path.join(self.site, name + ".HTM").encode(), self.runs[name].stdout)
+
     def test_blinking_text_blinks(self):
         row = page_rows(self.shown["blink"])[0]
         self.assertEqual([c[3] for c in row[:5]], [True] * 5)
@@ -211,6 +232,47 @@ class WebPagesTest(unittest.TestCase):
         # The full block fills its cell; the coloured blanks fill two whole rows.
         self.assertEqual(cell(1, 1), [[grey] * 8] * 16)
         self.assertEqual([line[0:32] for line in pixels[48:80]], [[blue] * 32] * 32)
+
+
+class HtmlOptionTest(unittest.TestCase):
+    """-HTML beside a batch mode: the bulletins stay as they are, and a page that cannot be
+    written is a failure that names the file."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="zodoor_html_")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        self.league = os.path.join(self.work, "league")
+        shutil.copytree(os.path.join(SOURCE_DIR, "sample", "league"), self.league)
+
+    def zodoor(self, *args):
+        return run([program("zodoor"), *args], cwd=self.league, env={"LANG": "C", "LC_ALL": "C"})
+
+    def test_the_bulletins_are_the_same_with_and_without_pages(self):
+        plain = self.zodoor("BULL")
+        with open(os.path.join(self.league, "ZODOOR.ANS"), "rb") as f:
+            bulletin = f.read()
+        site = os.path.join(self.work, "site")
+        os.mkdir(site)
+        with_pages = self.zodoor("bull", "--html", site)
+        self.assertEqual(with_pages.returncode, 0)
+        with open(os.path.join(self.league, "ZODOOR.ANS"), "rb") as f:
+            self.assertEqual(f.read(), bulletin)
+        self.assertTrue(with_pages.stdout.startswith(plain.stdout))
+        self.assertEqual(sorted(os.listdir(site)), ["ZODOOR.HTM", "index.html"])
+
+    def test_failures(self):
+        missing = os.path.join(self.work, "no", "such")
+        cases = (
+            (["BULL", "-HTML"], 2, "-HTML needs the folder"),
+            (["ROUTEINFO", "-HTML", missing], 5,
+             "Cannot make the web page %s of ROUTES.ANS: No such file or directory"
+             % os.path.join(missing, "ROUTES.HTM")),
+        )
+        for args, code, message in cases:
+            with self.subTest(args):
+                done = self.zodoor(*args)
+                self.assertEqual(done.returncode, code)
+                self.assertIn(message, done.stderr.decode())
 
 
 if __name__ == "__main__":

@@ -1,14 +1,15 @@
 // DOS files on POSIX: directory scans, stat, and reads and writes by descriptor.
-#include "zodoor/base/dosfile.h"
-#include "zodoor/base/dosfile_host.h"
-
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+
+#include "zodoor/base/dosfile.h"
+#include "zodoor/base/dosfile_host.h"
 #include "zodoor/base/fd_io.h"
 
 namespace dos {
@@ -66,6 +67,10 @@ bool writeAll(WritingFile file, std::string_view bytes) {
 bool closeWriting(WritingFile file) { return ::close(static_cast<int>(file.handle)) == 0; }
 
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool renameReplacing(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
 
 }  // namespace host
 

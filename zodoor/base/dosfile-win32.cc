@@ -118,6 +118,11 @@ bool removeFile(const std::string& path) {
   return false;
 }
 
+bool renameReplacing(const std::string& from, const std::string& to) {
+  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+  return syserr::failFromLastError();
+}
+
 }  // namespace host
 
 }  // namespace dos

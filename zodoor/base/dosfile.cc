@@ -27,6 +27,25 @@ void writeOrFailAs(std::string_view path, std::string_view bytes, host::WriteMod
 
 }  // namespace
 
+bool replaceWhole(std::string_view path, std::string_view bytes) {
+  const std::string target = resolve(path);
+  const std::string scratch = target + ".tmp";
+  const std::optional<host::WritingFile> file =
+      host::openForWriting(scratch, host::WriteMode::Replace);
+  if (!file) return false;
+  bool written = host::writeAll(*file, bytes);
+  int why = errno;
+  if (!host::closeWriting(*file) && written) {
+    written = false;
+    why = errno;
+  }
+  if (written && host::renameReplacing(scratch, target)) return true;
+  if (written) why = errno;
+  host::removeFile(scratch);
+  errno = why;
+  return false;
+}
+
 std::string resolve(std::string_view path) {
   std::string p(path);
   if (p.empty() || exists(p)) return p;

@@ -94,6 +94,10 @@ class AppendingFile {
 // Replaces the file's contents; a failure ends the program.
 void writeOrFail(std::string_view path, std::string_view bytes,
                  std::source_location where = std::source_location::current());
+// Replaces the file whole: the bytes go to a scratch file beside it (its name and ".tmp"), which
+// then takes the file's name, so that a reader finds the old file or the new one, never a part.
+// False when that fails (errno tells why), the scratch file gone again.
+bool replaceWhole(std::string_view path, std::string_view bytes);
 // Deletes the file when it exists; a failure other than "not there" ends the program.
 void removeIfExists(std::string_view path,
                     std::source_location where = std::source_location::current());

@@ -41,6 +41,8 @@ bool writeAll(WritingFile file, std::string_view bytes);
 bool closeWriting(WritingFile file);
 // True when the file is gone, also when it was never there.
 bool removeFile(const std::string& path);
+// Gives the file from its name to, in place of any file there, in one step.
+bool renameReplacing(const std::string& from, const std::string& to);
 
 }  // namespace host
 

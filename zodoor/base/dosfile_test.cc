@@ -1,10 +1,13 @@
 // Tests of DOS text lines, path joining and the case-insensitive file look-up.
-#include <filesystem>
-#include <fstream>
+#include "zodoor/base/dosfile.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
 #include "tests/support/scratch_test.h"
-#include "zodoor/base/dosfile.h"
 #include "zodoor/base/fatal.h"
 
 namespace {
@@ -104,6 +107,23 @@ TEST_F(TempDir, AppendingFileTakesItsPiecesInTurn) {
   } catch (const fatal::Error& e) {
     EXPECT_EQ(e.code, fatal::kFileNotFound);
   }
+}
+
+TEST_F(TempDir, ReplaceWholeLeavesTheNewFileAndNoScratch) {
+  const std::string path = dir_ + "/PAGE.HTM";
+  ASSERT_TRUE(dos::replaceWhole(path, "first"));
+  ASSERT_TRUE(dos::replaceWhole(path, "second"));
+  EXPECT_EQ(dos::readFile(path), "second");
+  EXPECT_FALSE(dos::exists(path + ".tmp"));
+  errno = 0;
+  EXPECT_FALSE(dos::replaceWhole(dir_ + "/no/such/dir/PAGE.HTM", "x"));
+  EXPECT_EQ(errno, ENOENT);
+  // A folder in the file's place cannot be replaced; the scratch file goes again.
+  std::filesystem::create_directory(dir_ + "/INDEX.HTM");
+  touch("INDEX.HTM/inside");
+  EXPECT_FALSE(dos::replaceWhole(dir_ + "/INDEX.HTM", "x"));
+  EXPECT_NE(errno, 0);
+  EXPECT_FALSE(dos::exists(dir_ + "/INDEX.HTM.tmp"));
 }
 
 TEST_F(TempDir, FailuresCarryTheirErrorNumbers) {
