@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Renders the README's pictures into docs/images/: the sample league's three bulletins as
 ZODOOR writes them, and door, HXNETAPP and ZOSPY screens from scripted runs read through the
-pyte terminal emulator, each saved as CP437 ANSI and turned into a PNG by ansilove; and ZOSPY's
-web page of the sample league's spy reports as Debian's chromium shows it.
+pyte terminal emulator, each saved as CP437 ANSI and turned into a PNG by ansilove; the
+bulletins' web pages (as -HTML writes them) and ZOSPY's web page of the sample league's spy
+reports as Debian's chromium shows them.
 
 Usage: scripts/screenshots.py BUILD_DIR OUT_DIR (scripts/screenshots.sh builds and calls it)."""
 import os
@@ -21,7 +22,8 @@ from doorvisit import MAIN_PROMPT, PLAYER_PROMPT, STATS_PROMPT, Caller  # noqa: 
 from termharness import Terminal, program  # noqa: E402
 from test_hxnetapp import to_correction  # noqa: E402
 
-OUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(SOURCE, "docs", "images")
+OUT = os.path.abspath(sys.argv[2] if len(sys.argv) > 2
+                      else os.path.join(SOURCE, "docs", "images"))
 CP437_ENV = {"LANG": "C", "LC_ALL": "C", "ZODOOR_NO_PAUSE": "1", "HXNETAPP_TODAY": "2026-12-20"}
 
 # pyte's colour names to the ANSI colour numbers; a "bright" name is the bold form.
@@ -67,10 +69,7 @@ def render(name, ansi):
             f.write(ansi)
         target = os.path.join(OUT, name + ".png")
         subprocess.run(["ansilove", "-q", "-o", target, source], check=True)
-        size = os.path.getsize(target)
-        print("%-36s %7d bytes" % (target, size))
-        if size > MAX_BYTES:
-            raise SystemExit("%s is larger than %d bytes" % (target, MAX_BYTES))
+        check_size(target)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -81,14 +80,27 @@ def door_sys():
     return ("\r\n".join(lines) + "\r\n").encode()
 
 
+def check_size(target):
+    size = os.path.getsize(target)
+    print("%-36s %7d bytes" % (target, size))
+    if size > MAX_BYTES:
+        raise SystemExit("%s is larger than %d bytes" % (target, MAX_BYTES))
+
+
 def bulletins(league):
+    site = os.path.join(league, "site")
+    os.mkdir(site)
     for mode in ("BULL", "ROUTEINFO", "SPYDATA"):
-        subprocess.run([program("zodoor"), mode], cwd=league, env=dict(os.environ, **CP437_ENV),
-                       stdout=subprocess.DEVNULL, check=True)
-    for name, picture in (("ZODOOR.ANS", "bulletin-league"), ("ROUTES.ANS", "bulletin-routes"),
-                          ("SPYDATA.ANS", "bulletin-spy")):
-        with open(os.path.join(league, name), "rb") as f:
+        subprocess.run([program("zodoor"), mode, "-HTML", site], cwd=league,
+                       env=dict(os.environ, **CP437_ENV), stdout=subprocess.DEVNULL, check=True)
+    shots = []
+    for name, picture in (("ZODOOR", "bulletin-league"), ("ROUTES", "bulletin-routes"),
+                          ("SPYDATA", "bulletin-spy")):
+        with open(os.path.join(league, name + ".ANS"), "rb") as f:
             render(picture, f.read())
+        shots += [os.path.join(site, name + ".HTM"), os.path.join(OUT, "web-" + picture + ".png")]
+    for target in browser.run_script("screenshot.js", *shots, timeout=120):
+        check_size(target)
 
 
 def door_screens(league):
