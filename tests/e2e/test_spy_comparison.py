@@ -1,5 +1,6 @@
 """The spy comparison of the Calculations menu, as a caller sees it: a planted spy report in
 both byte layouts, the no-report and not-found paths, and the prompts' edge cases."""
+import os
 import shutil
 import unittest
 
@@ -193,6 +194,19 @@ class SpyComparison(spyplant.DoorCase):
         self.assert_rows(term, [(20, 3, "Player not Found!!")])
         self.answer(term, "", NAME_PROMPT)
         self.answer(term, "x", spyplant.MAIN_PROMPT)
+
+    def test_unreadable_standings_list_is_not_found(self):
+        # A list that cannot be read (here a folder of its name) names no one, as a missing one
+        # does and as the other screens take it; the visit goes on.
+        plant(self.root, "960")
+        worth = os.path.join(self.root, "game", "PLYWORTH.TXT")
+        os.remove(worth)
+        os.mkdir(worth)
+        term = self.visit("pipe")
+        self.open_comparison(term)
+        self.pick(term, "Dark Lords", "2", "c", AGAIN_PROMPT)
+        self.assert_rows(term, [(20, 3, "Player not Found!!")])
+        self.answer(term, "n", spyplant.MAIN_PROMPT)
 
     def test_prompt_answers(self):
         plant(self.root, "960")

@@ -6,9 +6,7 @@
 
 #include "zodoor/base/ansi.h"
 #include "zodoor/base/box_chars.h"
-#include "zodoor/base/text.h"
 #include "zodoor/console/colour.h"
-#include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/output.h"
 #include "zodoor/console/screen_model.h"
@@ -55,13 +53,7 @@ Caps capsFor(bool vertical, bool doubleLine, bool doubleAcross) {
 
 // A clamped line from row, column; the tracked cursor stays where it was.
 void DrawLine(const Line& line) {
-  const std::string dir = text::upper(line.direction);
-  if (dir != "H" && dir != "V") {
-    DisplayText({.text = "Invalid Direction! Must be H or V string variable.",
-                 .foreground = Colour::LightRed});
-    return;
-  }
-  const bool vertical = dir == "V";
+  const bool vertical = line.direction == Direction::Vertical;
   const bool doubleLine = line.style == LineStyle::Double;
   const int row = std::clamp(line.row, 1, 22);
   const int column = std::clamp(line.column, 1, 80);

@@ -1,12 +1,11 @@
 // Horizontal and vertical lines in single or double style, crossing the lines already drawn.
 #pragma once
 
-#include <string_view>
-
 #include "zodoor/console/colour.h"
 
 namespace console {
 
+enum class Direction { Horizontal, Vertical };
 enum class LineStyle : int { Single = 1, Double = 2 };
 // Joints at both ends of a line, for the line across that it meets there.
 enum class EndCaps : int { None = 0, MeetSingle = 1, MeetDouble = 2 };
@@ -16,7 +15,7 @@ struct Line {
   int row = 1;
   int column = 1;
   int length = 2;
-  std::string_view direction = {};  // "H" or "V", in either case
+  Direction direction;
   LineStyle style = LineStyle::Single;
   EndCaps endCaps = EndCaps::None;
   Colour foreground = Colour::White;

@@ -13,6 +13,8 @@ namespace {
 
 using testing::FakeCaller;
 
+constexpr Direction H = Direction::Horizontal, V = Direction::Vertical;
+
 const std::string R = "\x1b[0m";
 std::string c(int fg, int bg = 0) { return colourCode(fg, bg); }
 
@@ -201,19 +203,19 @@ TEST(DrawLine, FrameLinesAreClamped) {
   DrawLine({.row = 3,
             .column = 1,
             .length = 21,
-            .direction = "V",
+            .direction = Direction::Vertical,
             .foreground = Colour::Black,
             .background = Colour::LightGrey});
   DrawLine({.row = 22,
             .column = 2,
             .length = 79,
-            .direction = "H",
+            .direction = Direction::Horizontal,
             .foreground = Colour::Black,
             .background = Colour::LightGrey});
   DrawLine({.row = 3,
             .column = 80,
             .length = 21,
-            .direction = "v",
+            .direction = Direction::Vertical,
             .foreground = Colour::Black,
             .background = Colour::LightGrey});
   for (int row = 1; row <= 23; ++row) {
@@ -238,7 +240,7 @@ TEST(DrawLine, CrossingsInEitherOrder) {
         DrawLine({.row = 5,
                   .column = 1,
                   .length = 10,
-                  .direction = "H",
+                  .direction = Direction::Horizontal,
                   .style = static_cast<LineStyle>(cs.horizontalStyle),
                   .foreground = Colour::LightGrey,
                   .background = Colour::Black});
@@ -247,7 +249,7 @@ TEST(DrawLine, CrossingsInEitherOrder) {
         DrawLine({.row = 1,
                   .column = 5,
                   .length = 10,
-                  .direction = "V",
+                  .direction = Direction::Vertical,
                   .style = static_cast<LineStyle>(cs.verticalStyle),
                   .foreground = Colour::LightGrey,
                   .background = Colour::Black});
@@ -269,11 +271,11 @@ TEST(DrawLine, CrossingsInEitherOrder) {
 TEST(DrawLine, LengthAndPositionLimits) {
   struct Case {
     int row, column, length;
-    const char* direction;
+    Direction direction;
     int firstRow, firstColumn, lastRow, lastColumn;
   } cases[] = {
-      {3, 1, 21, "V", 3, 1, 22, 1},  {0, 4, 3, "V", 1, 4, 3, 4}, {30, 4, 5, "V", 22, 4, 22, 4},
-      {6, 47, 1, "V", 6, 47, 7, 47}, {5, 0, 1, "H", 5, 1, 5, 2}, {5, 79, 10, "H", 5, 79, 5, 79},
+      {3, 1, 21, V, 3, 1, 22, 1},  {0, 4, 3, V, 1, 4, 3, 4}, {30, 4, 5, V, 22, 4, 22, 4},
+      {6, 47, 1, V, 6, 47, 7, 47}, {5, 0, 1, H, 5, 1, 5, 2}, {5, 79, 10, H, 5, 79, 5, 79},
   };
   for (const Case& cs : cases) {
     FakeCaller caller;
@@ -299,14 +301,14 @@ TEST(DrawLine, LengthAndPositionLimits) {
 
 TEST(DrawLine, EndCaps) {
   struct Case {
-    const char* direction;
+    Direction direction;
     int style, caps;
     unsigned char first, last;
-  } cases[] = {{"V", 1, 1, 0xC2, 0xC1},
-               {"V", 2, 2, 0xCB, 0xCA},
-               {"H", 1, 1, 0xC3, 0xB4},
-               {"H", 2, 1, 0xC6, 0xB5},
-               {"H", 1, 2, 0xC7, 0xB6}};
+  } cases[] = {{V, 1, 1, 0xC2, 0xC1},
+               {V, 2, 2, 0xCB, 0xCA},
+               {H, 1, 1, 0xC3, 0xB4},
+               {H, 2, 1, 0xC6, 0xB5},
+               {H, 1, 2, 0xC7, 0xB6}};
   for (const Case& cs : cases) {
     FakeCaller caller;
     DrawLine({.row = 2,
@@ -317,38 +319,26 @@ TEST(DrawLine, EndCaps) {
               .endCaps = static_cast<EndCaps>(cs.caps),
               .foreground = Colour::LightGrey,
               .background = Colour::Black});
-    bool v = cs.direction[0] == 'V';
+    bool v = cs.direction == V;
     EXPECT_EQ(cell(2, 2).ch, cs.first);
     EXPECT_EQ(v ? cell(5, 2).ch : cell(2, 5).ch, cs.last);
   }
 }
 
-TEST(DrawLine, RestoresTheCursorAndRejectsOtherDirections) {
+TEST(DrawLine, RestoresTheCursor) {
   FakeCaller caller;
   state().cursorRow = 12;
   state().cursorCol = 30;
   DrawLine({.row = 3,
             .column = 1,
             .length = 5,
-            .direction = "H",
+            .direction = Direction::Horizontal,
             .foreground = Colour::LightGrey,
             .background = Colour::Black});
   EXPECT_EQ(state().cursorRow, 12);
   EXPECT_EQ(state().cursorCol, 30);
   std::string sent = caller.sent();
   EXPECT_EQ(sent.substr(sent.size() - 8), "\x1b[12;30f");
-
-  caller.clearSent();
-  DrawLine({.row = 3,
-            .column = 1,
-            .length = 5,
-            .direction = "D",
-            .foreground = Colour::LightGrey,
-            .background = Colour::Black});
-  EXPECT_NE(caller.sent().find("Invalid Direction! Must be H or V string variable."),
-            std::string::npos);
-  EXPECT_EQ(rowText(3, 1, 5), "\xC4\xC4\xC4\xC4\xC4");  // the first line only
-  EXPECT_EQ(cell(4, 1).ch, ' ');
 }
 
 }  // namespace

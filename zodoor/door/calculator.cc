@@ -172,7 +172,7 @@ void redrawRightEdge() {
   console::DrawLine({.row = kDisplayRow,
                      .column = 47,
                      .length = 1,
-                     .direction = "V",
+                     .direction = console::Direction::Vertical,
                      .foreground = Colour::White,
                      .background = Colour::Cyan});
 }

@@ -55,19 +55,19 @@ void FrameLines() {
   console::DrawLine({.row = 3,
                      .column = 1,
                      .length = 21,
-                     .direction = "V",
+                     .direction = console::Direction::Vertical,
                      .foreground = Colour::Black,
                      .background = Colour::LightGrey});
   console::DrawLine({.row = 22,
                      .column = 2,
                      .length = 79,
-                     .direction = "H",
+                     .direction = console::Direction::Horizontal,
                      .foreground = Colour::Black,
                      .background = Colour::LightGrey});
   console::DrawLine({.row = 3,
                      .column = 80,
                      .length = 21,
-                     .direction = "V",
+                     .direction = console::Direction::Vertical,
                      .foreground = Colour::Black,
                      .background = Colour::LightGrey});
 }

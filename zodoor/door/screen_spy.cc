@@ -11,6 +11,7 @@
 #include "zodoor/console/display.h"
 #include "zodoor/console/input.h"
 #include "zodoor/console/work_area.h"
+#include "zodoor/door/game_list.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/screen_frame.h"
 #include "zodoor/door/screen_spy_empire.h"
@@ -69,10 +70,10 @@ std::optional<double> askPlanet() {
   }
 }
 
-// The number of the last line naming the empire; a list the game has not written holds no one.
-int32_t standingsNumber(const std::string& gameDir, std::string_view list,
-                        const std::string& name) {
-  std::optional<scorelist::ScoreList> scores = scorelist::readList(gameDir, list);
+// The number of the last line naming the empire; a list that is missing or cannot be read holds
+// no one, and the screen says "Player not Found!!" as for a name in no list.
+int32_t standingsNumber(std::string_view list, const std::string& name) {
+  std::optional<scorelist::ScoreList> scores = gamelist::readIfThere(list);
   return scores ? scorelist::lastNumberByName(*scores, name) : 0;
 }
 
@@ -196,8 +197,8 @@ bool compare(const std::string& versionLine, const std::string& name, double pla
                               Colour::White);
     }
   }
-  const int32_t netWorth = standingsNumber(cfg.gameDir, scorelist::kPlyWorth, name);
-  const int32_t regions = standingsNumber(cfg.gameDir, scorelist::kPlyReg, name);
+  const int32_t netWorth = standingsNumber(scorelist::kPlyWorth, name);
+  const int32_t regions = standingsNumber(scorelist::kPlyReg, name);
   if (netWorth == 0 || regions == 0) return messageThenAgain("Player not Found!!", Colour::Red);
   const std::optional<bulletins::SpyEstimate> estimate = bulletins::spyEstimate(
       {spy.troopers, spy.jets, spy.missileBases, spy.tanks, regions, netWorth}, cfg.units);
@@ -228,8 +229,8 @@ void ShowInvalidResponse() {
 }
 
 void SpyCalculation(const std::function<void()>& redrawFrame) {
-  // The game version is read afresh; directories and unit values are the visit's.
-  const std::string versionLine = config::readAll().version;
+  // Directories and unit values are the visit's.
+  const std::string versionLine = visit::gameVersionNow();
   for (;;) {
     std::optional<std::string> name = askName(redrawFrame);
     std::optional<double> planet = name ? askPlanet() : std::nullopt;

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "zodoor/base/config.h"
 #include "zodoor/base/game_text.h"
 #include "zodoor/console/display.h"
 #include "zodoor/door/prompts.h"
@@ -42,7 +41,7 @@ void listEmpires(const std::string& versionLine, double planet) {
 }  // namespace
 
 std::optional<int> PickEmpire(double planet) {
-  const std::string versionLine = config::readAll().version;
+  const std::string versionLine = visit::gameVersionNow();
   for (;;) {
     console::ClearField({.row = 21, .column = 2, .width = 70});
     const std::string letter = prompts::folded(

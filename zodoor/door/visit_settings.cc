@@ -16,4 +16,6 @@ const config::Config& settings() { return stored(); }
 
 void setSettings(config::Config values) { stored() = std::move(values); }
 
+std::string gameVersionNow() { return config::readAll().version; }
+
 }  // namespace visit
