@@ -8,7 +8,7 @@
 //   DIR/ZONODES.DAT   one seven-line record per planet, numbered 1, 2, 3...
 //   DIR/ROUTES.LST    routes between every two BBSs along a tree rooted at BBS #1 (n to n / 2);
 //                     left out with --routes none
-//   DIR/HELP.ANS      the sysop's help screen
+//   DIR/HELP.ANS      the door's own help screen, which the packages ship
 //   DIR/ZOR/          the eleven score lists (BBSREG.TXT...) and their pictures (bbsreg.ans...);
 //                     list values start in column 38, numbers after the blank that stands for
 //                     their sign, as the game prints them

@@ -270,22 +270,31 @@ std::string nodeListText(const League& league) {
   return t.bytes;
 }
 
+// The door's own help screen, which the packages ship: what each key of the door does.
 std::string helpText() {
   const std::string key = kEsc + "[1;33m", say = kEsc + "[0;37m";
+  const std::string more = say + "       ";  // a key's second and third lines
   DosText t;
   t.bytes += kEsc + "[0m" + kEsc + "[2J";
   t.line(kEsc + "[1;36m" + centred("Zor Stats Door Help"));
   t.line(kEsc + "[0;34m" + repeat("\xc4", 79));
   t.line("");
-  t.line(key + "  C  " + say + "Calculations: work out an attack from the spy reports, or add up figures.");
-  t.line(key + "  S  " + say + "Stats: compare two planets or two empires side by side.");
-  t.line(key + "  R  " + say + "Reports: view or delete the reports collected during this visit.");
-  t.line(key + "  V  " + say + "View: the league standings, the spy database and the league bulletin.");
-  t.line(key + "  H  " + say + "This help screen.");
-  t.line(key + "  X  " + say + "Leave the door. Your reports of this visit are deleted.");
+  t.line(key + "  V  " + say + "View: the standings pictures of the players (P) and the planets (B),");
+  t.line(more + "the spy database (D) and the league bulletin (L), brought up to date");
+  t.line(more + "first when you answer Y.");
+  t.line(key + "  S  " + say + "Stats: your planet (B) or empire (P) beside another, or two armies (M).");
+  t.line(more + "Y asks for your side, T for theirs, L lists the names. A look-up may");
+  t.line(more + "go into this visit's report, which V shows and K deletes.");
+  t.line(key + "  R  " + say + "Reports: the military (M), player (P) and planet (B) reports so far.");
+  t.line(key + "  C  " + say + "Calculations: E looks up the spy report on an empire and works out");
+  t.line(more + "the attack; L lists the players; C is a pocket calculator.");
+  t.line(key + "  H  " + say + "This help screen, from every menu.");
+  t.line(key + "  X  " + say + "Leave the door. The reports of this visit are deleted.");
   t.line("");
-  t.line(say + "  Names are typed as the standings show them; letter case does not matter.");
-  t.line(say + "  Type ? at a name or planet prompt to see the list of names.");
+  t.line(say + "  Type a name as the standings show it; letter case and blanks at either end");
+  t.line(say + "  do not matter. At the spy look-up, ? lists the empires and the planets.");
+  t.line(say + "  Esc or X goes back from the V, S, R and C menus. The visit ends after four");
+  t.line(say + "  minutes without a key.");
   t.line("");
   t.line(kEsc + "[0;34m" + repeat("\xc4", 79) + kEsc + "[0m");
   return t.bytes;
