@@ -1,6 +1,6 @@
 # What `cmake --install` puts under the prefix, and so what the Debian packages hold: the two
-# programs, their manual pages, the README and sysop's guide, the copyright and changelog, an
-# example ZODOOR.CFG and the sample league. The documents' folder is set at the top of the build.
+# programs, their manual pages, the README with its pictures and the sysop's guide, the copyright
+# and changelog, an example ZODOOR.CFG, the door's own HELP.ANS and the sample league. The documents' folder is set at the top of the build.
 include(GNUInstallDirs)
 
 install(TARGETS zodoor hxnetapp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -24,7 +24,10 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/zodoor.1.gz ${CMAKE_BINARY_DIR}/pack
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${packaging}/copyright
               ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/SYSOP.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${packaging}/ZODOOR.CFG DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+# The README links its pictures as docs/images/NAME.png, beside it.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES ${packaging}/ZODOOR.CFG ${PROJECT_SOURCE_DIR}/sample/league/HELP.ANS
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/sample/league DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 # The compiler's target (x86_64-linux-gnu, aarch64-linux-gnu, ...), from which scripts/deb.sh

@@ -45,19 +45,10 @@ for dir in build build-arm64 build-armhf; do
   fi
 done
 
-# The Windows programs with the README as DOS text, the example ZODOOR.CFG in Windows paths
+# The Windows programs with their guides as DOS text, the example ZODOOR.CFG in Windows paths
 # and the sample league.
 if scripts/build-windows.sh build-windows; then
-  zip=dist/zodoor-$version-windows-x64.zip
-  stage=$(mktemp -d)
-  trap 'rm -rf "$stage"' EXIT
-  cp build-windows/zodoor.exe build-windows/hxnetapp.exe "$stage/"
-  sed 's/$/\r/' README.md >"$stage/README.txt"
-  mkdir "$stage/examples"
-  cp packaging/ZODOOR-windows.CFG "$stage/examples/ZODOOR.CFG"
-  cp -r sample/league "$stage/examples/league"
-  (cd "$stage" && python3 -m zipfile -c "$OLDPWD/$zip" zodoor.exe hxnetapp.exe README.txt examples)
-  echo "== $zip"
+  echo "== $(scripts/winzip.sh build-windows dist)"
 else
   echo "No Windows build: the .zip is left out."
 fi

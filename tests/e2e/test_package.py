@@ -20,7 +20,10 @@ from test_modes import HELP
 DOC = "usr/share/doc/zodoor"
 FILES = ["usr/bin/hxnetapp", "usr/bin/zodoor", "usr/share/man/man1/hxnetapp.1.gz",
          "usr/share/man/man1/zodoor.1.gz", DOC + "/README.md", DOC + "/SYSOP.md",
-         DOC + "/changelog.gz", DOC + "/copyright", DOC + "/examples/ZODOOR.CFG"]
+         DOC + "/changelog.gz", DOC + "/copyright", DOC + "/examples/ZODOOR.CFG",
+         DOC + "/examples/HELP.ANS"] + [
+             DOC + "/docs/images/" + name
+             for name in sorted(os.listdir(os.path.join(SOURCE_DIR, "docs", "images")))]
 SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
 NO_PAUSE = {"ZODOOR_NO_PAUSE": "1"}
 # Debian's name for the machine of an ELF program: (class, e_machine) to architecture.
@@ -58,6 +61,11 @@ def assert_holds_the_package_files(test, root):
         test.assertTrue(filecmp.cmp(os.path.join(SAMPLE, name),
                                     os.path.join(root, DOC, "examples", "league", name),
                                     shallow=False), name)
+    # Every file the installed README and SYSOP.md link to is installed beside them.
+    for guide in ("README.md", "SYSOP.md"):
+        with open(os.path.join(root, DOC, guide), encoding="utf-8") as f:
+            for target in re.findall(r"\]\(([^)#:]+)\)", f.read()):
+                test.assertTrue(os.path.exists(os.path.join(root, DOC, target)), (guide, target))
 
 
 class InstallTreeTest(unittest.TestCase):
