@@ -6,6 +6,7 @@ import json
 import os
 import shutil
 import subprocess
+import tempfile
 
 from termharness import SOURCE_DIR
 
@@ -36,6 +37,19 @@ def missing():
     if not os.path.isdir(node_modules()):
         return "no npm packages in %s (scripts/deps.sh installs them)" % node_modules()
     return None
+
+
+def sample_league_for_browser(prefix):
+    """A scratch folder holding a copy of the sample league (league/) for a browser test:
+    (folder, league). Fails at once, saying what to install, when the browser tests lack
+    anything."""
+    lack = missing()
+    if lack:
+        raise AssertionError("the browser tests cannot run: " + lack)
+    work = tempfile.mkdtemp(prefix=prefix)
+    league = os.path.join(work, "league")
+    shutil.copytree(os.path.join(SOURCE_DIR, "sample", "league"), league)
+    return work, league
 
 
 def run_script(name, *args, timeout=60, input=None):

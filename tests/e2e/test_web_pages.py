@@ -125,12 +125,7 @@ def page_rows(shown):
 class WebPagesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        lack = browser.missing()
-        if lack:
-            raise AssertionError("the browser tests cannot run: " + lack)
-        cls.work = tempfile.mkdtemp(prefix="zodoor_web_")
-        league = os.path.join(cls.work, "league")
-        shutil.copytree(os.path.join(SOURCE_DIR, "sample", "league"), league)
+        cls.work, league = browser.sample_league_for_browser("zodoor_web_")
         cls.site = os.path.join(cls.work, "site")
         os.mkdir(cls.site)
         cls.ansi, pages, cls.runs = {}, [], {}
