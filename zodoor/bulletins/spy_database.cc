@@ -1,6 +1,7 @@
 // The SPYDATA.DAT record read and written field by field through the one layout table.
 #include "zodoor/bulletins/spy_database.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -72,7 +73,8 @@ char* putSpyRecord(char* at, const SpyDatabaseRecord& record) {
     using V = std::decay_t<decltype(value)>;
     if constexpr (std::is_same_v<V, std::string_view>) {
       const std::string_view name = value.substr(0, f.size);
-      std::memcpy(to, name.data(), name.size());
+      // Not memcpy: an empty name may have no bytes at all (a null pointer).
+      std::copy(name.begin(), name.end(), to);
       std::memset(to + name.size(), ' ', f.size - name.size());
     } else if constexpr (std::is_same_v<V, double>) {
       putUnsigned(to, std::bit_cast<uint64_t>(value), f.size);
