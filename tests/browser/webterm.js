@@ -1,9 +1,11 @@
 // A caller on a web terminal: xterm.js in chromium, joined to the door by a small WebSocket
 // bridge, as the web front ends of BBSs join browsers to doors. The door connects back to the
-// bridge's TCP port (-CONNECT); every byte goes through unchanged both ways.
+// bridge's TCP port (-CONNECT), or with "stdio" its standard input and output are the line;
+// every byte goes through unchanged both ways.
 //
-// Reads a plan as JSON on standard input: {"command": [...], "cwd": "...", "steps": [...]}, the
-// door's command line without -CONNECT (added here) and what the caller does, each step one of
+// Reads a plan as JSON on standard input: {"command": [...], "cwd": "...", "stdio": false,
+// "steps": [...]}, the door's command line without -CONNECT (added here unless stdio) and what
+// the caller does, each step one of
 //   {"wait": TEXT}                 until xterm.js's screen shows TEXT (5 s at the most)
 //   {"gone": TEXT}                 until it no longer does
 //   {"press": KEY}                 a key pressed in the page (playwright's names: "s", "ArrowUp",

@@ -1,5 +1,6 @@
-"""A caller on a web terminal: the door behind a WebSocket bridge, xterm.js in Debian's chromium
-on the other side (tests/browser/webterm.js). ANSI is detected and the character-set probe picks
+"""A caller on a web terminal: the door behind a WebSocket bridge (to a port the door connects
+back to, or to its standard input and output), xterm.js in Debian's chromium on the other side
+(tests/browser/webterm.js). ANSI is detected and the character-set probe picks
 UTF-8 by itself; the main menu and a comparison screen show in xterm.js's buffer the glyphs that a
 CP437 terminal shows of the same visit; arrow keys change nothing in a drop-down and a lone Esc
 leaves it; closing the browser tab ends the door within a second."""
@@ -61,13 +62,16 @@ VISIT = [
 
 
 class WebTerminalTest(unittest.TestCase):
+    """The bridge joins the browser's WebSocket to the port the door connects back to."""
+    stdio = False
+
     @classmethod
     def setUpClass(cls):
         cls.work, cls.league = browser.sample_league_for_browser("zodoor_webterm_")
         with open(os.path.join(cls.league, "DOOR.SYS"), "wb") as f:
             f.write(door_sys())
         plan = {"command": [program("zodoor"), "DOOR.SYS"], "cwd": cls.league,
-                "steps": [step for step, _ in VISIT] + [{"close": True}]}
+                "stdio": cls.stdio, "steps": [step for step, _ in VISIT] + [{"close": True}]}
         cls.web = browser.run_script("webterm.js", input=json.dumps(plan).encode(), timeout=90)
         cls.cp437 = cls.cp437_visit()
 
@@ -123,6 +127,12 @@ class WebTerminalTest(unittest.TestCase):
     def test_closing_the_tab_ends_the_door_within_a_second(self):
         self.assertTrue(self.web["endedWithinASecond"], self.web["exitCode"])
         self.assertEqual(self.web["exitCode"], 0)
+
+
+class WebTerminalOverStdioTest(WebTerminalTest):
+    """The bridge joins the WebSocket to the door's standard input and output, as bridges that
+    start a program for each connection do."""
+    stdio = True
 
 
 if __name__ == "__main__":
