@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "zodoor/base/clock.h"
+#include "zodoor/base/config.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/local_console.h"
 #include "zodoor/base/text.h"
@@ -19,6 +21,11 @@
 #include "zodoor/check.h"
 #include "zodoor/console/door_tail.h"
 #include "zodoor/door/visit.h"
+#include "zodoor/gamefiles/gamedata.h"
+#include "zodoor/gamefiles/nodelist.h"
+#include "zodoor/gamefiles/routelist.h"
+#include "zodoor/gamefiles/scorelist.h"
+#include "zodoor/gamefiles/spyfile.h"
 #include "zodoor/modes_internal.h"
 #include "zodoor/web/publish.h"
 
@@ -93,22 +100,103 @@ const char* const kSpyClosing[] = {"Spy Reports Updated...",
                                    "              for download.",
                                    ""};
 
+// The sysop's line for an input that is missing, after the console lines the DOS screens had:
+// the file or folder with its full path, and what to do.
+constexpr Ending kNothingWritten = {.exitCode = kExitNothingWritten};
+
+Ending noNodeList() {
+  localcon::tellSysop(dos::fullPath(nodelist::kFileName) +
+                      " does not exist, so nothing was written: copy the league's node list "
+                      "from the league coordinator into " +
+                      dos::fullPath(".") + ".");
+  return kNothingWritten;
+}
+
 Ending routeWork(const BatchOptions&) {
-  bulletins::writeRouteBulletin(bulletins::localProgress());
-  return {};
+  switch (bulletins::writeRouteBulletin(bulletins::localProgress())) {
+    case bulletins::RouteResult::kWritten:
+      return {};
+    case bulletins::RouteResult::kNoNodeList:
+      return noNodeList();
+    case bulletins::RouteResult::kNoRouteList:
+      break;
+  }
+  localcon::tellSysop(dos::fullPath(routelist::kFileName) +
+                      " does not exist, so nothing was written: the game writes the route list "
+                      "at the league coordinator's BBS (BBS #1), the one BBS that runs "
+                      "ROUTEINFO.");
+  return kNothingWritten;
 }
 
+// Without a player list the bulletins list the planets alone: a missing game directory is the
+// sysop's to put right, a list the game has not written (yet) is worth a warning.
 Ending leagueWork(const BatchOptions&) {
-  bulletins::writeLeagueBulletins(bulletins::localProgress());
+  switch (bulletins::writeLeagueBulletins(bulletins::localProgress())) {
+    case bulletins::LeagueResult::kWritten:
+      return {};
+    case bulletins::LeagueResult::kNoNodeList:
+      return noNodeList();
+    case bulletins::LeagueResult::kNoEmpires:
+      break;
+  }
+  const std::string gameDir = config::readDirectories().gameDir;
+  const std::string folder = dos::fullPath(dos::hostPath(gameDir));
+  if (!dos::exists(dos::hostPath(gameDir))) {
+    localcon::tellSysop("The game directory " + folder +
+                        " (line 10 of ZODOOR.CFG) does not exist, so the bulletins list the "
+                        "planets without their empires: write the folder that holds the game's "
+                        "score lists (PLYSCORE.TXT and the others) on line 10.");
+    return kNothingWritten;
+  }
+  std::vector<std::string_view> lists = {bulletins::kPlayersList};
+  lists.insert(lists.end(), std::begin(bulletins::kOtherPlayerLists),
+               std::end(bulletins::kOtherPlayerLists));
+  for (std::string_view list : lists)
+    if (!scorelist::listExists(gameDir, list))
+      localcon::tellSysop("Warning: " + dos::fullPath(scorelist::listPath(gameDir, list)) +
+                          " does not exist, so the bulletins list the planets without their "
+                          "empires; the game writes it in its nightly maintenance.");
   return {};
 }
 
-// A configuration error leaves the files deleted and nothing to announce.
+// What line N of ZODOOR.CFG holds that stopped the spy scan, and what to do about it.
+std::string spyConfigurationProblem(int line) {
+  const config::Config cfg = config::readAll();
+  const std::string at = "Line " + std::to_string(line) + " of ZODOOR.CFG: ";
+  switch (line) {
+    case 10:
+      return at +
+             dos::fullPath(scorelist::listPath(text::trim(cfg.gameDir), scorelist::kPlyWorth)) +
+             " does not exist: write the game's folder, which holds its score lists";
+    case 11:
+      return at +
+             dos::fullPath(
+                 gamedata::gameDataPath({.dir = text::trim(cfg.gameDataDir)}, spyfile::kFileName)) +
+             " does not exist: write the game's data folder, which holds SPY.ZO and PLANET.ZOR";
+    case 20:
+      return at + "\"" + cfg.version + "\" is no game version: write 950 or 960";
+    default:
+      return at + "the " + (line == 12 ? "agent" : "tank") +
+             " value reads as 0: write the game's value";
+  }
+}
+
+// A configuration error has deleted the old files, and the mode shows no closing lines.
 Ending spyWork(const BatchOptions&) {
-  if (bulletins::writeSpyDatabase(bulletins::localProgress()) ==
-      bulletins::SpyScanResult::kConfigurationError)
-    return {.closingLines = false};
-  return {};
+  switch (bulletins::writeSpyDatabase(bulletins::localProgress())) {
+    case bulletins::SpyScanResult::kDone:
+      return {};
+    case bulletins::SpyScanResult::kNoNodeList:
+      return noNodeList();
+    case bulletins::SpyScanResult::kConfigurationError:
+      break;
+  }
+  const std::optional<int> line = bulletins::configurationErrorLine(config::readAll());
+  localcon::tellSysop((line ? spyConfigurationProblem(*line)
+                            : std::string("ZODOOR.CFG changed during the run: zodoor CHECK "
+                                          "says what it holds")) +
+                      ". The spy bulletins are deleted and nothing was written.");
+  return {.closingLines = false, .exitCode = kExitNothingWritten};
 }
 
 // The report of the door directory; it changes nothing.

@@ -74,6 +74,16 @@ def read(path):
         return f.read()
 
 
+def set_config_line(directory, number, text):
+    """ZODOOR.CFG of directory with its line number (from 1) replaced by text."""
+    path = os.path.join(directory, "ZODOOR.CFG")
+    with open(path, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    lines[number - 1] = text.encode()
+    with open(path, "wb") as f:
+        f.write(b"\r\n".join(lines))
+
+
 def files_below(root):
     """The path of every file below root, relative to it, sorted."""
     return sorted(os.path.relpath(os.path.join(folder, name), root)

@@ -49,9 +49,9 @@ class BullTest(unittest.TestCase):
         with open(os.path.join(*parts), "rb") as f:
             return f.read()
 
-    def assert_matches_golden(self, case, result):
+    def assert_matches_golden(self, case, result, code=0):
         expected = os.path.join(FIXTURES, case)
-        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.returncode, code, result.stderr)
         self.assertEqual(result.stdout, self.read(expected, "console.txt"))
         for name in BULLETINS:
             golden = os.path.join(expected, name)
@@ -64,22 +64,23 @@ class BullTest(unittest.TestCase):
         cases = [
             # 30- and 40-character planets and empire names, blanks and case differences,
             # duplicate lines, an empire missing from one list, a last record of two lines.
-            ("league", LEAGUE, []),
+            ("league", LEAGUE, [], 0),
             # NUL and CR bytes in names, a lower-case file name, a 10-character value with
             # commas, one empire name on two planets, a planet field in capitals.
-            ("league950-awkward", AWKWARD, []),
-            ("empty-node-list", LEAGUE, [write("ZONODES.DAT", b"")]),
-            ("missing-list", LEAGUE, [remove("game", "WORTHREG.TXT")]),
-            # The old pair stays as it was.
+            ("league950-awkward", AWKWARD, [], 0),
+            ("empty-node-list", LEAGUE, [write("ZONODES.DAT", b"")], 0),
+            # A missing list is a warning on standard error: the planets without empires.
+            ("missing-list", LEAGUE, [remove("game", "WORTHREG.TXT")], 0),
+            # The old pair stays as it was, and the exit code says that nothing was written.
             ("no-node-list", LEAGUE, [remove("ZONODES.DAT"), write("ZODOOR.ASC", OLD),
-                                      write("ZODOOR.ANS", OLD)]),
+                                      write("ZODOOR.ANS", OLD)], 3),
         ]
-        for case, league, steps in cases:
+        for case, league, steps, code in cases:
             with self.subTest(case=case):
                 self.fresh_league(league)
                 for step in steps:
                     step(self.dir)
-                self.assert_matches_golden(case, self.run_bull())
+                self.assert_matches_golden(case, self.run_bull(), code)
 
     def test_second_run_rebuilds_instead_of_appending(self):
         self.run_bull()

@@ -5,19 +5,9 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import SOURCE_DIR, program, run, tree
+from termharness import SOURCE_DIR, program, run, set_config_line, tree
 
 SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
-
-
-def set_line(directory, number, text):
-    """ZODOOR.CFG with line number (from 1) replaced by text."""
-    path = os.path.join(directory, "ZODOOR.CFG")
-    with open(path, "rb") as f:
-        lines = f.read().split(b"\r\n")
-    lines[number - 1] = text.encode()
-    with open(path, "wb") as f:
-        f.write(b"\r\n".join(lines))
 
 
 def cut_to(directory, count):
@@ -42,15 +32,15 @@ CASES = [
     ("no PLYSCORE.TXT", remove("ZOR", "PLYSCORE.TXT"), ["BULL and the door read it"]),
     ("no standings picture", remove("ZOR", "bbsreg.ans"), ["beside BBSREG.TXT"]),
     ("no SPY.ZO", remove("ZOR", "DATA", "SPY.ZO"), ["SPYDATA and the door's spy comparison"]),
-    ("a wrong game directory", lambda d: set_line(d, 10, "ZORR"),
+    ("a wrong game directory", lambda d: set_config_line(d, 10, "ZORR"),
      ["write the folder that holds the game's score lists"]),
-    ("a wrong game data directory", lambda d: set_line(d, 11, "ZOR/DATTA"),
+    ("a wrong game data directory", lambda d: set_config_line(d, 11, "ZOR/DATTA"),
      ["write the folder that holds PLANET.ZOR and SPY.ZO"]),
-    ("blanks after the game directory", lambda d: set_line(d, 10, "ZOR "), ["remove them"]),
-    ("no number for a unit value", lambda d: set_line(d, 13, "lots"), ["reads as 0"]),
-    ("a tank value of 0", lambda d: set_line(d, 15, "0"), ["in line #15."]),
-    ("an unknown version", lambda d: set_line(d, 20, "970"), ["neither 950 nor 960"]),
-    ("blanks around the version", lambda d: set_line(d, 20, " 960"), ["reads no report"]),
+    ("blanks after the game directory", lambda d: set_config_line(d, 10, "ZOR "), ["remove them"]),
+    ("no number for a unit value", lambda d: set_config_line(d, 13, "lots"), ["reads as 0"]),
+    ("a tank value of 0", lambda d: set_config_line(d, 15, "0"), ["in line #15."]),
+    ("an unknown version", lambda d: set_config_line(d, 20, "970"), ["neither 950 nor 960"]),
+    ("blanks around the version", lambda d: set_config_line(d, 20, " 960"), ["reads no report"]),
 ]
 
 

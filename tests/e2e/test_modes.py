@@ -6,7 +6,7 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import Terminal, program
+from termharness import SOURCE_DIR, Terminal, program, set_config_line
 
 HELP = [
     "Zor Stats Command Line Help.",
@@ -91,13 +91,13 @@ class ModesTest(unittest.TestCase):
                 self.assertFalse(os.path.exists(os.path.join(self.dir, "ZODOOR.ASC")))
 
     def test_route_mode_prints_its_trailer(self):
-        result = self.run_zodoor("routeinfo")
-        self.assertEqual(result.returncode, 0)
+        result = self.run_zodoor("routeinfo")  # without ROUTES.LST: nothing written
+        self.assertEqual(result.returncode, 3)
         self.assertEqual(self.lines(result)[-4:], ROUTE_TRAILER + [""])
 
     def test_bulletin_mode_wins_over_spy_mode(self):
         result = self.run_zodoor("/SPYDATA", "/BULL")
-        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.returncode, 3)  # no ZONODES.DAT: nothing written
         lines = self.lines(result)
         self.assertEqual(lines[0], "Gathering Stats Please Wait...")
         self.assertEqual(lines[-6:], BULL_TRAILER + [""])
@@ -154,6 +154,91 @@ class ModesTest(unittest.TestCase):
             self.assertIn(b"\x1b[2J", term.raw)
             self.assertEqual(term.row(1).rstrip(), "Zor Stats Command Line Help.")
             self.assertEqual(term.row(14).rstrip(), "           for download.")
+
+
+SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
+
+
+def remove(name):
+    return lambda d: os.remove(os.path.join(d, name))
+
+
+NODES = ("zodoor: {d}/ZONODES.DAT does not exist, so nothing was written: copy the league's node "
+         "list from the league coordinator into {d}.")
+# mode, what is done to the sample league, exit code, the lines on standard error
+FAILING_RUNS = [
+    ("BULL", remove("ZONODES.DAT"), 3, [NODES]),
+    ("ROUTEINFO", remove("ZONODES.DAT"), 3, [NODES]),
+    ("SPYDATA", remove("ZONODES.DAT"), 3, [NODES]),
+    ("ROUTEINFO", remove("ROUTES.LST"), 3,
+     ["zodoor: {d}/ROUTES.LST does not exist, so nothing was written: the game writes the route "
+      "list at the league coordinator's BBS (BBS #1), the one BBS that runs ROUTEINFO."]),
+    ("BULL", lambda d: set_config_line(d, 10, "GONE"), 3,
+     ["zodoor: The game directory {d}/GONE (line 10 of ZODOOR.CFG) does not exist, so the "
+      "bulletins list the planets without their empires: write the folder that holds the "
+      "game's score lists (PLYSCORE.TXT and the others) on line 10."]),
+    ("BULL", lambda d: os.remove(os.path.join(d, "ZOR", "PLYREG.TXT")), 0,
+     ["zodoor: Warning: {d}/ZOR/PLYREG.TXT does not exist, so the bulletins list the planets "
+      "without their empires; the game writes it in its nightly maintenance."]),
+    ("SPYDATA", lambda d: set_config_line(d, 10, " GONE "), 3,
+     ["zodoor: Line 10 of ZODOOR.CFG: {d}/GONE/PLYWORTH.TXT does not exist: write the game's "
+      "folder, which holds its score lists. The spy bulletins are deleted and nothing was "
+      "written."]),
+    ("SPYDATA", lambda d: set_config_line(d, 11, "ZOR\\NODATA"), 3,
+     ["zodoor: Line 11 of ZODOOR.CFG: {d}/ZOR/NODATA/SPY.ZO does not exist: write the game's "
+      "data folder, which holds SPY.ZO and PLANET.ZOR. The spy bulletins are deleted and "
+      "nothing was written."]),
+    ("SPYDATA", lambda d: set_config_line(d, 20, "970"), 3,
+     ["zodoor: Line 20 of ZODOOR.CFG: \"970\" is no game version: write 950 or 960. The spy "
+      "bulletins are deleted and nothing was written."]),
+    ("SPYDATA", lambda d: set_config_line(d, 12, "none"), 3,
+     ["zodoor: Line 12 of ZODOOR.CFG: the agent value reads as 0: write the game's value. The "
+      "spy bulletins are deleted and nothing was written."]),
+]
+
+
+class FailingRunsTest(unittest.TestCase):
+    """Runs that cannot do their work say so with their exit code and a line on standard error;
+    the console lines stay those of the DOS original."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="zodoor_failing_")
+        self.addCleanup(shutil.rmtree, self.root, True)
+
+    def run_in(self, directory, mode):
+        return subprocess.run([program("zodoor"), mode], cwd=directory, capture_output=True,
+                              stdin=subprocess.DEVNULL, timeout=60,
+                              env=dict(os.environ, ZODOOR_NO_PAUSE="1"))
+
+    def test_each_failing_run(self):
+        for n, (mode, spoil, code, errors) in enumerate(FAILING_RUNS):
+            directory = os.path.join(self.root, str(n))
+            shutil.copytree(SAMPLE, directory)
+            spoil(directory)
+            with self.subTest(mode=mode, code=code, error=errors[0][:60]):
+                result = self.run_in(directory, mode)
+                self.assertEqual(result.returncode, code, result.stderr)
+                self.assertEqual(result.stderr.decode().splitlines(),
+                                 [line.format(d=directory) for line in errors])
+                self.assertFalse(os.path.exists(os.path.join(directory, "DFRAME.ERR")))
+
+    def test_sound_runs_say_nothing_on_standard_error(self):
+        directory = os.path.join(self.root, "sound")
+        shutil.copytree(SAMPLE, directory)
+        for mode in ("BULL", "ROUTEINFO", "SPYDATA"):
+            with self.subTest(mode=mode):
+                result = self.run_in(directory, mode)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+
+    def test_spy_counters_only_on_a_terminal(self):
+        directory = os.path.join(self.root, "spy")
+        shutil.copytree(SAMPLE, directory)
+        lines = self.run_in(directory, "SPYDATA").stdout.decode("cp437").split("\n")
+        self.assertEqual([l for l in lines if re.fullmatch(r" ?\d+", l)], [])
+        self.assertIn("Gathering Spy Reports Please Wait...", lines)
+        with Terminal([program("zodoor"), "SPYDATA"], cwd=directory) as term:
+            self.assertEqual(term.wait_exit(), 0)
+            self.assertIn(b"\x1b[2;1H 255", term.raw)
 
 
 if __name__ == "__main__":

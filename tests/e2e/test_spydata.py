@@ -1,5 +1,5 @@
-"""ZODOOR SPYDATA as the sysop runs it: the closing lines after a scan, none after a
-configuration error, and exit code 0 either way."""
+"""ZODOOR SPYDATA as the sysop runs it: the closing lines and exit code 0 after a scan, none
+and exit code 3 (nothing written) after a configuration error."""
 import os
 import shutil
 import subprocess
@@ -46,7 +46,7 @@ class SpyDataTest(unittest.TestCase):
         with open(os.path.join(self.dir, "ZODOOR.CFG"), "wb") as f:
             f.write(b"\r\n".join(cfg))
         code, lines = self.run_spydata()
-        self.assertEqual(code, 0)
+        self.assertEqual(code, 3)
         self.assertEqual([l for l in lines if l][-1], "Configuration file error in line #15.")
         self.assertNotIn("Spy Reports Updated...", lines)
         for name in ("SPYDATA.ANS", "SPYDATA.ASC", "SPYDATA.DAT"):

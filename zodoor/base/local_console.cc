@@ -178,6 +178,8 @@ void bell() {
 
 void flush() { flushOutput(); }
 
+bool showsPositions() { return console().terminal; }
+
 void tellSysop(std::string_view text) {
   flushOutput();
   std::string line = "zodoor: " + std::string(text);

@@ -22,6 +22,8 @@ struct ColouredText {
 void printColouredLine(std::initializer_list<ColouredText> pieces);
 void bell();
 void flush();
+// Whether the console is a terminal, which shows positions and colours, rather than a log.
+bool showsPositions();
 // A line for the sysop on standard error, "zodoor: " and the text, sent at once and after what
 // the console still holds, so that a log of both keeps their order. Control bytes show as "?".
 void tellSysop(std::string_view text);

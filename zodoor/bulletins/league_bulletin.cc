@@ -26,11 +26,6 @@ constexpr int kGrey = 7;
 
 using ansi::Colour;
 
-// The player lists an empire row takes its figures from: PLYSCORE.TXT selects the empires of a
-// planet and gives their names and scores; the other four lists are read for their values.
-constexpr std::string_view kOtherPlayerLists[] = {scorelist::kPlyReg, scorelist::kPlyWorth,
-                                                  scorelist::kScoreReg, scorelist::kWorthReg};
-
 // The bulletin's inputs, each file read once for both bulletins.
 struct LeagueFiles {
   std::optional<std::string> nodeList;                 // ZONODES.DAT; nullopt when absent
@@ -49,7 +44,7 @@ LeagueFiles readLeagueFiles(std::string_view gameDir) {
   LeagueFiles files;
   files.nodeList = nodelist::readNodeList();
   if (!files.nodeList) return files;
-  files.players = scorelist::readPlayersWithValues(gameDir, scorelist::kPlyScore, kOtherPlayerLists);
+  files.players = scorelist::readPlayersWithValues(gameDir, kPlayersList, kOtherPlayerLists);
   return files;
 }
 
@@ -229,7 +224,7 @@ EmpireRows empireRows(const LeagueFiles& files) {
 
 }  // namespace
 
-void writeLeagueBulletins(const Progress& progress) {
+LeagueResult writeLeagueBulletins(const Progress& progress) {
   const RebuildLock lock;
   progress.starting("Creating ASC Zor Stats Bulletin...");
   const config::Config directories = config::readDirectories();
@@ -250,6 +245,8 @@ void writeLeagueBulletins(const Progress& progress) {
   progress.starting("Creating ANSI Zor Stats Bulletin...");
   if (files.nodeList) writeBulletin(ansiLayout(), progress, files, rows, out);
   progress.color(kGrey);
+  if (!files.nodeList) return LeagueResult::kNoNodeList;
+  return files.players ? LeagueResult::kWritten : LeagueResult::kNoEmpires;
 }
 
 }  // namespace bulletins

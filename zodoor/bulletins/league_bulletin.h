@@ -5,14 +5,29 @@
 #include <string_view>
 
 #include "zodoor/bulletins/progress.h"
+#include "zodoor/gamefiles/scorelist.h"
 
 namespace bulletins {
 
 inline constexpr std::string_view kAsciiBulletin = "ZODOOR.ASC";
 inline constexpr std::string_view kAnsiBulletin = "ZODOOR.ANS";
 
+// The player lists an empire row takes its figures from: PLYSCORE.TXT selects the empires of a
+// planet and gives their names and scores; the other four lists are read for their values.
+// Without any one of them the bulletins list the planets alone.
+inline constexpr std::string_view kPlayersList = scorelist::kPlyScore;
+inline constexpr std::string_view kOtherPlayerLists[] = {
+    scorelist::kPlyReg, scorelist::kPlyWorth, scorelist::kScoreReg, scorelist::kWorthReg};
+
+// What the bulletins were written from.
+enum class LeagueResult {
+  kWritten,     // the node list and the five player lists
+  kNoNodeList,  // reported on the progress face; the old files are left alone
+  kNoEmpires,   // a player list (or the game directory) is missing: planets without empires
+};
+
 // Both bulletins, rebuilt from scratch: the ASCII one, then the ANSI one. Reads the directories
 // from ZODOOR.CFG; a missing node list is reported and leaves the old files alone.
-void writeLeagueBulletins(const Progress& progress);
+LeagueResult writeLeagueBulletins(const Progress& progress);
 
 }  // namespace bulletins

@@ -29,6 +29,7 @@ Progress localProgress() {
   progress.updating = [](std::string_view planet) {
     localcon::printColouredLine({{kLightMagenta, "Updating: "}, {kLightGreen, planet}});
   };
+  progress.positioned = localcon::showsPositions();
   return progress;
 }
 

@@ -26,6 +26,9 @@ struct Progress {
   // The league bulletin's block of one planet is under way: "Updating: " and the name as the
   // node list has it.
   std::function<void(std::string_view planet)> updating;
+  // Whether the face shows positions (a terminal, the caller's screen): a counter drawn in one
+  // place is left out where it would make a line of its own each time (a log).
+  bool positioned = true;
 };
 
 // Batch mode: the local console. The starting message follows a line holding one blank;

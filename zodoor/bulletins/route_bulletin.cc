@@ -95,17 +95,17 @@ void writeRoute(RouteBulletin& b, const routelist::RouteLine& route) {
 }  // namespace
 
 // Checks, deletes the old pair, then converts the route list line by line.
-void writeRouteBulletin(const Progress& progress) {
+RouteResult writeRouteBulletin(const Progress& progress) {
   const RebuildLock lock;
   config::readLines(9);
   if (!routelist::routeListExists()) {
     progress.printLine("ROUTES.LST does not exist!");
     progress.printLine("ROUTES.LST can only be created by BBS #1.");
-    return;
+    return RouteResult::kNoRouteList;
   }
   if (!nodelist::nodeListExists()) {
     progress.printLine("ZONODES.DAT does not exist!");
-    return;
+    return RouteResult::kNoNodeList;
   }
   dos::removeIfExists(kRouteAsciiBulletin);
   dos::removeIfExists(kRouteAnsiBulletin);
@@ -145,6 +145,7 @@ void writeRouteBulletin(const Progress& progress) {
   write(b, steps.trailer);
   done(b.ascii);
   done(b.ansi);
+  return RouteResult::kWritten;
 }
 
 }  // namespace bulletins

@@ -256,22 +256,6 @@ void drawBanner(const Progress& progress) {
   progress.printLine(kBanner);
 }
 
-// The checks before the scan, each a configuration error with the number of its line; a unit
-// value of 0 for agents or tanks would divide by zero in every estimate.
-std::optional<int> configurationErrorLine(const config::Config& cfg, gamedata::GameData& data) {
-  const std::string gameDir = text::trim(cfg.gameDir);
-  data.dir = text::trim(cfg.gameDataDir);
-  if (!scorelist::listExists(gameDir, scorelist::kPlyWorth)) return 10;
-  if (!dos::exists(gamedata::gameDataPath(data, spyfile::kFileName))) return 11;
-  std::optional<gamedata::GameVersion> version =
-      gamedata::parseGameVersion(text::trim(cfg.version));
-  if (!version) return 20;
-  data.version = *version;
-  if (cfg.units.agent == 0) return 12;
-  if (cfg.units.tank == 0) return 15;
-  return std::nullopt;
-}
-
 // The node list's BBS name for each planet number the scan visits.
 void indexBbsNames(std::string_view nodeList, SpyInputs& in) {
   nodelist::forEachNode(nodeList, [&](std::string_view numberLine, std::string_view nameLine) {
@@ -327,6 +311,18 @@ std::optional<SpyEntry> makeEntry(const SpyInputs& in, const spyfile::SpyRecord&
 
 }  // namespace
 
+// Each check a configuration error with the number of its line; a unit value of 0 for agents or
+// tanks would divide by zero in every estimate.
+std::optional<int> configurationErrorLine(const config::Config& cfg) {
+  const gamedata::GameData data{.dir = text::trim(cfg.gameDataDir)};
+  if (!scorelist::listExists(text::trim(cfg.gameDir), scorelist::kPlyWorth)) return 10;
+  if (!dos::exists(gamedata::gameDataPath(data, spyfile::kFileName))) return 11;
+  if (!gamedata::parseGameVersion(text::trim(cfg.version))) return 20;
+  if (cfg.units.agent == 0) return 12;
+  if (cfg.units.tank == 0) return 15;
+  return std::nullopt;
+}
+
 // Start, checks, then the scan of planets 1 to 255 and slots 1 to 25 in order.
 SpyScanResult writeSpyDatabase(const Progress& progress) {
   const RebuildLock lock;
@@ -342,10 +338,12 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   drawBanner(progress);
 
   SpyInputs in;
-  if (std::optional<int> line = configurationErrorLine(cfg, in.data)) {
+  if (std::optional<int> line = configurationErrorLine(cfg)) {
     progress.printLine("Configuration file error in line #" + std::to_string(*line) + ".");
     return SpyScanResult::kConfigurationError;
   }
+  in.data = {.dir = text::trim(cfg.gameDataDir),
+             .version = *gamedata::parseGameVersion(text::trim(cfg.version))};
   in.units = cfg.units;
   // Only the part of each file that the 255 planets cover is read.
   const size_t recordSize = spyfile::spyRecordSize(in.data.version);
@@ -363,9 +361,12 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   EntryTexts texts;
   int entriesOnPage = 0;
   for (int planet = 1; planet <= kPlanets; ++planet) {
-    progress.color(kDarkGrey);
-    progress.moveTo(2, 1);
-    progress.printLine(text::numberText(planet));
+    // The planet under way, on a terminal only: a log would get 255 lines of numbers.
+    if (progress.positioned) {
+      progress.color(kDarkGrey);
+      progress.moveTo(2, 1);
+      progress.printLine(text::numberText(planet));
+    }
     // The planet's reports, each with its empire's name, and the empires' net worths looked up
     // together.
     struct Report {

@@ -2,8 +2,10 @@
 // spy report that the game holds.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "zodoor/base/config.h"
 #include "zodoor/bulletins/progress.h"
 
 namespace bulletins {
@@ -20,5 +22,9 @@ enum class SpyScanResult {
 
 // Scans every planet and slot and rebuilds the three files, reporting its steps to progress.
 SpyScanResult writeSpyDatabase(const Progress& progress);
+
+// The check the scan makes of ZODOOR.CFG before it starts: the number of the first line in
+// error ("Configuration file error in line #N."), nullopt when there is none.
+std::optional<int> configurationErrorLine(const config::Config& cfg);
 
 }  // namespace bulletins
