@@ -82,6 +82,16 @@ class WindowsZipTest(unittest.TestCase):
         self.assertEqual([l.split(b" zodoor ")[1] for l in lines[:-1]],
                          [b"BULL: exit code 0", b"SPYDATA: exit code 0"])
         self.assertTrue(os.path.exists(os.path.join(door, "SPYDATA.DAT")))
+        # A night without the node list: what zodoor says on standard error, and exit code 3.
+        os.remove(os.path.join(door, "ZONODES.DAT"))
+        cmd(windows_path(os.path.join(door, "NIGHTLY.CMD")), door)
+        added = read(os.path.join(door, "NIGHTLY.LOG"))[len(log):]
+        self.assertEqual(added.count(b"\n"), added.count(b"\r\n"))
+        lines = added.split(b"\r\n")
+        self.assertTrue(lines[0].startswith(b"zodoor: Z:\\"), lines[0])
+        self.assertIn(b"ZONODES.DAT does not exist, so nothing was written", lines[0])
+        self.assertTrue(lines[1].endswith(b" zodoor BULL: exit code 3"), lines[1])
+        self.assertTrue(lines[3].endswith(b" zodoor SPYDATA: exit code 3"), lines[3])
 
 
 if __name__ == "__main__":
