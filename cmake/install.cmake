@@ -1,16 +1,17 @@
-# What `cmake --install` puts under the prefix, and so what the Debian packages hold: the two
-# programs, their manual pages, the README with its pictures and the sysop's guide, the copyright
-# and changelog, an example ZODOOR.CFG, the door's own HELP.ANS and the sample league. The documents' folder is set at the top of the build.
+# What `cmake --install` puts under the prefix, and so what the Debian packages hold: the three
+# programs (the door, HXNETAPP and the players' ZOSPY), their manual pages, the README with its
+# pictures and the sysop's guide, the copyright and changelog, an example ZODOOR.CFG, the door's
+# own HELP.ANS and the sample league. The documents' folder is set at the top of the build.
 include(GNUInstallDirs)
 
-install(TARGETS zodoor hxnetapp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zodoor hxnetapp zospy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The manual pages and the changelog carry the project version, and are installed compressed
 # (gzip -9n: the same bytes from every build) as Debian keeps them.
 find_program(GZIP_PROGRAM gzip)
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(compressed)
-foreach(source zodoor.1 hxnetapp.1 changelog)
+foreach(source zodoor.1 hxnetapp.1 zospy.1 changelog)
   configure_file(${packaging}/${source}.in ${CMAKE_BINARY_DIR}/packaging/${source} @ONLY)
   set(gz ${CMAKE_BINARY_DIR}/packaging/${source}.gz)
   add_custom_command(OUTPUT ${gz}
@@ -20,6 +21,7 @@ foreach(source zodoor.1 hxnetapp.1 changelog)
 endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${compressed})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/zodoor.1.gz ${CMAKE_BINARY_DIR}/packaging/hxnetapp.1.gz
+              ${CMAKE_BINARY_DIR}/packaging/zospy.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${packaging}/copyright
               ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/SYSOP.md

@@ -29,7 +29,7 @@ done
 mkdir -p "$stage/debian"
 printf 'Source: zodoor\n\nPackage: zodoor\nArchitecture: any\n' >"$stage/debian/control"
 depends=$(cd "$stage" && DEB_HOST_ARCH=$arch dpkg-shlibdeps -O -e root/usr/bin/zodoor \
-  -e root/usr/bin/hxnetapp 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
+  -e root/usr/bin/hxnetapp -e root/usr/bin/zospy 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
 if [ -z "$depends" ]; then
   echo "dpkg-shlibdeps found no package for the libraries of the $arch programs" >&2
   exit 1
@@ -45,7 +45,7 @@ Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
 Depends: $depends
 Section: comm
 Priority: optional
-Description: statistics door and bulletins for the BBS game ZOR, with HXNETAPP
+Description: statistics door and bulletins for the BBS game ZOR, with HXNETAPP and ZOSPY
  ZODOOR ("Zor Stats (The Door) v$version") serves the sysops and callers of a
  league of bulletin-board systems that play the inter-BBS strategy game ZOR.
  Run by the sysop, it writes the league standings, route and spy bulletins
@@ -55,6 +55,10 @@ Description: statistics door and bulletins for the BBS game ZOR, with HXNETAPP
  .
  HXNETAPP is the questionnaire a sysop runs once to apply for a node number
  in the HXNet gaming network.
+ .
+ ZOSPY is the players' viewer of the spy database SPYDATA.DAT that a BBS
+ offers for download: a full-screen list on the terminal, or CSV, JSON and
+ a web page for spreadsheets and league web sites.
 CONTROL
 (cd "$root" && find usr -type f -printf '%P\0' | sort -z | sed -z 's|^|usr/|' |
   xargs -0 md5sum) >"$root/DEBIAN/md5sums"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Windows zip of a Windows build: the two programs, the door's HELP.ANS, NIGHTLY.CMD
-# and START.CMD, README.TXT (the Windows sysop's first steps) and SYSOP.TXT (the hosts' guide) as
-# DOS text, and examples\ with ZODOOR.CFG in Windows paths and the sample league. Prints the
+# Makes the Windows zip of a Windows build: the door, HXNETAPP and the players' ZOSPY, the door's
+# HELP.ANS, NIGHTLY.CMD and START.CMD, README.TXT (the Windows sysop's first steps), SYSOP.TXT
+# (the hosts' guide) and ZOSPY.TXT (the README's section for players) as DOS text, and examples\ with ZODOOR.CFG in Windows paths and the sample league. Prints the
 # zip's path.
 # Usage: scripts/winzip.sh BUILD-DIR OUT-DIR   (writes OUT-DIR/zodoor-VERSION-windows-x64.zip)
 set -euo pipefail
@@ -17,15 +17,17 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 # DOS text: every line ended by CR LF.
 dos_text() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
-cp "$build/zodoor.exe" "$build/hxnetapp.exe" sample/league/HELP.ANS "$stage/"
+cp "$build/zodoor.exe" "$build/hxnetapp.exe" "$build/zospy.exe" sample/league/HELP.ANS "$stage/"
 dos_text packaging/README-windows.txt "$stage/README.TXT"
 dos_text SYSOP.md "$stage/SYSOP.TXT"
+sed -n '/^## ZOSPY for players$/,/^## /p' README.md | sed '$d' >"$stage/zospy.md"
+dos_text "$stage/zospy.md" "$stage/ZOSPY.TXT"
 dos_text packaging/NIGHTLY.CMD "$stage/NIGHTLY.CMD"
 dos_text packaging/START.CMD "$stage/START.CMD"
 mkdir "$stage/examples"
 cp packaging/ZODOOR-windows.CFG "$stage/examples/ZODOOR.CFG"
 cp -r sample/league "$stage/examples/league"
 rm -f "$zip"
-(cd "$stage" && python3 -m zipfile -c "$zip" zodoor.exe hxnetapp.exe HELP.ANS NIGHTLY.CMD \
-  START.CMD README.TXT SYSOP.TXT examples)
+(cd "$stage" && python3 -m zipfile -c "$zip" zodoor.exe hxnetapp.exe zospy.exe HELP.ANS \
+  NIGHTLY.CMD START.CMD README.TXT SYSOP.TXT ZOSPY.TXT examples)
 echo "$zip"

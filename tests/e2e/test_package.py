@@ -18,8 +18,9 @@ from termharness import (BATCH_MODES, BUILD_DIR, EMULATOR, SOURCE_DIR, files_bel
 from test_modes import HELP
 
 DOC = "usr/share/doc/zodoor"
-FILES = ["usr/bin/hxnetapp", "usr/bin/zodoor", "usr/share/man/man1/hxnetapp.1.gz",
-         "usr/share/man/man1/zodoor.1.gz", DOC + "/README.md", DOC + "/SYSOP.md",
+FILES = ["usr/bin/hxnetapp", "usr/bin/zodoor", "usr/bin/zospy",
+         "usr/share/man/man1/hxnetapp.1.gz", "usr/share/man/man1/zodoor.1.gz",
+         "usr/share/man/man1/zospy.1.gz", DOC + "/README.md", DOC + "/SYSOP.md",
          DOC + "/changelog.gz", DOC + "/copyright", DOC + "/examples/ZODOOR.CFG",
          DOC + "/examples/HELP.ANS"] + [
              DOC + "/docs/images/" + name
@@ -150,13 +151,21 @@ class PackageTest(unittest.TestCase):
         # The version the program shows is the package's and the manual pages'.
         title = "Zor Stats (The Door) v%s" % self.version
         self.assertIn(title.encode(), outputs[0]["ZODOOR.ASC"])
-        for page in ("zodoor", "hxnetapp"):
+        for page in ("zodoor", "hxnetapp", "zospy"):
             with gzip.open(self.installed("usr/share/man/man1/%s.1.gz" % page), "rt") as f:
                 text = f.read()
             self.assertIn('"zodoor %s"' % self.version, text.split("\n.TH ", 1)[1].split("\n")[0])
             for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES",
                             "EXIT STATUS", "EXAMPLES"):
                 self.assertIn("\n.SH %s\n" % section, text, (page, section))
+        # The players' viewer reads the database of the packaged nightly job.
+        zospy = launcher(self.installed("usr/bin/zospy"))
+        league = os.path.join(self.work, "league-packaged")
+        exported = run([zospy, "--csv", "SPYDATA.DAT"], league, timeout=120)
+        self.assertEqual((exported.returncode, exported.stderr), (0, b""))
+        self.assertEqual(exported.stdout.count(b"\r\n"), len(outputs[0]["SPYDATA.DAT"]) // 154 + 1)
+        self.assertEqual(run([zospy, "--version"], league, timeout=120).stdout,
+                         b"zospy %s\n" % self.version.encode())
         with gzip.open(self.installed(DOC + "/changelog.gz"), "rt") as f:
             self.assertTrue(f.readline().startswith("zodoor (%s) " % self.version))
 

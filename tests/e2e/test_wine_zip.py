@@ -11,9 +11,9 @@ from termharness import BUILD_DIR, EMULATOR, SOURCE_DIR, files_below, read
 from wineharness import windows_path
 
 SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
-TEXTS = ["README.TXT", "SYSOP.TXT", "NIGHTLY.CMD", "START.CMD"]
-TOP = ["HELP.ANS", "NIGHTLY.CMD", "README.TXT", "START.CMD", "SYSOP.TXT", "hxnetapp.exe",
-       "zodoor.exe", "examples/ZODOOR.CFG"]
+TEXTS = ["README.TXT", "SYSOP.TXT", "ZOSPY.TXT", "NIGHTLY.CMD", "START.CMD"]
+TOP = ["HELP.ANS", "NIGHTLY.CMD", "README.TXT", "START.CMD", "SYSOP.TXT", "ZOSPY.TXT",
+       "hxnetapp.exe", "zodoor.exe", "zospy.exe", "examples/ZODOOR.CFG"]
 
 
 def cmd(line, cwd):
@@ -57,6 +57,11 @@ class WindowsZipTest(unittest.TestCase):
         self.assertIn("Unzip this archive to C:\\DOORS\\ZODOOR", readme.split("\r\n\r\n")[1])
         self.assertEqual(read(os.path.join(self.unzipped, "SYSOP.TXT")),
                          read(os.path.join(SOURCE_DIR, "SYSOP.md")).replace(b"\n", b"\r\n"))
+        # The players' guide: the README's section, whole.
+        players = read(os.path.join(self.unzipped, "ZOSPY.TXT")).decode()
+        self.assertTrue(players.startswith("## ZOSPY for players\r\n"))
+        self.assertIn("zospy --csv SPYDATA.DAT > spy.csv", players)
+        self.assertIn("man zospy", players)
 
     def test_the_sample_league_by_the_one_command_of_the_readme(self):
         readme = read(os.path.join(self.unzipped, "README.TXT")).decode().split("\r\n")
