@@ -3,7 +3,11 @@
 # spy report present, the full route list) side by side with cat writing the same output bytes
 # to the same disk, runs interleaved, and prints per mode and size: the median wall times, their
 # ratio, the instructions per output byte under callgrind (when valgrind is installed), the peak
-# memory, and the growth from 128 to 255 planets. Not a test: nothing here fails on a figure.
+# memory, and the growth from 128 to 255 planets. Then ZOSPY on a spy database of 100,000
+# records (15.4 MB): --csv and --json beside cat writing the same output, their peak memory
+# beside the file's size, and the list's first screen, sort and filter times over a
+# pseudo-terminal (tests/bench/bench_zospy.py), each beside the figure it is meant to keep
+# within. Not a test: nothing here fails on a figure.
 # Usage: scripts/bench.sh [build-dir] [runs]   (defaults: build, 9)
 # ZODOOR_PROGRAM=path times that program instead of the build's (an older build, say).
 set -euo pipefail
@@ -11,7 +15,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-9}
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zodoor >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zodoor zospy >/dev/null
 scripts/mkbench.sh "$build" >/dev/null
 zodoor=$(realpath "${ZODOOR_PROGRAM:-$build/zodoor}")
 sizes=(128 255)
@@ -101,3 +105,41 @@ for row in "${modes[@]}"; do
     -v t0="${time_of[$mode.${sizes[0]}]}" -v t1="${time_of[$mode.${sizes[1]}]}" \
     'BEGIN { printf "%-10s output x%.2f  time x%.2f\n", m, b1 / b0, t1 / t0 }'
 done
+
+# ZOSPY on 100,000 records: the spy database of 255 planets (6,375 reports) over and over.
+echo
+records=100000
+zospy=$(realpath "$build/zospy")
+fresh_league 255
+(cd "$scratch/run" && "$zodoor" SPYDATA >/dev/null)
+: >"$scratch/zospy.dat"
+for ((i = 0; i < (records + 6374) / 6375; i++)); do
+  cat "$scratch/run/SPYDATA.DAT" >>"$scratch/zospy.dat"
+done
+truncate -s $((records * 154)) "$scratch/zospy.dat"
+database_kb=$(($(stat -c %s "$scratch/zospy.dat") / 1024))
+echo "ZOSPY on $records records ($(stat -c %s "$scratch/zospy.dat") bytes)"
+printf '%-14s %9s %9s %7s %7s %9s %7s %7s\n' \
+  export time_ms cat_ms ratio limit peak_kb x_file limit
+for option in --csv --json; do
+  "$zospy" "$option" "$scratch/zospy.dat" >"$scratch/zospy.reference"
+  zospy_us=()
+  cat_us=()
+  for ((run = 1; run <= runs; run++)); do
+    start=$(now_us)
+    "$zospy" "$option" "$scratch/zospy.dat" >"$scratch/zospy.out"
+    zospy_us+=($(($(now_us) - start)))
+    start=$(now_us)
+    cat "$scratch/zospy.reference" >"$scratch/zospy.out"
+    cat_us+=($(($(now_us) - start)))
+  done
+  z=$(median "${zospy_us[@]}")
+  c=$(median "${cat_us[@]}")
+  /usr/bin/time -f '%M' -o "$scratch/peak" "$zospy" "$option" "$scratch/zospy.dat" >/dev/null
+  peak_kb=$(tail -n 1 "$scratch/peak")
+  printf '%-14s %9s %9s %7s %7s %9d %7s %7s\n' "$option" "$(ms "$z")" "$(ms "$c")" \
+    "$(awk -v z="$z" -v c="$c" 'BEGIN { printf "%.2f", z / c }')" "3" "$peak_kb" \
+    "$(awk -v p="$peak_kb" -v f="$database_kb" 'BEGIN { printf "%.2f", p / f }')" "2"
+done
+echo "The list (limits: first screen 500 ms, a sort 200 ms, peak memory 2 x the file):"
+/usr/bin/python3 tests/bench/bench_zospy.py "$scratch/zospy.dat" --runs "$runs" --zospy "$zospy"

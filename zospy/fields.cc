@@ -35,8 +35,6 @@ const std::array<FieldNames, kSpyFieldCount> kFieldNames = {{
     {kSpyDiff, "diff", "Diff"},
 }};
 
-bool isText(SpyField field) { return kSpyFields[field].type == SpyFieldType::kText; }
-
 std::string_view trimmedName(std::string_view record, SpyField field) {
   std::string_view name = spyTextField(record, field);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
@@ -74,28 +72,74 @@ struct Utf8Table {
   }
 };
 
-char* putUtf8Name(char* at, std::string_view name) {
+}  // namespace
+
+char* putNameText(char* at, std::string_view name) {
   static const Utf8Table table;
   for (unsigned char b : name) {
+    if (b >= 0x20 && b < 0x7F) {
+      *at++ = static_cast<char>(b);
+      continue;
+    }
     const unsigned char n = table.size[b];
     for (unsigned char i = 0; i < n; ++i) *at++ = table.bytes[b][i];
   }
   return at;
 }
 
+namespace {
+
 char* putTenThousandths(char* at, int64_t units) {
   // The magnitude as unsigned, so that the lowest count has one too.
   uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
   if (units < 0) *at++ = '-';
   at = std::to_chars(at, at + 24, magnitude / 10000).ptr;
-  unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+  const unsigned fraction = static_cast<unsigned>(magnitude % 10000);
   if (fraction == 0) return at;
-  *at++ = '.';
-  for (unsigned scale = 1000; fraction != 0; scale /= 10) {
-    *at++ = static_cast<char>('0' + fraction / scale);
-    fraction %= scale;
-  }
+  // The four digits, then the trailing zeros taken off.
+  at[0] = '.';
+  at[1] = static_cast<char>('0' + fraction / 1000);
+  at[2] = static_cast<char>('0' + fraction / 100 % 10);
+  at[3] = static_cast<char>('0' + fraction / 10 % 10);
+  at[4] = static_cast<char>('0' + fraction % 10);
+  at += 5;
+  while (at[-1] == '0') --at;
   return at;
+}
+
+// The decimal digits of a count of hundredths, without trailing zeros; count may be negative.
+char* putHundredths(char* at, int64_t count) {
+  const uint64_t magnitude =
+      count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
+  if (count < 0) *at++ = '-';
+  at = std::to_chars(at, at + 24, magnitude / 100).ptr;
+  const unsigned cents = static_cast<unsigned>(magnitude % 100);
+  if (cents == 0) return at;
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + cents / 10);
+  if (cents % 10 != 0) *at++ = static_cast<char>('0' + cents % 10);
+  return at;
+}
+
+// The shortest decimal that reads back to the double's bits, in plain digits from 0.00001 up to
+// 10^15 and with an exponent beyond. Most of the record's doubles are whole (the strengths) or
+// hundredths (troopers / 50, jets / 100), whose shortest digits are those hundredths: they are
+// written without the general search.
+char* putDouble(char* at, double v) {
+  if (v == 0) {
+    if (std::signbit(v)) *at++ = '-';
+    *at++ = '0';
+    return at;
+  }
+  const double magnitude = std::fabs(v);
+  if (magnitude < 1e13) {
+    // The nearest count of hundredths, checked: only the one whose hundredths give v back.
+    const int64_t hundredths = static_cast<int64_t>(v * 100 + (v < 0 ? -0.5 : 0.5));
+    if (static_cast<double>(hundredths) / 100 == v) return putHundredths(at, hundredths);
+  }
+  if (magnitude >= 1e-5 && magnitude < 1e15)
+    return std::to_chars(at, at + kDataTextMax, v, std::chars_format::fixed).ptr;
+  return std::to_chars(at, at + kDataTextMax, v).ptr;
 }
 
 }  // namespace
@@ -103,9 +147,9 @@ char* putTenThousandths(char* at, int64_t units) {
 char* putDataText(char* at, std::string_view record, SpyField field) {
   switch (kSpyFields[field].type) {
     case SpyFieldType::kText:
-      return putUtf8Name(at, trimmedName(record, field));
+      return putNameText(at, trimmedName(record, field));
     case SpyFieldType::kDouble:
-      return std::to_chars(at, at + kDataTextMax, spyDoubleField(record, field)).ptr;
+      return putDouble(at, spyDoubleField(record, field));
     case SpyFieldType::kTenThousandths:
       return putTenThousandths(at, spyIntegerField(record, field));
     case SpyFieldType::kInt16:

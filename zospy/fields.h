@@ -42,7 +42,9 @@ inline constexpr std::array<Column, 13> kColumns = {{
     {.field = bulletins::kSpyRecommendedAttackPoints, .heading = "Rec. points", .sortKey = 'P'},
 }};
 
-bool isText(bulletins::SpyField field);
+inline bool isText(bulletins::SpyField field) {
+  return bulletins::kSpyFields[field].type == bulletins::SpyFieldType::kText;
+}
 
 // A name field without its blank fill on the right, its bytes as the record holds them.
 std::string_view trimmedName(std::string_view record, bulletins::SpyField field);
@@ -58,5 +60,7 @@ std::string dataText(std::string_view record, bulletins::SpyField field);
 // The same text written at at, for the exports: at most kDataTextMax bytes; returns the end.
 inline constexpr size_t kDataTextMax = 3 * 32 + 4;
 char* putDataText(char* at, std::string_view record, bulletins::SpyField field);
+// A trimmed name's data text written at at: UTF-8, its control bytes as "?".
+char* putNameText(char* at, std::string_view name);
 
 }  // namespace zospy

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zodoor/base/dosfile.h"
 #include "zodoor/base/local_console.h"
 #include "zospy/exports.h"
 #include "zospy/html_page.h"
@@ -47,14 +48,18 @@ std::string recordsText(size_t n) {
   return std::to_string(n) + (n == 1 ? " whole record" : " whole records");
 }
 
-// Reads every file, saying on standard error what is wrong with each; false when a file could
-// not be read or is no spy database (then nothing is shown). A file cut short or without
-// reports leaves its line in notes, for the end of a list that takes the screen meanwhile.
-bool readFiles(const std::vector<std::string>& paths, zospy::SpyList& list,
-               std::vector<std::string>& notes) {
+// Reads every file into list, or only checks it when there is no list (the exports read the
+// files again, a piece at a time), saying on standard error what is wrong with each; false when
+// a file could not be read or is no spy database (then nothing is shown). A file cut short or
+// without reports leaves its line in notes, for the end of a list that takes the screen
+// meanwhile. records counts the reports of the files.
+bool readFiles(const std::vector<std::string>& paths, zospy::SpyList* list,
+               std::vector<std::string>& notes, size_t& records) {
   bool usable = true;
   for (const std::string& path : paths) {
-    const std::optional<zospy::Contents> c = zospy::appendFile(list, path);
+    const std::optional<zospy::Contents> c =
+        list ? zospy::appendFile(*list, path) : zospy::checkFile(path);
+    if (c && !c->implausible) records += c->records;
     if (!c) {
       say(path + ": " + std::strerror(errno));
       usable = false;
@@ -74,6 +79,34 @@ bool readFiles(const std::vector<std::string>& paths, zospy::SpyList& list,
     }
   }
   return usable;
+}
+
+// The records of every file as CSV or JSON, the files read again a piece at a time; false when
+// one can no longer be read or has changed into something else since it was checked.
+bool exportFiles(const std::vector<std::string>& paths, zospy::ExportFormat format,
+                 zospy::Output& out) {
+  zospy::Export e{.format = format};
+  zospy::beginExport(e, out);
+  for (const std::string& path : paths) {
+    zospy::Contents again;
+    const bool read = dos::forEachPiece(path, zospy::kPieceSize, [&](std::string_view piece) {
+      zospy::addPiece(again, piece);
+      if (again.implausible) return false;
+      zospy::exportRecords(e, piece, out);
+      return true;
+    });
+    if (!read) {
+      say(path + ": " + std::strerror(errno));
+      return false;
+    }
+    if (again.implausible) {
+      say(path + " changed while it was read: record " + std::to_string(again.implausible->record) +
+          " is no longer a spy report");
+      return false;
+    }
+  }
+  zospy::endExport(e, out);
+  return true;
 }
 
 int run(int argc, char** argv) {
@@ -115,12 +148,14 @@ int run(int argc, char** argv) {
     std::fputs(kUsageText.data(), stderr);
     return kUsage;
   }
+  const bool exported = mode == Mode::kCsv || mode == Mode::kJson;
   zospy::SpyList list;
   std::vector<std::string> notes;
-  const bool usable = readFiles(paths, list, notes);
-  if (mode != Mode::kList || !usable || list.count() == 0)
+  size_t records = 0;
+  const bool usable = readFiles(paths, exported ? nullptr : &list, notes, records);
+  if (mode != Mode::kList || !usable || records == 0)
     for (const std::string& note : notes) say(note);
-  if (!usable || list.count() == 0) return kBadInput;
+  if (!usable || records == 0) return kBadInput;
   // The exports' bytes are the same on every host (on Windows no LF becomes CR LF).
   const bool terminal = localcon::outputIsTerminal();
   if (mode == Mode::kList && !(terminal && zospy::inputIsTerminal())) {
@@ -136,10 +171,11 @@ int run(int argc, char** argv) {
       interrupted = !zospy::runList(list);
       break;
     case Mode::kCsv:
-      zospy::writeCsv(list, out);
-      break;
     case Mode::kJson:
-      zospy::writeJson(list, out);
+      if (!exportFiles(paths,
+                       mode == Mode::kCsv ? zospy::ExportFormat::kCsv : zospy::ExportFormat::kJson,
+                       out))
+        return kBadInput;
       break;
     case Mode::kHtml:
       zospy::writeHtmlPage(list, out);

@@ -61,16 +61,29 @@ std::optional<std::string> implausibility(std::string_view record) {
   return std::nullopt;
 }
 
-Contents contentsOf(std::string_view bytes) {
-  Contents c{.records = bytes.size() / kSpyRecordSize,
-             .leftOver = bytes.size() % kSpyRecordSize,
-             .implausible = std::nullopt};
-  for (size_t i = 0; i < c.records; ++i) {
-    if (std::optional<std::string> why = implausibility(bytes.substr(i * kSpyRecordSize))) {
-      c.implausible = Implausible{.record = i + 1, .why = std::move(*why)};
-      break;
-    }
+void addPiece(Contents& c, std::string_view piece) {
+  const size_t records = piece.size() / kSpyRecordSize;
+  for (size_t i = 0; i < records && !c.implausible; ++i) {
+    if (std::optional<std::string> why = implausibility(piece.substr(i * kSpyRecordSize)))
+      c.implausible = Implausible{.record = c.records + i + 1, .why = std::move(*why)};
   }
+  c.records += records;
+  c.leftOver = piece.size() % kSpyRecordSize;
+}
+
+Contents contentsOf(std::string_view bytes) {
+  Contents c;
+  addPiece(c, bytes);
+  return c;
+}
+
+std::optional<Contents> checkFile(const std::string& path) {
+  Contents c;
+  if (!dos::forEachPiece(path, kPieceSize, [&c](std::string_view piece) {
+        addPiece(c, piece);
+        return !c.implausible;
+      }))
+    return std::nullopt;
   return c;
 }
 

@@ -32,6 +32,15 @@ std::optional<std::string> implausibility(std::string_view record);
 
 // What bytes hold, every whole record checked.
 Contents contentsOf(std::string_view bytes);
+// Adds the next piece of a file to what the pieces before it held: whole records, and only in
+// the file's last piece a part of one.
+void addPiece(Contents& contents, std::string_view piece);
+
+// The size of the pieces a file is read in when it need not be held whole: whole records.
+inline constexpr size_t kPieceSize = 1700 * bulletins::kSpyRecordSize;
+// What the file at path holds, read a piece at a time; nullopt when it cannot be read (errno
+// tells why).
+std::optional<Contents> checkFile(const std::string& path);
 
 // The records of every file given, one list in the order of the files.
 struct SpyList {

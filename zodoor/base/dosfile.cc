@@ -141,6 +141,26 @@ std::string readFileOrFail(std::string_view path, std::source_location where) {
   return std::move(*data);
 }
 
+bool forEachPiece(std::string_view path, size_t pieceSize,
+                  const std::function<bool(std::string_view piece)>& eachPiece) {
+  const std::optional<host::ReadingFile> file = host::openForReading(resolve(path));
+  if (!file) return false;
+  const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(pieceSize);
+  for (;;) {
+    const std::optional<size_t> got =
+        host::readFull(*file, std::span<char>(buffer.get(), pieceSize));
+    if (!got) {
+      const int saved = errno;
+      host::closeReading(*file);
+      errno = saved;
+      return false;
+    }
+    if (*got == 0 || !eachPiece(std::string_view(buffer.get(), *got)) || *got < pieceSize) break;
+  }
+  host::closeReading(*file);
+  return true;
+}
+
 void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
                                const std::function<void(std::string_view lines)>& eachPiece,
                                std::source_location where) {

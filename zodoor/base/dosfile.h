@@ -53,6 +53,12 @@ inline bool nextLine(std::string_view& rest, std::string_view& line) {
 // The whole file, or nullopt when it cannot be opened or read, or is a directory (errno tells
 // why).
 std::optional<std::string> readFile(std::string_view path);
+// The file at path read a piece of pieceSize bytes at a time (the last one shorter), each given
+// to eachPiece, for readers of fixed-size records that need not hold the whole file; a piece
+// lasts until eachPiece returns, and eachPiece returning false stops the reading. False when
+// the file cannot be opened or read (errno tells why).
+bool forEachPiece(std::string_view path, size_t pieceSize,
+                  const std::function<bool(std::string_view piece)>& eachPiece);
 // Failures below end the program through the fatal report, with the caller's line.
 // The whole file.
 std::string readFileOrFail(std::string_view path,

@@ -35,36 +35,11 @@ void forEachField(Record& r, Visit visit) {
   visit(kSpyDiff, r.diff);
 }
 
-uint64_t unsignedAt(const unsigned char* p, size_t size) {
-  uint64_t v = 0;
-  for (size_t i = size; i-- > 0;) v = v << 8 | p[i];
-  return v;
-}
-
 void putUnsigned(char* at, uint64_t v, size_t size) {
   for (size_t i = 0; i < size; ++i, v >>= 8) at[i] = static_cast<char>(v & 0xFF);
 }
 
 }  // namespace
-
-int64_t spyIntegerField(std::string_view bytes, SpyField field) {
-  const SpyFieldLayout& f = kSpyFields[field];
-  const uint64_t v =
-      unsignedAt(reinterpret_cast<const unsigned char*>(bytes.data()) + f.offset, f.size);
-  // Sign-extended from the field's width.
-  const unsigned shift = 64 - 8 * static_cast<unsigned>(f.size);
-  return static_cast<int64_t>(v << shift) >> shift;
-}
-
-double spyDoubleField(std::string_view bytes, SpyField field) {
-  const SpyFieldLayout& f = kSpyFields[field];
-  return std::bit_cast<double>(
-      unsignedAt(reinterpret_cast<const unsigned char*>(bytes.data()) + f.offset, 8));
-}
-
-std::string_view spyTextField(std::string_view bytes, SpyField field) {
-  return bytes.substr(kSpyFields[field].offset, kSpyFields[field].size);
-}
 
 char* putSpyRecord(char* at, const SpyDatabaseRecord& record) {
   forEachField(record, [at](SpyField field, const auto& value) {

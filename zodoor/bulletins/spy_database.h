@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace bulletins {
@@ -115,11 +117,42 @@ char* putSpyRecord(char* at, const SpyDatabaseRecord& record);
 // The values of the kSpyRecordSize bytes at the start of bytes (the names views into them).
 SpyDatabaseRecord readSpyDatabaseRecord(std::string_view bytes);
 
+template <typename T>
+uint64_t spyLoad(const unsigned char* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The little-endian number of size bytes at p. The viewer reads millions of these: on a
+// little-endian host the record's three sizes are loads of their width.
+inline uint64_t spyUnsignedAt(const unsigned char* p, size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size == 2) return spyLoad<uint16_t>(p);
+    if (size == 4) return spyLoad<uint32_t>(p);
+    if (size == 8) return spyLoad<uint64_t>(p);
+  }
+  uint64_t v = 0;
+  for (size_t i = size; i-- > 0;) v = v << 8 | p[i];
+  return v;
+}
+
 // One field of the record at the start of bytes, for readers that look at a field or two of
-// many records: the integer of an integer or ten-thousandths field, the double of a double field,
-// the bytes of a text field.
-int64_t spyIntegerField(std::string_view bytes, SpyField field);
-double spyDoubleField(std::string_view bytes, SpyField field);
-std::string_view spyTextField(std::string_view bytes, SpyField field);
+// many records: the integer of an integer or ten-thousandths field (sign-extended from its
+// width), the double of a double field, the bytes of a text field.
+inline int64_t spyIntegerField(std::string_view bytes, SpyField field) {
+  const SpyFieldLayout& f = kSpyFields[field];
+  const uint64_t v =
+      spyUnsignedAt(reinterpret_cast<const unsigned char*>(bytes.data()) + f.offset, f.size);
+  const unsigned shift = 64 - 8 * static_cast<unsigned>(f.size);
+  return static_cast<int64_t>(v << shift) >> shift;
+}
+inline double spyDoubleField(std::string_view bytes, SpyField field) {
+  return std::bit_cast<double>(spyUnsignedAt(
+      reinterpret_cast<const unsigned char*>(bytes.data()) + kSpyFields[field].offset, 8));
+}
+inline std::string_view spyTextField(std::string_view bytes, SpyField field) {
+  return bytes.substr(kSpyFields[field].offset, kSpyFields[field].size);
+}
 
 }  // namespace bulletins
