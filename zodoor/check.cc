@@ -206,7 +206,7 @@ void checkVersion(Check& check, const std::string& line) {
 
 void checkConfiguration(Check& check, const std::string& here) {
   const std::string cfgPath = dos::resolve(config::kFileName);
-  std::optional<std::string> bytes = dos::readFile(cfgPath);
+  std::optional<std::string> bytes = dos::readFile(cfgPath, config::kMaxFileBytes);
   if (!bytes) {
     const int cause = errno;
     if (cause == ENOENT) {
@@ -249,7 +249,7 @@ void checkConfiguration(Check& check, const std::string& here) {
 }
 
 void checkDoorFiles(Check& check, const std::string& here) {
-  if (std::optional<std::string> nodes = dos::readFile(nodelist::kFileName)) {
+  if (std::optional<std::string> nodes = dos::readFile(nodelist::kFileName, nodelist::kMaxFileBytes)) {
     size_t planets = 0;
     nodelist::forEachNode(*nodes, [&](std::string_view, std::string_view) {
       ++planets;

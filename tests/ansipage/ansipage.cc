@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Usage: ansipage FILE.ANS PAGE.HTM [TITLE]\n");
     return 2;
   }
-  const std::optional<std::string> ansi = dos::readFile(argv[1]);
+  const std::optional<std::string> ansi = dos::readFile(argv[1], 64 << 20);
   if (!ansi) {
     std::fprintf(stderr, "ansipage: %s: %s\n", argv[1], std::strerror(errno));
     return 1;

@@ -288,6 +288,16 @@ class Screens(unittest.TestCase):
     def test_missing_name_list_is_told_and_the_screen_comes_back(self):
         player_league(self.league)
         os.remove(os.path.join(self.league.game, "PLYSCORE.TXT"))
+        self.name_list_is_told_and_the_screen_comes_back()
+
+    def test_fifo_as_name_list_is_not_waited_for(self):
+        # Opening a FIFO to read would wait for a writer for ever.
+        player_league(self.league)
+        os.remove(os.path.join(self.league.game, "PLYSCORE.TXT"))
+        os.mkfifo(os.path.join(self.league.game, "PLYSCORE.TXT"))
+        self.name_list_is_told_and_the_screen_comes_back()
+
+    def name_list_is_told_and_the_screen_comes_back(self):
         with self.league.visit() as caller:
             self.open_screen(caller, "p", PLAYER_PROMPT)
             caller.key("l", wait="File not found!")

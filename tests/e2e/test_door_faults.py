@@ -160,6 +160,17 @@ class HangUp(DoorDirectory):
                 caller.hang_up()
                 self.assertEqual(caller.proc.wait(timeout=3), 0)
 
+    def test_fifo_as_help_file_is_not_waited_for(self):
+        os.remove(self.path("HELP.ANS"))
+        os.mkfifo(self.path("HELP.ANS"))
+        caller = self.visit(2, "pipe")
+        caller.start()
+        caller.key("h", wait="File not found!")
+        caller.send("\r")
+        caller.wait_for("E(x)it")
+        caller.send("x")
+        self.assertEqual(caller.wait_exit(), 0)
+
     def test_reports_added_before_the_hang_up_stay(self):
         caller = self.visit(3, "pipe")
         caller.start()

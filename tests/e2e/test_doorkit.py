@@ -15,6 +15,9 @@ from doorvisit import League, MAIN_PROMPT
 from termharness import SOURCE_DIR, Terminal, program
 
 KITPROBE = program("kitprobe")
+# What a remote visit says on standard error when the tests run as root, as CI's do.
+AS_ROOT = (b"The door runs as root for a remote caller: run the BBS as a user of its own\n"
+           if os.geteuid() == 0 else b"")
 # Drop files as ENiGMA½, WWIV 5 and Envy wrote them for a caller on node 1.
 HOST_DROP_FILES = os.path.join(SOURCE_DIR, "tests", "fixtures", "hosts")
 DOOR32_STDIO = "0\r\n0\r\n38400\r\nMystic BBS 1.12\r\n7\r\nJohn Doe\r\nJD\r\n20\r\n45\r\n1\r\n3\r\n"
@@ -466,6 +469,20 @@ class DoorKit(unittest.TestCase):
             self.assertEqual(t.wait_exit(), 0)
             t.wait_for("Please wait while WWIV 5.9.0 reloads.")
 
+    def test_fatal_report_does_not_write_through_a_linked_dframe_err(self):
+        self.write("DOOR32.SYS", DOOR32_STDIO)
+        victim = self.write("victim.txt", "kept\n")
+        os.symlink(victim, os.path.join(self.dir, "DFRAME.ERR"))
+        with self.start(["DOOR32.SYS"], mode="pipe") as t:
+            t.wait_for("Run Zor Stats")
+            t.send("y")
+            t.wait_for("Type:")
+            t.send("!\r")
+            t.wait_for("Aborting")
+            self.assertEqual(t.wait_exit(), 1)
+        with open(victim) as f:
+            self.assertEqual(f.read(), "kept\n")
+
     def test_node_from_the_hosts_folder_or_a_warning(self):
         # CHAIN.TXT has no node line: Envy's tmp/<node>/ gives it; a folder of no node gives a
         # warning on standard error, and node 1's files.
@@ -487,7 +504,16 @@ class DoorKit(unittest.TestCase):
                     self.assertEqual(t.wait_exit(), 0)
                 r = subprocess.run([KITPROBE, path], cwd=self.dir, capture_output=True,
                                    stdin=subprocess.DEVNULL, timeout=10)
-                self.assertEqual(r.stderr, warning + b"Carrier lost ...\n")
+                self.assertEqual(r.stderr, warning + AS_ROOT + b"Carrier lost ...\n")
+
+    def test_a_remote_visit_as_root_says_so(self):
+        # A door run by root reads whatever a linked file names; the sysop's own visit is his.
+        self.write("door32.sys", DOOR32_STDIO)
+        for args, said in ((["door32.sys"], AS_ROOT), (["LOCAL"], b"")):
+            with self.subTest(args):
+                r = subprocess.run([KITPROBE] + args, cwd=self.dir, capture_output=True,
+                                   stdin=subprocess.DEVNULL, timeout=10)
+                self.assertEqual(r.stderr, said + b"Carrier lost ...\n")
 
     def test_tails_that_cannot_start(self):
         self.write("EMPTY.DEF", "")
@@ -496,7 +522,17 @@ class DoorKit(unittest.TestCase):
         self.write("node3/DOOR32.SYS", door32_socket(3))
         # Standard input, a pipe here, read as a socket would never speak.
         self.write("node4/DOOR32.SYS", door32_socket(0))
+        # A FIFO would block the open for ever, /dev/zero never ends, a huge file is no drop file.
+        os.mkdir(os.path.join(self.dir, "fifo"))
+        os.mkfifo(os.path.join(self.dir, "fifo", "door.sys"))
+        os.mkdir(os.path.join(self.dir, "zero"))
+        os.symlink("/dev/zero", os.path.join(self.dir, "zero", "door32.sys"))
+        self.write("big/DOOR.SYS", "x\r\n" * 100000)
         cases = [
+            (["fifo/door.sys"], "Cannot read the drop file fifo/door.sys: it is not a regular file"),
+            (["zero/door32.sys"],
+             "Cannot read the drop file zero/door32.sys: it is not a regular file"),
+            (["big/DOOR.SYS"], "Cannot read the drop file big/DOOR.SYS: the file is too large"),
             (["node9/door32.sys"], "The caller's socket 99 is not open"),
             (["node3/door32.sys"], "The caller's socket 3 is not open"),
             (["node4/door32.sys"], "The caller's socket 0 is not a socket"),

@@ -11,7 +11,7 @@
 namespace config {
 
 std::vector<std::string> readLines(int count) {
-  std::optional<std::string> data = dos::readFile(kFileName);
+  std::optional<std::string> data = dos::readFile(kFileName, kMaxFileBytes);
   if (!data) {
     // The report says only "File not found"; the sysop's log learns which file and where.
     const int cause = errno;
@@ -21,7 +21,7 @@ std::vector<std::string> readLines(int count) {
                                      ": start zodoor in the door directory that holds it, or "
                                      "copy the example ZODOOR.CFG there and edit it"
                                : std::string(kFileName) + " in " + folder +
-                                     " cannot be read: " + std::strerror(cause));
+                                     " cannot be read: " + dos::failureReason(cause));
   }
   std::vector<std::string> lines = dos::splitLines(*data);
   if (static_cast<int>(lines.size()) < count) fatal::fail(fatal::kInputPastEnd);

@@ -7,6 +7,8 @@
 namespace config {
 
 constexpr const char* kFileName = "ZODOOR.CFG";
+// Twenty lines of paths and figures: a file past this is no setup file.
+constexpr size_t kMaxFileBytes = 16 * 1024;
 
 // The first count lines of ZODOOR.CFG as written. A missing file ends the program with
 // "File not found", a file with fewer lines with "Input Past End".

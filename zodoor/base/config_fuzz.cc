@@ -23,6 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in{data, size};
   std::string_view bytes = in.rest();
   dos::writeOrFail(config::kFileName, bytes);
+  // A file past the limit is refused whole, by the fatal path, before any line is read.
+  if (bytes.size() > config::kMaxFileBytes) {
+    bool refused = false;
+    try {
+      config::readLines(9);
+    } catch (const fatal::Error& e) {
+      refused = e.code == fatal::kOutOfMemory;
+    }
+    fuzz::require(refused, "a setup file past its limit refused");
+    return 0;
+  }
   fuzz::allowingFatal([] { config::readAll(); });
   fuzz::allowingFatal([] { config::readDirectories(); });
   fuzz::allowingFatal([] {

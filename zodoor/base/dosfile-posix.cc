@@ -36,14 +36,17 @@ std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::
 }
 
 std::optional<ReadingFile> openForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK the open of a FIFO would wait for a writer, for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int why = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
     ::close(fd);
-    errno = EISDIR;
+    errno = why;
     return std::nullopt;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return ReadingFile{.handle = fd, .size = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0};
 }
 
@@ -55,8 +58,12 @@ void closeReading(ReadingFile file) { ::close(static_cast<int>(file.handle)); }
 
 std::optional<WritingFile> openForWriting(const std::string& path, WriteMode mode) {
   const int flags = mode == WriteMode::Append ? O_APPEND : O_TRUNC;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+  // A link in the file's place is refused (ELOOP), not written through; a FIFO without a
+  // reader is refused (ENXIO), not waited for.
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | flags, 0666);
   if (fd < 0) return std::nullopt;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return WritingFile{fd};
 }
 

@@ -1,9 +1,12 @@
 // Tests of the DOS files on POSIX: the spelling a case-insensitive look-up finds, and the error
 // numbers of a folder without write access and of a full disk.
-#include <fstream>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
 
 #include "tests/support/scratch_test.h"
 #include "zodoor/base/dosfile.h"
@@ -54,6 +57,54 @@ TEST_F(PosixTempDir, PermissionAndFullDiskCarryTheirErrorNumbers) {
     EXPECT_EQ(e.code, fatal::kDiskFull);
     EXPECT_GT(e.line, 0);
   }
+}
+
+// A FIFO or a device where a file is read is refused at once (a FIFO's open would wait for a
+// writer for ever; /dev/zero never ends), also behind a link.
+TEST_F(PosixTempDir, OnlyRegularFilesAreRead) {
+  const std::string fifo = dir_ + "/DOOR.SYS";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = dir_ + "/door32.sys";
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+  for (const std::string& path : {fifo, zero, std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    errno = 0;
+    EXPECT_FALSE(dos::readFile(path, 1 << 20));
+    EXPECT_EQ(errno, ENODEV);
+  }
+  EXPECT_EQ(dos::failureReason(ENODEV), "it is not a regular file");
+  touch("HELP.ANS", "help");
+  ASSERT_EQ(symlink((dir_ + "/HELP.ANS").c_str(), (dir_ + "/LINKED.ANS").c_str()), 0);
+  EXPECT_EQ(dos::readFile(dir_ + "/LINKED.ANS", 100), "help");  // a read goes through a link
+}
+
+// A link where the door writes is refused, and the file it names is left as it was.
+TEST_F(PosixTempDir, WritesDoNotGoThroughALink) {
+  touch("victim", "kept");
+  const std::string link = dir_ + "/DFRAME.ERR";
+  ASSERT_EQ(symlink((dir_ + "/victim").c_str(), link.c_str()), 0);
+  errno = 0;
+  EXPECT_FALSE(dos::append(link, "x"));
+  EXPECT_EQ(errno, ELOOP);
+  ::testing::internal::CaptureStderr();
+  for (bool replace : {false, true}) {
+    try {
+      if (replace) {
+        dos::writeOrFail(link, "x");
+      } else {
+        dos::appendOrFail(link, "x");
+      }
+      FAIL();
+    } catch (const fatal::Error&) {
+    }
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            link + ": it is a symbolic link, which the door does not write through\n" + link +
+                ": it is a symbolic link, which the door does not write through\n");
+  EXPECT_EQ(dos::readFile(dir_ + "/victim", 100), "kept");
+  // A FIFO without a reader is not waited for.
+  ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(dos::append(dir_ + "/fifo", "x"));
 }
 
 }  // namespace

@@ -21,16 +21,41 @@ bool isDirectory(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// A handle of path for the given access; INVALID_HANDLE_VALUE with errno set (EISDIR for a
-// folder, as POSIX reports it).
-HANDLE openFile(const std::string& path, DWORD access, DWORD disposition) {
+// A handle of path for the given access; INVALID_HANDLE_VALUE with errno set as POSIX would
+// report it: EISDIR for a folder; for a file to be read, ENODEV for what is no disk file (a
+// pipe, a device); for a file to be written, ELOOP for a link (a reparse point), which is not
+// written through.
+HANDLE openFile(const std::string& path, DWORD access, DWORD disposition, bool written) {
   if (isDirectory(path)) {
     errno = EISDIR;
     return INVALID_HANDLE_VALUE;
   }
-  HANDLE file = CreateFileA(path.c_str(), access, kShareAll, nullptr, disposition,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) syserr::failFromLastError();
+  // Before the open too: emptying a file to replace it must not empty the link instead.
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (written && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    errno = ELOOP;
+    return INVALID_HANDLE_VALUE;
+  }
+  DWORD flags = FILE_ATTRIBUTE_NORMAL | (written ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+  HANDLE file = CreateFileA(path.c_str(), access, kShareAll, nullptr, disposition, flags, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    syserr::failFromLastError();
+    return file;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  int refused = 0;
+  if (!written && GetFileType(file) != FILE_TYPE_DISK) {
+    refused = ENODEV;
+  } else if (written && GetFileInformationByHandle(file, &info) &&
+             (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    refused = ELOOP;
+  }
+  if (refused != 0) {
+    CloseHandle(file);
+    errno = refused;
+    return INVALID_HANDLE_VALUE;
+  }
   return file;
 }
 
@@ -49,7 +74,7 @@ std::optional<std::string> entryIgnoringCase(const std::string&, const std::stri
 }
 
 std::optional<ReadingFile> openForReading(const std::string& path) {
-  HANDLE file = openFile(path, GENERIC_READ, OPEN_EXISTING);
+  HANDLE file = openFile(path, GENERIC_READ, OPEN_EXISTING, false);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   LARGE_INTEGER size;
   const bool sized = GetFileSizeEx(file, &size) && size.QuadPart > 0;
@@ -80,7 +105,7 @@ std::optional<WritingFile> openForWriting(const std::string& path, WriteMode mod
   // Appends go to the end of the moment, as O_APPEND does, also with another node appending.
   const bool append = mode == WriteMode::Append;
   HANDLE file = openFile(path, append ? FILE_APPEND_DATA : GENERIC_WRITE,
-                         append ? OPEN_ALWAYS : CREATE_ALWAYS);
+                         append ? OPEN_ALWAYS : CREATE_ALWAYS, true);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   return WritingFile{reinterpret_cast<intptr_t>(file)};
 }

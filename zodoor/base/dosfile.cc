@@ -1,12 +1,13 @@
 // DOS files on this host: path joining, case-insensitive look-up, text lines, whole-file I/O.
 #include "zodoor/base/dosfile.h"
-#include "zodoor/base/dosfile_host.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "zodoor/base/dosfile_host.h"
 #include "zodoor/base/fatal.h"
 
 namespace dos {
@@ -16,7 +17,7 @@ namespace {
 void writeOrFailAs(std::string_view path, std::string_view bytes, host::WriteMode mode,
                    std::source_location where) {
   const std::optional<host::WritingFile> file = host::openForWriting(resolve(path), mode);
-  if (!file) fatal::failErrno(errno, where);
+  if (!file) failOn(path, errno, where);
   if (!host::writeAll(*file, bytes)) {
     const int saved = errno;
     host::closeWriting(*file);
@@ -110,34 +111,52 @@ std::vector<std::string> splitLines(std::string_view bytes) {
   return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::optional<std::string> readFile(std::string_view path) {
+std::optional<std::string> readFile(std::string_view path, size_t limit) {
   const std::optional<host::ReadingFile> file = host::openForReading(resolve(path));
   if (!file) return std::nullopt;
   // One byte more than the file's size, so that the first piece already finds the end; a file
-  // that grows meanwhile takes further pieces.
-  size_t piece = file->size + 1;
+  // that grows meanwhile takes further pieces, up to one byte past the limit.
+  size_t piece = (file->size < limit ? file->size : limit) + 1;
   std::string data;
   for (;;) {
     const size_t at = data.size();
     data.resize(at + piece);
     const std::optional<size_t> got = host::readFull(*file, std::span<char>(data).subspan(at));
-    if (!got) {
-      const int saved = errno;
+    if (!got || at + *got > limit) {
+      const int saved = got ? EFBIG : errno;
       host::closeReading(*file);
       errno = saved;
       return std::nullopt;
     }
     data.resize(at + *got);
     if (*got < piece) break;
-    piece = 64 * 1024;
+    piece = std::min<size_t>(64 * 1024, limit + 1 - data.size());
   }
   host::closeReading(*file);
   return data;
 }
 
-std::string readFileOrFail(std::string_view path, std::source_location where) {
-  std::optional<std::string> data = readFile(path);
-  if (!data) fatal::failErrno(errno, where);
+std::string failureReason(int errnoValue) {
+  switch (errnoValue) {
+    case EFBIG:
+      return "the file is too large";
+    case ENODEV:
+      return "it is not a regular file";
+    case ELOOP:
+      return "it is a symbolic link, which the door does not write through";
+    default:
+      return std::strerror(errnoValue);
+  }
+}
+
+void failOn(std::string_view path, int errnoValue, std::source_location where) {
+  const int code = errnoValue == EFBIG ? fatal::kOutOfMemory : fatal::codeForErrno(errnoValue);
+  fatal::failNoting(code, std::string(path) + ": " + failureReason(errnoValue), where);
+}
+
+std::string readFileOrFail(std::string_view path, size_t limit, std::source_location where) {
+  std::optional<std::string> data = readFile(path, limit);
+  if (!data) failOn(path, errno, where);
   return std::move(*data);
 }
 
@@ -161,18 +180,19 @@ bool forEachPiece(std::string_view path, size_t pieceSize,
   return true;
 }
 
-void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
+void forEachPieceOfLinesOrFail(std::string_view path, size_t limit, LineBuffer& buffer,
                                const std::function<void(std::string_view lines)>& eachPiece,
                                std::source_location where) {
   // A piece this size stays in the processor's cache while its lines are looked at.
   constexpr size_t kPiece = 64 * 1024;
   const std::optional<host::ReadingFile> file = host::openForReading(resolve(path));
-  if (!file) fatal::failErrno(errno, where);
+  if (!file) failOn(path, errno, where);
   if (buffer.capacity == 0) {
     buffer.bytes = std::make_unique_for_overwrite<char[]>(kPiece);
     buffer.capacity = kPiece;
   }
   size_t kept = 0;  // the start of a line whose end is still to come
+  size_t total = 0;
   for (;;) {
     if (kept == buffer.capacity) {
       // A line longer than the buffer: twice the room, the line's start kept.
@@ -184,12 +204,13 @@ void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
     char* const bytes = buffer.bytes.get();
     const std::optional<size_t> got =
         host::readFull(*file, std::span<char>(bytes + kept, buffer.capacity - kept));
-    if (!got) {
-      const int saved = errno;
+    if (!got || total + *got > limit) {
+      const int saved = got ? EFBIG : errno;
       host::closeReading(*file);
-      fatal::failErrno(saved, where);
+      failOn(path, saved, where);
     }
     if (*got == 0) break;
+    total += *got;
     // The whole lines read so far go out; the unfinished one moves to the front.
     const char* end = bytes + kept + *got;
     const char* afterLastEnd = end;
@@ -207,6 +228,17 @@ void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
   if (kept != 0) eachPiece(std::string_view(buffer.bytes.get(), kept));
 }
 
+bool append(std::string_view path, std::string_view bytes) {
+  const std::optional<host::WritingFile> file =
+      host::openForWriting(resolve(path), host::WriteMode::Append);
+  if (!file) return false;
+  bool written = host::writeAll(*file, bytes);
+  const int saved = errno;
+  bool closed = host::closeWriting(*file);
+  if (!written) errno = saved;
+  return written && closed;
+}
+
 void appendOrFail(std::string_view path, std::string_view bytes, std::source_location where) {
   writeOrFailAs(path, bytes, host::WriteMode::Append, where);
 }
@@ -221,7 +253,7 @@ void AppendingFile::appendOrFail(std::string_view bytes, std::source_location wh
   if (handle_ == -1) {
     const std::optional<host::WritingFile> file =
         host::openForWriting(resolve(path_), host::WriteMode::Append);
-    if (!file) fatal::failErrno(errno, where);
+    if (!file) failOn(path_, errno, where);
     handle_ = file->handle;
   }
   if (!host::writeAll({handle_}, bytes)) fatal::failErrno(errno, where);

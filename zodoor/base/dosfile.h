@@ -50,19 +50,33 @@ inline bool nextLine(std::string_view& rest, std::string_view& line) {
   return true;
 }
 
-// The whole file, or nullopt when it cannot be opened or read, or is a directory (errno tells
-// why).
-std::optional<std::string> readFile(std::string_view path);
+// Every reader of a whole file gives the most bytes that its kind of file may hold: a larger one
+// is refused, not read into memory. Files are read only when they are regular files; a FIFO or a
+// device in a file's place is never waited for.
+// The whole file, or nullopt when it cannot be opened or read, is a directory (EISDIR), is no
+// regular file (ENODEV) or holds more than limit bytes (EFBIG); errno tells why.
+std::optional<std::string> readFile(std::string_view path, size_t limit);
 // The file at path read a piece of pieceSize bytes at a time (the last one shorter), each given
 // to eachPiece, for readers of fixed-size records that need not hold the whole file; a piece
 // lasts until eachPiece returns, and eachPiece returning false stops the reading. False when
 // the file cannot be opened or read (errno tells why).
 bool forEachPiece(std::string_view path, size_t pieceSize,
                   const std::function<bool(std::string_view piece)>& eachPiece);
-// Failures below end the program through the fatal report, with the caller's line.
+// Why a call here failed on a file, from the errno it left, for "PATH: reason": "the file is
+// too large", "it is not a regular file", "it is a symbolic link, which the door does not write
+// through", otherwise the system's words.
+std::string failureReason(int errnoValue);
+// Failures below end the program through the fatal report, with the caller's line; the report
+// names no file, so it notes "PATH: reason" for the sysop's standard error (or the host's log).
+// A file too large to read is out of memory, as it was on DOS.
+[[noreturn]] void failOn(std::string_view path, int errnoValue,
+                         std::source_location where = std::source_location::current());
 // The whole file.
-std::string readFileOrFail(std::string_view path,
+std::string readFileOrFail(std::string_view path, size_t limit,
                            std::source_location where = std::source_location::current());
+// Appends bytes at the end of the file, creating it; false (errno set) when that fails. Files the
+// door writes are never written through a link (ELOOP).
+bool append(std::string_view path, std::string_view bytes);
 // Appends bytes at the end of the file, creating it; a failure ends the program.
 void appendOrFail(std::string_view path, std::string_view bytes,
                   std::source_location where = std::source_location::current());
@@ -75,8 +89,8 @@ struct LineBuffer {
 // The file at path read through buffer a piece at a time, each piece given to eachPiece: whole
 // lines, ending just after a line end or at the end of the file, so that nextLine cuts the same
 // lines from the pieces as from the whole file. A piece lasts until eachPiece returns. A failure
-// to open or read the file ends the program.
-void forEachPieceOfLinesOrFail(std::string_view path, LineBuffer& buffer,
+// to open or read the file, or one of more than limit bytes, ends the program.
+void forEachPieceOfLinesOrFail(std::string_view path, size_t limit, LineBuffer& buffer,
                                const std::function<void(std::string_view lines)>& eachPiece,
                                std::source_location where = std::source_location::current());
 // A file kept open while a writer appends piece after piece to it, so that one open serves them

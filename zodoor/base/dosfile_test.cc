@@ -37,8 +37,8 @@ class TempDir : public testsupport::ScratchDirTest {
 TEST_F(TempDir, JoinPathFindsTheFileInAnyCase) {
   std::filesystem::create_directory(dir_ + "/Game");
   touch("Game/plyworth.txt", "worth");
-  EXPECT_EQ(dos::readFile(dos::joinPath(dir_ + "\\GAME", "PLYWORTH.TXT")), "worth");
-  EXPECT_EQ(dos::readFile(dos::joinPath(dir_ + "/Game/", "plyworth.txt")), "worth");
+  EXPECT_EQ(dos::readFile(dos::joinPath(dir_ + "\\GAME", "PLYWORTH.TXT"), 1024), "worth");
+  EXPECT_EQ(dos::readFile(dos::joinPath(dir_ + "/Game/", "plyworth.txt"), 1024), "worth");
   EXPECT_FALSE(dos::exists(dos::joinPath(dir_ + "\\Game", "BBSREG.ANS")));
 }
 
@@ -46,12 +46,12 @@ TEST_F(TempDir, AppendReadAndRemove) {
   std::string path = dir_ + "/OUT.TXT";
   dos::appendOrFail(path, "one\r\n");
   dos::appendOrFail(path, "two\r\n");
-  EXPECT_EQ(dos::readFile(path), "one\r\ntwo\r\n");
+  EXPECT_EQ(dos::readFile(path, 1024), "one\r\ntwo\r\n");
   dos::writeOrFail(path, "new");
-  EXPECT_EQ(dos::readFileOrFail(path), "new");
+  EXPECT_EQ(dos::readFileOrFail(path, 1024), "new");
   dos::removeIfExists(path);
   dos::removeIfExists(path);  // a second time is not an error
-  EXPECT_FALSE(dos::readFile(path));
+  EXPECT_FALSE(dos::readFile(path, 1024));
 }
 
 // Read in pieces, a file gives the lines that splitLines cuts from it whole, each piece ending
@@ -74,14 +74,16 @@ TEST_F(TempDir, PiecesOfLinesAreTheLinesOfTheWholeFile) {
     touch("LIST.TXT", bytes);
     std::string joined;
     std::vector<std::string> lines;
-    dos::forEachPieceOfLinesOrFail(dir_ + "/list.txt", buffer, [&](std::string_view piece) {
-      EXPECT_FALSE(piece.empty());
-      if (joined.size() + piece.size() < bytes.size()) {
-        EXPECT_EQ(piece.back(), '\n');
-      }
-      joined += piece;
-      for (std::string& line : dos::splitLines(piece)) lines.push_back(std::move(line));
-    });
+    dos::forEachPieceOfLinesOrFail(dir_ + "/list.txt", 1 << 24, buffer,
+                                   [&](std::string_view piece) {
+                                     EXPECT_FALSE(piece.empty());
+                                     if (joined.size() + piece.size() < bytes.size()) {
+                                       EXPECT_EQ(piece.back(), '\n');
+                                     }
+                                     joined += piece;
+                                     for (std::string& line : dos::splitLines(piece))
+                                       lines.push_back(std::move(line));
+                                   });
     EXPECT_EQ(joined, bytes);
     EXPECT_EQ(lines, dos::splitLines(bytes)) << bytes.substr(0, 20);
   }
@@ -96,11 +98,11 @@ TEST_F(TempDir, AppendingFileTakesItsPiecesInTurn) {
   dos::AppendingFile file(dir_ + "/OLD.TXT");
   file.appendOrFail("one\r\n");
   file.appendOrFail("two\r\n");
-  EXPECT_EQ(dos::readFile(dir_ + "/old.txt"), "old\r\none\r\ntwo\r\n");
+  EXPECT_EQ(dos::readFile(dir_ + "/old.txt", 1024), "old\r\none\r\ntwo\r\n");
   file.closeOrFail();
   file.closeOrFail();  // a second time is not an error
   file.appendOrFail("three\r\n");
-  EXPECT_EQ(dos::readFile(dir_ + "/old.txt"), "old\r\none\r\ntwo\r\nthree\r\n");
+  EXPECT_EQ(dos::readFile(dir_ + "/old.txt", 1024), "old\r\none\r\ntwo\r\nthree\r\n");
   try {
     dos::AppendingFile(dir_ + "/no/such/dir/file").appendOrFail("x");
     FAIL();
@@ -113,7 +115,7 @@ TEST_F(TempDir, ReplaceWholeLeavesTheNewFileAndNoScratch) {
   const std::string path = dir_ + "/PAGE.HTM";
   ASSERT_TRUE(dos::replaceWhole(path, "first"));
   ASSERT_TRUE(dos::replaceWhole(path, "second"));
-  EXPECT_EQ(dos::readFile(path), "second");
+  EXPECT_EQ(dos::readFile(path, 1024), "second");
   EXPECT_FALSE(dos::exists(path + ".tmp"));
   errno = 0;
   EXPECT_FALSE(dos::replaceWhole(dir_ + "/no/such/dir/PAGE.HTM", "x"));
@@ -126,9 +128,39 @@ TEST_F(TempDir, ReplaceWholeLeavesTheNewFileAndNoScratch) {
   EXPECT_FALSE(dos::exists(dir_ + "/INDEX.HTM.tmp"));
 }
 
+// Each reader's limit holds however large the file: one byte past it is refused, unread, and the
+// fatal path notes which file for the sysop.
+TEST_F(TempDir, ReadsStopAtTheirLimit) {
+  const std::string path = dir_ + "/big.txt";
+  dos::writeOrFail(path, std::string(100, 'x') + "\r\n" + std::string(100, 'y'));
+  EXPECT_EQ(dos::readFile(path, 202)->size(), 202u);
+  errno = 0;
+  EXPECT_FALSE(dos::readFile(path, 201));
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_EQ(dos::failureReason(EFBIG), "the file is too large");
+  EXPECT_FALSE(dos::readFile(path, 0));
+  dos::LineBuffer buffer;
+  size_t seen = 0;
+  dos::forEachPieceOfLinesOrFail(path, 202, buffer, [&](std::string_view p) { seen += p.size(); });
+  EXPECT_EQ(seen, 202u);
+  for (bool whole : {false, true}) {
+    try {
+      if (whole) {
+        dos::readFileOrFail(path, 10);
+      } else {
+        dos::forEachPieceOfLinesOrFail(path, 201, buffer, [](std::string_view) {});
+      }
+      FAIL();
+    } catch (const fatal::Error& e) {
+      EXPECT_EQ(e.code, fatal::kOutOfMemory);
+      EXPECT_EQ(e.note, path + ": the file is too large");
+    }
+  }
+}
+
 TEST_F(TempDir, FailuresCarryTheirErrorNumbers) {
   try {
-    dos::readFileOrFail(dir_ + "/missing");
+    dos::readFileOrFail(dir_ + "/missing", 1024);
     FAIL();
   } catch (const fatal::Error& e) {
     EXPECT_EQ(e.code, fatal::kFileNotFound);
@@ -141,7 +173,7 @@ TEST_F(TempDir, FailuresCarryTheirErrorNumbers) {
     EXPECT_EQ(e.code, fatal::kFileNotFound);
   }
   try {
-    dos::readFileOrFail(dir_);
+    dos::readFileOrFail(dir_, 1024);
     FAIL();
   } catch (const fatal::Error& e) {
     EXPECT_EQ(e.code, fatal::kPathFileAccessError);
@@ -149,7 +181,7 @@ TEST_F(TempDir, FailuresCarryTheirErrorNumbers) {
   dos::LineBuffer buffer;
   for (const std::string& path : {dir_ + "/missing", dir_}) {
     try {
-      dos::forEachPieceOfLinesOrFail(path, buffer, [](std::string_view) { FAIL(); });
+      dos::forEachPieceOfLinesOrFail(path, 1024, buffer, [](std::string_view) { FAIL(); });
       FAIL();
     } catch (const fatal::Error& e) {
       EXPECT_EQ(e.code, path == dir_ ? fatal::kPathFileAccessError : fatal::kFileNotFound);

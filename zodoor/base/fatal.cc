@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "zodoor/base/clock.h"
+#include "zodoor/base/dosfile.h"
 #include "zodoor/base/local_console.h"
 
 namespace fatal {
@@ -121,7 +122,11 @@ void failErrno(int errnoValue, std::source_location where) {
 }
 
 void failErrnoNoting(int errnoValue, std::string note, std::source_location where) {
-  throw Error{codeForErrno(errnoValue), static_cast<int>(where.line()), std::move(note)};
+  failNoting(codeForErrno(errnoValue), std::move(note), where);
+}
+
+void failNoting(int code, std::string note, std::source_location where) {
+  throw Error{code, static_cast<int>(where.line()), std::move(note)};
 }
 
 int codeForErrno(int errnoValue) {
@@ -155,13 +160,12 @@ void ReportError(int code, int line, std::string_view note) {
   }
   if (!std::getenv("ZODOOR_NO_PAUSE"))
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-  std::string entry = logLine(code, line);
-  if (std::FILE* f = std::fopen("DFRAME.ERR", "ab")) {
-    std::fwrite(entry.data(), 1, entry.size(), f);
-    std::fclose(f);
-  }
+  std::string logNote;
+  if (!dos::append("DFRAME.ERR", logLine(code, line)))
+    logNote = "DFRAME.ERR: " + dos::failureReason(errno);
   if (exitHook) exitHook();
   if (!note.empty()) localcon::tellSysop(note);
+  if (!logNote.empty()) localcon::tellSysop(logNote);
   std::fflush(stdout);
   std::_Exit(1);
 }

@@ -49,6 +49,9 @@ struct Error {
 // not say which file it means ("File not found" for ZODOOR.CFG).
 [[noreturn]] void failErrnoNoting(int errnoValue, std::string note,
                                   std::source_location where = std::source_location::current());
+// The same for an error number of the report's own.
+[[noreturn]] void failNoting(int code, std::string note,
+                             std::source_location where = std::source_location::current());
 // The report's number for a system errno value.
 int codeForErrno(int errnoValue);
 // The report's message for an error number ("Undefined error" for unknown ones).

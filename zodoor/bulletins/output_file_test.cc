@@ -20,7 +20,7 @@ std::string patterned(size_t size, size_t seed = 0) {
 }
 
 // What the file holds so far; empty while it does not exist.
-std::string written(const OutputFile& out) { return dos::readFile(out.path).value_or(""); }
+std::string written(const OutputFile& out) { return dos::readFile(out.path, 1 << 24).value_or(""); }
 
 TEST_F(OutputFileTest, ABlockLongerThanAPieceGoesOutInPiecesWithoutGrowingTheBuffer) {
   enter();

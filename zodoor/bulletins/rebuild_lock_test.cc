@@ -27,7 +27,7 @@ TEST_F(RebuildLockTest, SecondRebuildWaitsAndReadersDoNot) {
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(secondHasIt);
-  EXPECT_EQ(dos::readFile("ZODOOR.CFG"), "line 1\r\n");
+  EXPECT_EQ(dos::readFile("ZODOOR.CFG", 1024), "line 1\r\n");
   first.reset();
   second.join();
   EXPECT_TRUE(secondHasIt);

@@ -123,7 +123,7 @@ RouteResult writeRouteBulletin(const Progress& progress) {
   // Both files exist from here on, even for an empty route list.
   dos::appendOrFail(kRouteAsciiBulletin, "");
   dos::appendOrFail(kRouteAnsiBulletin, "");
-  routelist::forEachRouteLine(dos::readFileOrFail(routelist::kFileName),
+  routelist::forEachRouteLine(dos::readFileOrFail(routelist::kFileName, routelist::kMaxFileBytes),
                               [&](const routelist::RouteLine& line) {
                                 switch (line.kind) {
                                   case routelist::RouteLineKind::kHeading:

@@ -18,6 +18,11 @@ std::optional<int> number(std::string_view& text) {
 
 }  // namespace
 
+void addReplyByte(std::string& bytes, char b) {
+  if (bytes.size() >= kMaxReplyBytes) bytes.erase(0, bytes.size() - kMaxReplyBytes + 1);
+  bytes += b;
+}
+
 std::optional<CursorPosition> parseReply(std::string_view bytes) {
   size_t start = bytes.rfind("\x1b[");
   if (start == std::string_view::npos) return std::nullopt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "zodoor/console/door_tail.h"
@@ -16,6 +17,12 @@ struct CursorPosition {
   int row = 0;
   int col = 0;
 };
+
+// The most of a reply kept while it comes: a reply is at most "ESC [ 9999 ; 9999 R"; bytes
+// before it (keys typed meanwhile) fall out at the front, so an endless reply holds no more.
+constexpr size_t kMaxReplyBytes = 16;
+// Adds one byte of a reply on its way to bytes, which keep the latest kMaxReplyBytes.
+void addReplyByte(std::string& bytes, char b);
 
 // The position in a reply to ESC [6n: ESC [ row ; col R, with any bytes before the ESC (keys
 // typed ahead) left out; nullopt when the bytes hold no such reply.

@@ -57,5 +57,21 @@ TEST(CursorProbe, OneColumnIsUtf8AndAnythingElseCp437) {
   }
 }
 
+// A reply that never ends (digits after ESC [ at line speed) holds no more than a reply's room;
+// one after a flood of typed keys still reads whole.
+TEST(CursorProbe, ARepliesBytesAreBounded) {
+  std::string bytes;
+  for (char b : std::string("\x1b[")) addReplyByte(bytes, b);
+  for (int i = 0; i < 1000000; ++i) addReplyByte(bytes, '7');
+  EXPECT_EQ(bytes.size(), kMaxReplyBytes);
+  bytes.clear();
+  for (int i = 0; i < 1000; ++i) addReplyByte(bytes, 'k');
+  for (char b : std::string("\x1b[9999;9999R")) addReplyByte(bytes, b);
+  std::optional<CursorPosition> at = parseReply(bytes);
+  ASSERT_TRUE(at.has_value());
+  EXPECT_EQ(at->row, 9999);
+  EXPECT_EQ(at->col, 9999);
+}
+
 }  // namespace
 }  // namespace console::probe

@@ -83,6 +83,10 @@ void InitDoor(std::string_view commandTail) {
   if (!plan.refusal.empty()) stop(plan.refusal);
   // For the host's log; the line is not the caller's yet.
   for (const std::string& warning : plan.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+  if (!plan.local && line::runsAsRoot())
+    std::fprintf(stderr,
+                 "The door runs as root for a remote caller: run the BBS as a user of "
+                 "its own\n");
 
   State& s = state();
   s.local = plan.local;
@@ -163,7 +167,7 @@ Reply askCursor(Port& p, std::string_view before) {
     int b = left > 0 ? p.readByte(static_cast<int>(left)) : kReadTimeout;
     if (b == kReadHangup) endVisitFromPrompt(VisitEnd::CarrierLost);
     if (b == kReadTimeout) break;
-    bytes += static_cast<char>(b);
+    probe::addReplyByte(bytes, static_cast<char>(b));
     // The reply is ESC [ row ; col R: consumed up to its final letter.
     if (sawBracket && b >= 0x40 && b <= 0x7e) break;
     if (b == '[') sawBracket = true;

@@ -14,8 +14,10 @@ namespace {
 
 // The file's bytes, or a message naming it in plan.refusal.
 std::optional<std::string> readNamed(const char* what, const std::string& path, Plan& plan) {
-  std::optional<std::string> bytes = dos::readFile(path);
-  if (!bytes) plan.refusal = std::string("Cannot read the ") + what + " " + path + ": " + std::strerror(errno);
+  std::optional<std::string> bytes = dos::readFile(path, dropfile::kMaxFileBytes);
+  if (!bytes)
+    plan.refusal =
+        std::string("Cannot read the ") + what + " " + path + ": " + dos::failureReason(errno);
   return bytes;
 }
 

@@ -8,6 +8,10 @@
 
 namespace console::dropfile {
 
+// A drop file is some fifty short lines (PCBOARD.SYS a record of a few hundred bytes), and a
+// setup file naming one four: a file past this is neither.
+constexpr size_t kMaxFileBytes = 16 * 1024;
+
 // What the drop file says about the caller's terminal.
 enum class Graphics { Unknown, Ansi, Plain };
 

@@ -9,6 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in{data, size};
   const std::string name(in.piece());
+  // The door reads no drop file past its limit, so none reaches the readers.
+  if (in.rest().size() > console::dropfile::kMaxFileBytes) return 0;
   fuzz::allowingFatal([&] {
     if (auto info = console::dropfile::parse("/bbs/node1/" + name, in.rest()))
       fuzz::require(info->secondsLeft >= -1, "time left");

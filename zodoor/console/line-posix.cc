@@ -141,6 +141,8 @@ std::string socketProblem(int fd) {
   return S_ISSOCK(st.st_mode) ? std::string() : "is not a socket";
 }
 
+bool runsAsRoot() { return geteuid() == 0; }
+
 bool standardIoCarriesACaller() {
   auto carries = [](int fd) {
     struct stat st {};

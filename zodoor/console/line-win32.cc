@@ -320,6 +320,8 @@ std::string socketProblem(int fd) {
   return "is not a socket";
 }
 
+bool runsAsRoot() { return false; }
+
 bool standardIoCarriesACaller() {
   auto carries = [](DWORD which) {
     HANDLE handle = GetStdHandle(which);

@@ -25,6 +25,9 @@ std::string socketProblem(int fd);
 // Whether standard input and output can carry a caller: each a terminal, a pipe or a socket
 // (on Windows a console or a pipe), not the null device, a file or a closed descriptor.
 bool standardIoCarriesACaller();
+// Whether the door runs as root, which reads whatever a linked file names (POSIX; Windows has
+// no such user, and says no).
+bool runsAsRoot();
 // Whether the line is gone: end of input, a read or write error, a hang-up signal.
 bool gone();
 // Sends the bytes that put the terminal back as the program ends, also after a signal has

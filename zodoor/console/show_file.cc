@@ -17,6 +17,9 @@
 namespace console {
 namespace {
 
+// Screen files are a few screens each; the report files grow by a block a look-up.
+constexpr size_t kMaxShownFileBytes = 16 << 20;
+
 constexpr int kLinesPerPage = 21;
 constexpr int kLastRow = 23;
 
@@ -70,7 +73,7 @@ void ShowFile(std::string_view fileName) {
   OutputBatch batch;
   const std::string name = text::trim(fileName);
   std::optional<std::string> contents;
-  if (!name.empty()) contents = dos::readFile(name);
+  if (!name.empty()) contents = dos::readFile(name, kMaxShownFileBytes);
   if (!contents) {
     NewLines(1);
     FileNotFound();

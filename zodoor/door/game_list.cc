@@ -10,7 +10,7 @@ namespace gamelist {
 
 std::optional<scorelist::ScoreList> readIfThere(std::string_view file) {
   std::optional<std::string> bytes =
-      dos::readFile(scorelist::listPath(visit::settings().gameDir, file));
+      dos::readFile(scorelist::listPath(visit::settings().gameDir, file), scorelist::kMaxListBytes);
   if (!bytes) return std::nullopt;
   return scorelist::parseScoreList(*bytes);
 }

@@ -1,12 +1,14 @@
 // Report files on POSIX: a block cut short by the file size limit is taken out again, and
 // blocks of writer processes at the same time never interleave under the fcntl lock.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "zodoor/door/report_files.h"
 #include "zodoor/door/report_fixture.h"
@@ -66,6 +68,24 @@ TEST_F(ReportFiles, BlocksOfTwoWritersAtOnceNeverInterleave) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   reportfixture::expectWholeBlocks(kWriters, kBlocks);
+}
+
+// A link put where a report file goes is refused, with the file named on standard error, and
+// the file it names is left as it was; so is a FIFO, which is not waited for.
+TEST_F(ReportFiles, LinkOrFifoInAReportFilesPlaceIsNotWritten) {
+  spit("victim", "kept");
+  ASSERT_EQ(symlink("victim", "PLANREP.ANS"), 0);
+  ASSERT_EQ(mkfifo("MILREP.ANS", 0600), 0);
+  ::testing::internal::CaptureStderr();
+  errno = 0;
+  EXPECT_FALSE(report::appendPlanetBlock("ALPHA CENTAURI", kAlpha));
+  EXPECT_EQ(errno, ELOOP);
+  EXPECT_FALSE(report::appendLines("MILREP.ANS", {"line"}));
+  EXPECT_EQ(errno, ENODEV);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "PLANREP.ANS: it is a symbolic link, which the door does not write through\n"
+            "MILREP.ANS: it is not a regular file\n");
+  EXPECT_EQ(slurp("victim"), "kept");
 }
 
 }  // namespace

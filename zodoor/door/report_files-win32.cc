@@ -28,11 +28,24 @@ OVERLAPPED at(uint64_t offset) {
 }  // namespace
 
 bool openLocked(const std::string& path, OpenFile& file) {
-  HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A link (a reparse point) in the file's place is opened as itself and refused (ELOOP), not
+  // written through; a pipe or device is refused too (ENODEV).
+  HANDLE opened =
+      CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return syserr::failFromLastError();
   file.handle = reinterpret_cast<std::intptr_t>(opened);
+  BY_HANDLE_FILE_INFORMATION info{};
+  int refused = GetFileType(opened) != FILE_TYPE_DISK ? ENODEV : 0;
+  if (refused == 0 && GetFileInformationByHandle(opened, &info) &&
+      (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    refused = ELOOP;
+  if (refused != 0) {
+    closeFile(file);
+    errno = refused;
+    return false;
+  }
   OVERLAPPED where = at(kLockOffset);
   if (!LockFileEx(opened, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where)) {
     syserr::failFromLastError();

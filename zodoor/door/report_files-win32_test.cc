@@ -40,7 +40,7 @@ TEST_F(ReportFiles, HeldLockLetsReadersReadAndMakesTheNextAppendWait) {
   ASSERT_TRUE(report::appendLines("PLANREP.ANS", {"first"}));
   report::host::OpenFile held;
   ASSERT_TRUE(report::host::openLocked("PLANREP.ANS", held));
-  EXPECT_EQ(dos::readFile("PLANREP.ANS"), "first\r\n");
+  EXPECT_EQ(dos::readFile("PLANREP.ANS", 1024), "first\r\n");
   std::atomic<bool> appended{false};
   std::thread next([&appended] { appended = report::appendLines("PLANREP.ANS", {"second"}); });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -48,7 +48,7 @@ TEST_F(ReportFiles, HeldLockLetsReadersReadAndMakesTheNextAppendWait) {
   report::host::closeFile(held);
   next.join();
   EXPECT_TRUE(appended);
-  EXPECT_EQ(dos::readFile("PLANREP.ANS"), "first\r\nsecond\r\n");
+  EXPECT_EQ(dos::readFile("PLANREP.ANS", 1024), "first\r\nsecond\r\n");
 }
 
 }  // namespace

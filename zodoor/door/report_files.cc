@@ -2,6 +2,7 @@
 #include "zodoor/door/report_files.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include "zodoor/base/ansi.h"
 #include "zodoor/base/dosfile.h"
@@ -88,7 +89,14 @@ std::string fileName(Kind kind) { return fileName(kind, console::state().node); 
 
 bool appendLines(std::string_view file, const std::vector<std::string>& lines) {
   host::OpenFile open;
-  if (!host::openLocked(dos::resolve(file), open)) return false;
+  if (!host::openLocked(dos::resolve(file), open)) {
+    // The caller's screen says nothing of it; the sysop learns which file, and why.
+    int saved = errno;
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(file.size()), file.data(),
+                 dos::failureReason(saved).c_str());
+    errno = saved;
+    return false;
+  }
   // A block that cannot be written whole (a full disk) is taken out again: the file gets back
   // its old size and the bytes from the block's first position, so no report ends in half a
   // block.

@@ -127,7 +127,8 @@ void ListEmpireNames() { PageNames(scorelist::kPlyScore, "Continue (Y/n) "); }
 
 void ListNodes() {
   std::optional<std::string> nodes;
-  if (nodelist::nodeListExists()) nodes = dos::readFile(nodelist::kFileName);
+  if (nodelist::nodeListExists())
+    nodes = dos::readFile(nodelist::kFileName, nodelist::kMaxFileBytes);
   if (!nodes) {
     console::FileNotFound(20);
     console::ClearField({.row = 20, .column = 2, .width = 78});

@@ -17,7 +17,7 @@ bool nodeListExists() { return dos::exists(dos::resolve(kFileName)); }
 std::optional<std::string> readNodeList() {
   std::string path = dos::resolve(kFileName);
   if (!dos::exists(path)) return std::nullopt;
-  return dos::readFileOrFail(path);
+  return dos::readFileOrFail(path, kMaxFileBytes);
 }
 
 double nodeNumber(std::string_view numberLine) {

@@ -10,6 +10,8 @@
 namespace nodelist {
 
 inline constexpr std::string_view kFileName = "ZONODES.DAT";
+// Seven short lines for each of at most 65535 nodes fit well within this.
+inline constexpr size_t kMaxFileBytes = 16 << 20;
 
 // Whether ZONODES.DAT is present in the current directory.
 bool nodeListExists();

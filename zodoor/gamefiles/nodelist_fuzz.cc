@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const double asked = in.f64();
   const uint8_t stopAfter = in.byte();
   std::string_view text = in.rest();
+  // The door reads no node list past its limit, so none reaches the readers.
+  if (text.size() > nodelist::kMaxFileBytes) return 0;
 
   int records = 0;
   nodelist::forEachNode(text, [&](std::string_view number, std::string_view name) {

@@ -8,6 +8,8 @@
 namespace routelist {
 
 inline constexpr std::string_view kFileName = "ROUTES.LST";
+// Every route of 255 planets of 65535 nodes each fits well within this.
+inline constexpr size_t kMaxFileBytes = 16 << 20;
 
 enum class RouteLineKind {
   kHeading,    // "Routing ...": the routes of one BBS follow; node from column 23

@@ -7,6 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view path = in.piece();
   auto nodes = routelist::parseRoutePath(path);
   fuzz::require(nodes.empty() || nodes.size() >= 2, "a path has two nodes or none");
+  // The door reads no route list past its limit, so none reaches the reader.
+  if (in.rest().size() > routelist::kMaxFileBytes) return 0;
   routelist::forEachRouteLine(in.rest(), [](const routelist::RouteLine& line) {
     if (line.kind == routelist::RouteLineKind::kRoute) fuzz::require(line.path.size() >= 2, "route path");
   });

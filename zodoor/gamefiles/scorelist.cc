@@ -304,7 +304,8 @@ std::optional<ScoreList> readList(std::string_view gameDir, std::string_view fil
   std::string path = listPath(gameDir, fileName);
   if (!dos::exists(path)) return std::nullopt;
   // The file's text is kept as read, not copied: a huge list is held once.
-  return parseKeptText(std::make_shared<const std::string>(dos::readFileOrFail(path)));
+  return parseKeptText(
+      std::make_shared<const std::string>(dos::readFileOrFail(path, kMaxListBytes)));
 }
 
 std::optional<Leader> findLeader(const ScoreList& list) {
@@ -466,8 +467,9 @@ bool readPlayerValues(std::string_view gameDir, std::string_view fileName, const
                       size_t list, PlayerValues& values, dos::LineBuffer& buffer) {
   const std::string path = listPath(gameDir, fileName);
   if (!dos::exists(path)) return false;
-  dos::forEachPieceOfLinesOrFail(
-      path, buffer, [&](std::string_view lines) { addLines(values, table, list, lines); });
+  dos::forEachPieceOfLinesOrFail(path, kMaxListBytes, buffer, [&](std::string_view lines) {
+    addLines(values, table, list, lines);
+  });
   return true;
 }
 
@@ -599,7 +601,7 @@ std::optional<NetWorths> readNetWorths(std::string_view gameDir, dos::LineBuffer
   const std::string path = listPath(gameDir, kPlyWorth);
   if (!dos::exists(path)) return std::nullopt;
   NetWorths worths;
-  dos::forEachPieceOfLinesOrFail(path, buffer,
+  dos::forEachPieceOfLinesOrFail(path, kMaxListBytes, buffer,
                                  [&](std::string_view lines) { addNetWorthLines(worths, lines); });
   return worths;
 }

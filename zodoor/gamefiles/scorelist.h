@@ -14,6 +14,10 @@
 
 namespace scorelist {
 
+// A line of each of 255 planets' 25 empires, or of a league's nodes, fits many times within
+// this; a file past it is no score list.
+inline constexpr size_t kMaxListBytes = 16 << 20;
+
 // The six planet lists.
 inline constexpr std::string_view kBbsReg = "BBSREG.TXT";
 inline constexpr std::string_view kBbsWorth = "BBSWORTH.TXT";

@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in{data, size};
   std::string_view name = in.piece();
   std::string_view planet = in.piece();
+  // The door reads no score list past its limit, so none reaches the readers.
+  if (in.rest().size() > scorelist::kMaxListBytes) return 0;
   scorelist::ScoreList list = scorelist::parseScoreList(in.rest());
   fuzz::require(list.firstEntry <= list.lines.size(), "first entry");
 

@@ -23,6 +23,8 @@ constexpr std::string_view kIndexTitle = "Zor Stats Bulletins";
 // The index in the look of the pages: the title, then a link and its time on each row.
 constexpr std::string_view kIndexStyle = "pre a{text-decoration:none}pre a:hover{color:#ffff55}";
 constexpr size_t kTitleWidth = 40;
+// A colour bulletin of the largest league, or its page, is a few megabytes.
+constexpr size_t kMaxBulletinBytes = 64 << 20;
 
 }  // namespace
 
@@ -33,7 +35,7 @@ const BulletinPage* bulletinPage(std::string_view bulletin) {
 }
 
 bool writeBulletinPage(std::string_view dir, const BulletinPage& page, std::string_view made) {
-  const std::optional<std::string> ansi = dos::readFile(dos::resolve(page.bulletin));
+  const std::optional<std::string> ansi = dos::readFile(dos::resolve(page.bulletin), kMaxBulletinBytes);
   if (!ansi) return false;
   const std::string html =
       ansiPage(*ansi, {.title = page.title, .made = made, .linkToIndex = true});
@@ -46,7 +48,7 @@ bool writeIndex(std::string_view dir) {
   html += kIndexTitle;
   html += "</span>\n\n";
   for (const BulletinPage& p : kPages) {
-    const std::optional<std::string> page = dos::readFile(dos::joinPath(dir, p.page));
+    const std::optional<std::string> page = dos::readFile(dos::joinPath(dir, p.page), kMaxBulletinBytes);
     if (!page) continue;
     html += "<a class=\"f11\" href=\"" + std::string(p.page) + "\">" + std::string(p.title) +
             "</a>" + std::string(kTitleWidth - std::min(kTitleWidth, p.title.size()), ' ');
