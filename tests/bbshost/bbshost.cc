@@ -3,11 +3,15 @@
 // the door with that handle inherited and the door directory as the working directory.
 //   bbshost PORT-FILE DOOR-DIR DROP-TEMPLATE DROP-FILE PROGRAM [ARGUMENT...]
 // The port goes to PORT-FILE once the host listens; "{socket}" in the template and in the
-// arguments becomes the handle number. The exit code is the door's.
-#include <winsock2.h>
+// arguments becomes the handle number. The exit code is the door's. With BBSHOST_SOCKET=plain in
+// the environment the sockets are made without the overlapped flag (WSASocket with no flags), as
+// some hosts make them; the caller's socket, accepted on such a listener, is the same kind.
 #include <windows.h>
+#include <winsock2.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -66,7 +70,10 @@ int main(int argc, char** argv) {
   }
   WSADATA data;
   if (WSAStartup(MAKEWORD(2, 2), &data) != 0) return fail("WSAStartup");
-  SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  const char* kind = std::getenv("BBSHOST_SOCKET");
+  const bool plain = kind && std::strcmp(kind, "plain") == 0;
+  SOCKET listener = plain ? WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, 0)
+                          : socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (listener == INVALID_SOCKET) return fail("socket");
   // Only the caller's socket goes to the door.
   SetHandleInformation(reinterpret_cast<HANDLE>(listener), HANDLE_FLAG_INHERIT, 0);

@@ -19,8 +19,9 @@ class WineDoorTest(unittest.TestCase):
         self.league = League()
         self.addCleanup(self.league.close)
 
-    def visit(self, door="zodoor", args=("DOOR32.SYS",), **kw):
-        return socket_visit(self.league.door, kit.door32_socket("{socket}"), list(args), env=ENV,
+    def visit(self, door="zodoor", args=("DOOR32.SYS",), drop_template=None, **kw):
+        template = drop_template or kit.door32_socket("{socket}")
+        return socket_visit(self.league.door, template, list(args), env=ENV,
                             work_dir=self.league.root, door=door, **kw)
 
     def test_socket_visit_with_telnet_commands_to_the_goodbye(self):
@@ -52,6 +53,31 @@ class WineDoorTest(unittest.TestCase):
             # Gone within a second of the hang-up (wine's own end of the process aside).
             t.proc.wait(timeout=3.0)
             self.assertEqual(t.proc.returncode, 0)
+
+    def test_sockets_with_and_without_the_overlapped_flag(self):
+        # Some hosts make their sockets with WSASocket and no flags; the line works with either
+        # kind: keys come, the time limit holds and a hang-up ends the visit.
+        for plain in (False, True):
+            with self.subTest(plain_socket=plain):
+                kit.telnet_visit_to_goodbye(self, self.visit(plain_socket=plain),
+                                            start_seconds=20, exit_seconds=10)
+                # DOOR.SYS gives seconds left: a caller with three of them is sent away.
+                lines = ["x"] * 52
+                lines[0], lines[3], lines[9], lines[17], lines[18], lines[19] = (
+                    "COM0:", "1", "Sue Short", "3", "", "GR")
+                t = self.visit(args=("DOOR.SYS", "-SOCKET", "{socket}"), plain_socket=plain,
+                               drop_template="\r\n".join(lines) + "\r\n", drop_name="DOOR.SYS")
+                with t:
+                    t.wait_for("Run Zor Stats (The Door)? (Y/n)", timeout=20)
+                    t.wait_for("Sorry, but your time has expired!", timeout=10)
+                    self.assertEqual(t.wait_exit(10), 0)
+                with self.visit(plain_socket=plain) as t:
+                    t.wait_for("Run Zor Stats (The Door)? (Y/n)", timeout=20)
+                    t.send("y")
+                    t.wait_for(MAIN_PROMPT)
+                    t.hang_up()
+                    t.proc.wait(timeout=5.0)
+                    self.assertEqual(t.proc.returncode, 0)
 
     def test_drop_file_naming_no_socket_ends_with_a_message(self):
         for handle in ("65532", "-SOCKET"):

@@ -33,11 +33,14 @@ def run(name, args, cwd, env=None, input=None, timeout=60):
 
 
 def socket_visit(door_dir, drop_template, args, env=None, work_dir=None, door="zodoor",
-                 encoding="cp437"):
+                 encoding="cp437", plain_socket=False, drop_name="DOOR32.SYS"):
     """A door visit as a Windows BBS starts one: bbshost listens on 127.0.0.1, this test calls
     in, and the door gets DOOR32.SYS (drop_template with {socket} filled in) and the caller's
     socket handle. The Terminal talks over the caller's end; its proc is bbshost, whose exit
-    code is the door's."""
+    code is the door's. plain_socket makes the host's sockets without the overlapped flag;
+    drop_name is the drop file's name in the door directory."""
+    if plain_socket:
+        env = dict(env or {}, BBSHOST_SOCKET="plain")
     work_dir = work_dir or door_dir
     template = os.path.join(work_dir, "door32.template")
     with open(template, "w", newline="") as f:
@@ -47,7 +50,7 @@ def socket_visit(door_dir, drop_template, args, env=None, work_dir=None, door="z
         os.remove(port_file)
     caller = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     argv = [program("bbshost.exe"), windows_path(port_file), windows_path(door_dir),
-            windows_path(template), windows_path(os.path.join(door_dir, "DOOR32.SYS")),
+            windows_path(template), windows_path(os.path.join(door_dir, drop_name)),
             windows_path(exe(door))] + list(args)
     terminal = Terminal(argv, env=env, mode="socket", caller_socket=caller, encoding=encoding)
     deadline = time.monotonic() + START_SECONDS

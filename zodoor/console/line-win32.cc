@@ -1,16 +1,17 @@
-// The caller's line on Windows: an inherited socket through overlapped ReadFile and WriteFile,
-// the console through its key events, and a pipe or file through a reader thread; every wait
-// is a WaitForMultipleObjects with a time-out on the line and on the console-event wake.
-#include "zodoor/console/line.h"
-#include "zodoor/console/line_host.h"
-
-#include <winsock2.h>
+// The caller's line on Windows: an inherited socket through Winsock where Winsock takes it (and
+// where it does not, as under wine, through ReadFile on a reader thread and overlapped
+// WriteFile), the console through its key events, and a pipe or file through a reader thread;
+// every wait is a wait with a time-out on the line and on the console-event wake.
 #include <windows.h>
+#include <winsock2.h>
 
+#include <optional>
 #include <string>
 
 #include "zodoor/base/local_console.h"
 #include "zodoor/console/door_state.h"
+#include "zodoor/console/line.h"
+#include "zodoor/console/line_host.h"
 #include "zodoor/console/terminal.h"
 
 namespace console::line {
@@ -21,20 +22,17 @@ namespace {
 constexpr DWORD kFinalWaitMs = 200;
 constexpr DWORD kSocketChunk = 4096;
 
-enum class Kind { Socket, Console, Stream };
+// Winsock: a socket that Winsock takes, made with or without the overlapped flag. Handle: a
+// socket handle that Winsock refuses but ReadFile and WriteFile take (an inherited one under
+// wine), read on a thread of its own since a handle made without the overlapped flag blocks
+// its reader.
+enum class Kind { Winsock, Handle, Console, Stream };
 enum class Wait { Ready, Timeout, Stopped };
 
-// A read kept under way on the socket between calls, so a wait can end at any moment without
-// losing what arrives later.
-struct SocketRead {
-  OVERLAPPED overlapped{};
-  char buffer[kSocketChunk];
-  bool underWay = false;
-};
-
-// What the reader thread of a pipe or file has read and not yet handed over.
+// What the reader thread of a socket handle, pipe or file has read and not yet handed over.
 struct StreamShare {
   HANDLE input = INVALID_HANDLE_VALUE;
+  bool socket = false;  // reads with an OVERLAPPED, which a socket handle of either kind takes
   CRITICAL_SECTION lock;
   HANDLE ready = nullptr;  // set while bytes or the end wait to be taken
   std::string bytes;
@@ -48,11 +46,11 @@ struct Line {
   HANDLE in = INVALID_HANDLE_VALUE;
   HANDLE out = INVALID_HANDLE_VALUE;
   bool outConsole = false;
-  // Kept for the life of the process: a read under way or the reader thread may still use them
-  // while the program ends.
-  SocketRead* read = nullptr;
+  // Kept for the life of the process: a write under way or the reader thread may still use
+  // them while the program ends.
   OVERLAPPED* write = nullptr;
   StreamShare* stream = nullptr;
+  HANDLE socketEvent = nullptr;  // Winsock: set by the socket's network events while waited on
 };
 
 Line line;
@@ -97,23 +95,86 @@ void clearOverlapped(OVERLAPPED& overlapped) {
   overlapped.hEvent = event;
 }
 
-// The socket's bytes, once the read under way completes; a completed read of nothing is the
-// caller's hang-up.
-bool receiveSocket(int64_t deadline, std::string& bytes) {
-  SocketRead& read = *line.read;
-  if (!read.underWay) {
-    clearOverlapped(read.overlapped);
-    ResetEvent(read.overlapped.hEvent);
-    if (!ReadFile(line.in, read.buffer, sizeof read.buffer, nullptr, &read.overlapped) &&
-        GetLastError() != ERROR_IO_PENDING)
-      return lose();
-    read.underWay = true;
+SOCKET socketOf(HANDLE handle) { return reinterpret_cast<SOCKET>(handle); }
+
+// The socket type of handle number fd as Winsock tells it; nullopt where Winsock does not take
+// the handle (not a socket, or an inherited one under wine).
+std::optional<int> socketType(int fd) {
+  static bool winsock = [] {
+    WSADATA data;
+    return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+  }();
+  int type = 0;
+  int size = sizeof type;
+  if (!winsock || getsockopt(socketOf(handleOf(fd)), SOL_SOCKET, SO_TYPE,
+                             reinterpret_cast<char*>(&type), &size) != 0)
+    return std::nullopt;
+  return type;
+}
+
+bool winsockTakes(int fd) { return socketType(fd).has_value(); }
+
+// Whether the socket is readable (or writable) now, without waiting.
+bool socketReadyNow(bool forWriting) {
+  fd_set set;
+  FD_ZERO(&set);
+  FD_SET(socketOf(line.in), &set);
+  timeval now{0, 0};
+  int n = forWriting ? select(0, nullptr, &set, nullptr, &now)
+                     : select(0, &set, nullptr, nullptr, &now);
+  return n != 0;  // an error is for the read or write to report
+}
+
+// Waits until the socket has bytes or the caller's hang-up, the deadline or a console event.
+// The socket is non-blocking only during the wait and blocks again after, as it was handed over.
+Wait awaitSocket(int64_t deadline) {
+  SOCKET s = socketOf(line.in);
+  if (WSAEventSelect(s, line.socketEvent, FD_READ | FD_CLOSE) != 0) {
+    line.lost = true;
+    return Wait::Stopped;
   }
-  if (waitFor(read.overlapped.hEvent, deadline) != Wait::Ready) return false;
-  read.underWay = false;
-  DWORD got = 0;
-  if (!GetOverlappedResult(line.in, &read.overlapped, &got, FALSE) || got == 0) return lose();
-  bytes.append(read.buffer, got);
+  // Bytes that came before the events were asked for are seen here.
+  Wait got = socketReadyNow(false) ? Wait::Ready : waitFor(line.socketEvent, deadline);
+  WSAEventSelect(s, nullptr, 0);
+  u_long blocking = 0;
+  ioctlsocket(s, FIONBIO, &blocking);
+  WSAResetEvent(line.socketEvent);
+  return got;
+}
+
+// The socket's bytes through Winsock; a read of nothing is the caller's hang-up.
+bool receiveWinsock(int64_t deadline, std::string& bytes) {
+  if (awaitSocket(deadline) != Wait::Ready) return false;
+  char buffer[kSocketChunk];
+  int got = recv(socketOf(line.in), buffer, sizeof buffer, 0);
+  if (got <= 0) return lose();
+  bytes.append(buffer, static_cast<size_t>(got));
+  return true;
+}
+
+// Sends through Winsock, each piece once the socket takes it; a socket that takes nothing for
+// waitMs (or, with stopOnEvent, a console event) is gone.
+bool writeWinsock(std::string_view bytes, DWORD waitMs, bool stopOnEvent) {
+  SOCKET s = socketOf(line.out);
+  int64_t deadline = host::nowMs() + waitMs;
+  while (!bytes.empty()) {
+    if (stopOnEvent && checkSignal()) return false;
+    // Written in steps of a quarter second at most, so that a console event is seen meanwhile.
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(s, &set);
+    int64_t left = deadline - host::nowMs();
+    if (left <= 0) return false;
+    long step = static_cast<long>(left < 250 ? left : 250);
+    timeval wait{0, step * 1000};
+    int ready = select(0, nullptr, &set, nullptr, &wait);
+    if (ready < 0) return false;
+    if (ready == 0) continue;
+    int piece = bytes.size() < kSocketChunk ? static_cast<int>(bytes.size()) : kSocketChunk;
+    int sent = send(s, bytes.data(), piece, 0);
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(sent));
+  }
   return true;
 }
 
@@ -141,13 +202,28 @@ bool receiveConsole(int64_t deadline, std::string& bytes) {
   }
 }
 
-// A pipe or file blocks its reader: a thread of its own reads it and hands the bytes over.
+// One read of the thread's handle. A socket handle is read with an OVERLAPPED, which both kinds
+// take: one made with the overlapped flag completes later, one without it blocks here.
+bool readOnce(StreamShare& stream, char* buffer, DWORD size, DWORD& got) {
+  if (!stream.socket) return ReadFile(stream.input, buffer, size, &got, nullptr) && got > 0;
+  static thread_local OVERLAPPED overlapped{};
+  if (!overlapped.hEvent) overlapped.hEvent = newEvent();
+  clearOverlapped(overlapped);
+  ResetEvent(overlapped.hEvent);
+  if (!ReadFile(stream.input, buffer, size, nullptr, &overlapped) &&
+      GetLastError() != ERROR_IO_PENDING)
+    return false;
+  return GetOverlappedResult(stream.input, &overlapped, &got, TRUE) && got > 0;
+}
+
+// A pipe, a file or a socket handle that Winsock refuses blocks its reader: a thread of its own
+// reads it and hands the bytes over.
 DWORD WINAPI readStream(void* share) {
   StreamShare& stream = *static_cast<StreamShare*>(share);
-  char buffer[4096];
+  char buffer[kSocketChunk];
   for (;;) {
     DWORD got = 0;
-    bool ok = ReadFile(stream.input, buffer, sizeof buffer, &got, nullptr) && got > 0;
+    bool ok = readOnce(stream, buffer, sizeof buffer, got);
     EnterCriticalSection(&stream.lock);
     if (ok) {
       stream.bytes.append(buffer, got);
@@ -229,18 +305,22 @@ void open(const Options& options) {
   line.in = standard ? GetStdHandle(STD_INPUT_HANDLE) : handleOf(options.inFd);
   line.out = standard ? GetStdHandle(STD_OUTPUT_HANDLE) : handleOf(options.outFd);
   DWORD mode = 0;
-  if (!standard) {
-    line.kind = Kind::Socket;
-    line.read = new SocketRead;
-    line.read->overlapped.hEvent = newEvent();
+  if (!standard && winsockTakes(options.inFd)) {
+    line.kind = Kind::Winsock;
+    line.socketEvent = WSACreateEvent();
+  } else if (!standard) {
+    line.kind = Kind::Handle;
     line.write = new OVERLAPPED{};
     line.write->hEvent = newEvent();
   } else if (GetConsoleMode(line.in, &mode)) {
     line.kind = Kind::Console;
   } else {
     line.kind = Kind::Stream;
+  }
+  if (line.kind == Kind::Handle || line.kind == Kind::Stream) {
     line.stream = new StreamShare;
     line.stream->input = line.in;
+    line.stream->socket = line.kind == Kind::Handle;
     InitializeCriticalSection(&line.stream->lock);
     line.stream->ready = newEvent();
     HANDLE reader = CreateThread(nullptr, 0, readStream, line.stream, 0, nullptr);
@@ -250,7 +330,8 @@ void open(const Options& options) {
       line.lost = true;
     }
   }
-  line.outConsole = line.kind != Kind::Socket && GetConsoleMode(line.out, &mode);
+  bool socket = line.kind == Kind::Winsock || line.kind == Kind::Handle;
+  line.outConsole = !socket && GetConsoleMode(line.out, &mode);
 }
 
 int64_t nowMs() { return static_cast<int64_t>(GetTickCount64()); }
@@ -260,8 +341,10 @@ bool lost() { return checkSignal(); }
 bool receive(int64_t deadline, std::string& bytes) {
   if (line.lost) return false;
   switch (line.kind) {
-    case Kind::Socket: return receiveSocket(deadline, bytes);
+    case Kind::Winsock:
+      return receiveWinsock(deadline, bytes);
     case Kind::Console: return receiveConsole(deadline, bytes);
+    case Kind::Handle:
     case Kind::Stream: return receiveStream(deadline, bytes);
   }
   return false;
@@ -277,8 +360,11 @@ bool awaitHangUp(int64_t deadline, std::string& arrived) {
 bool write(std::string_view bytes) {
   if (checkSignal()) return false;
   bool ok;
-  if (line.kind == Kind::Socket) {
-    ok = writeSocket(bytes, static_cast<DWORD>(line.options.stallLimitMs), true);
+  DWORD stallMs = static_cast<DWORD>(line.options.stallLimitMs);
+  if (line.kind == Kind::Winsock) {
+    ok = writeWinsock(bytes, stallMs, true);
+  } else if (line.kind == Kind::Handle) {
+    ok = writeSocket(bytes, stallMs, true);
   } else if (line.outConsole) {
     ok = writeConsole(bytes);
   } else {
@@ -288,7 +374,9 @@ bool write(std::string_view bytes) {
 }
 
 void writeFinal(std::string_view bytes) {
-  if (line.kind == Kind::Socket) {
+  if (line.kind == Kind::Winsock) {
+    writeWinsock(bytes, kFinalWaitMs, false);
+  } else if (line.kind == Kind::Handle) {
     writeSocket(bytes, kFinalWaitMs, false);
   } else if (line.outConsole) {
     writeConsole(bytes);
@@ -303,15 +391,8 @@ std::string socketProblem(int fd) {
   HANDLE handle = handleOf(fd);
   DWORD flags = 0;
   if (fd <= 0 || !GetHandleInformation(handle, &flags)) return "is not open";
-  static bool winsock = [] {
-    WSADATA data;
-    return WSAStartup(MAKEWORD(2, 2), &data) == 0;
-  }();
-  int type = 0;
-  int size = sizeof type;
-  if (winsock && getsockopt(reinterpret_cast<SOCKET>(handle), SOL_SOCKET, SO_TYPE,
-                            reinterpret_cast<char*>(&type), &size) == 0)
-    return type == SOCK_STREAM ? "" : "is not a stream socket";
+  if (std::optional<int> type = socketType(fd))
+    return *type == SOCK_STREAM ? "" : "is not a stream socket";
   // Under wine Winsock refuses an inherited socket that ReadFile and WriteFile still take; such
   // a handle is of the pipe type without being a pipe.
   if (GetFileType(handle) == FILE_TYPE_PIPE &&

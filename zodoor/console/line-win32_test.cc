@@ -95,6 +95,41 @@ TEST(PipeLine, EndOfInputAndDiscard) {
   EXPECT_EQ(port.readByte(-1), kReadHangup);
 }
 
+// A socket made without the overlapped flag (WSASocket with no flags, as some hosts make them)
+// blocks a plain read: the line still waits no longer than asked, takes keys, sends and sees
+// the hang-up.
+TEST(PlainSocketLine, WaitsKeysOutputAndHangUp) {
+  WSADATA data;
+  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
+  SOCKET listener = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int size = sizeof address;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  SOCKET caller = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, 0);
+  ASSERT_EQ(connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  SOCKET door = accept(listener, nullptr, nullptr);
+  ASSERT_NE(door, INVALID_SOCKET);
+  closesocket(listener);
+
+  Port port = open({static_cast<int>(door), static_cast<int>(door), true, 2000});
+  int64_t start = port.nowMs();
+  EXPECT_EQ(port.readByte(300), kReadTimeout);
+  EXPECT_LT(port.nowMs() - start, 2000);
+  ASSERT_EQ(::send(caller, "k\xff\xfb\x01", 4, 0), 4);
+  EXPECT_EQ(port.readByte(2000), 'k');
+  EXPECT_TRUE(port.send("ok\xff"));
+  char got[8] = {};
+  ASSERT_EQ(recv(caller, got, sizeof got, 0), 4);
+  EXPECT_EQ(std::string(got, 4), "ok\xff\xff");
+  closesocket(caller);
+  EXPECT_EQ(port.readByte(5000), kReadHangup);
+  closesocket(door);
+}
+
 TEST(SocketHandle, WhatIsNoSocketSaysSo) {
   HANDLE reader, writer;
   ASSERT_TRUE(CreatePipe(&reader, &writer, nullptr, 0));
