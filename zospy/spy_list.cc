@@ -17,6 +17,9 @@ using namespace bulletins;
 
 namespace {
 
+// A SPYDATA.DAT of the largest league is some hundreds of kilobytes; one past this is none.
+constexpr size_t kMaxSpyFileBytes = 64 << 20;
+
 // A double of the record that the generator works out from the record's counts.
 struct WorkedOut {
   SpyField field;
@@ -93,7 +96,7 @@ size_t fileOf(const SpyList& list, size_t i) {
 }
 
 std::optional<Contents> appendFile(SpyList& list, const std::string& path) {
-  std::optional<std::string> bytes = dos::readFile(path);
+  std::optional<std::string> bytes = dos::readFile(path, kMaxSpyFileBytes);
   if (!bytes) return std::nullopt;
   const Contents c = contentsOf(*bytes);
   const size_t start = list.bytes.size();

@@ -2,7 +2,6 @@
 #include "zodoor/base/config.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/fatal.h"
@@ -16,12 +15,11 @@ std::vector<std::string> readLines(int count) {
     // The report says only "File not found"; the sysop's log learns which file and where.
     const int cause = errno;
     const std::string folder = dos::fullPath(".");
-    fatal::failErrnoNoting(
-        cause, cause == ENOENT ? std::string(kFileName) + " was not found in " + folder +
-                                     ": start zodoor in the door directory that holds it, or "
-                                     "copy the example ZODOOR.CFG there and edit it"
-                               : std::string(kFileName) + " in " + folder +
-                                     " cannot be read: " + dos::failureReason(cause));
+    if (cause == ENOENT)
+      fatal::failErrnoNoting(cause, std::string(kFileName) + " was not found in " + folder +
+                                        ": start zodoor in the door directory that holds it, or "
+                                        "copy the example ZODOOR.CFG there and edit it");
+    dos::failOn(std::string(kFileName) + " in " + folder, cause);
   }
   std::vector<std::string> lines = dos::splitLines(*data);
   if (static_cast<int>(lines.size()) < count) fatal::fail(fatal::kInputPastEnd);

@@ -86,7 +86,6 @@ TEST_F(PosixTempDir, WritesDoNotGoThroughALink) {
   errno = 0;
   EXPECT_FALSE(dos::append(link, "x"));
   EXPECT_EQ(errno, ELOOP);
-  ::testing::internal::CaptureStderr();
   for (bool replace : {false, true}) {
     try {
       if (replace) {
@@ -95,12 +94,10 @@ TEST_F(PosixTempDir, WritesDoNotGoThroughALink) {
         dos::appendOrFail(link, "x");
       }
       FAIL();
-    } catch (const fatal::Error&) {
+    } catch (const fatal::Error& e) {
+      EXPECT_EQ(e.note, link + ": it is a symbolic link, which the door does not write through");
     }
   }
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            link + ": it is a symbolic link, which the door does not write through\n" + link +
-                ": it is a symbolic link, which the door does not write through\n");
   EXPECT_EQ(dos::readFile(dir_ + "/victim", 100), "kept");
   // A FIFO without a reader is not waited for.
   ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0600), 0);

@@ -31,7 +31,7 @@ std::string writtenWith(const LineTemplate& t, const std::vector<std::vector<std
     writeLines<kValues>(out, t, values.data());
   }
   done(out);
-  return dos::readFile(out.path).value_or("");
+  return dos::readFile(out.path, 1 << 20).value_or("");
 }
 
 TEST_F(LineTemplateTest, WritesTextsColoursAndValuesInTheirForms) {
