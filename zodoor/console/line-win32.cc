@@ -2,8 +2,9 @@
 // where it does not, as under wine, through ReadFile on a reader thread and overlapped
 // WriteFile), the console through its key events, and a pipe or file through a reader thread;
 // every wait is a wait with a time-out on the line and on the console-event wake.
-#include <windows.h>
 #include <winsock2.h>
+// After winsock2.h, which must come first.
+#include <windows.h>
 
 #include <optional>
 #include <string>
