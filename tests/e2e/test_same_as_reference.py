@@ -83,7 +83,10 @@ class SameAsReference(unittest.TestCase):
                             for mode in BATCH_MODES]
                     outcomes.append((runs, tree(door)))
                 (reference_runs, reference_files), (runs, files) = outcomes
-                self.assertEqual([code for code, _ in reference_runs], [0] * len(BATCH_MODES))
+                # Without a route list ROUTEINFO writes nothing and says so with exit code 3.
+                expected = [3 if mode == "ROUTEINFO" and "none" in SYNTHETIC.get(name, []) else 0
+                            for mode in BATCH_MODES]
+                self.assertEqual([code for code, _ in reference_runs], expected)
                 self.assertEqual(runs, reference_runs)
                 self.assertEqual(sorted(files), sorted(reference_files))
                 for path, data in reference_files.items():
