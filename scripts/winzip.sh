@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Windows zip of a Windows build: the door, HXNETAPP and the players' ZOSPY, the door's
 # HELP.ANS, NIGHTLY.CMD and START.CMD, README.TXT (the Windows sysop's first steps), SYSOP.TXT
-# (the hosts' guide) and ZOSPY.TXT (the README's section for players) as DOS text, and examples\ with ZODOOR.CFG in Windows paths and the sample league. Prints the
-# zip's path.
+# (the hosts' guide) and ZOSPY.TXT (the README's section for players) as DOS text, and
+# examples\ with ZODOOR.CFG in Windows paths and the sample league. Prints the zip's path.
 # Usage: scripts/winzip.sh BUILD-DIR OUT-DIR   (writes OUT-DIR/zodoor-VERSION-windows-x64.zip)
 set -euo pipefail
 [ $# -eq 2 ] || { echo "Usage: scripts/winzip.sh BUILD-DIR OUT-DIR" >&2; exit 2; }
