@@ -91,7 +91,8 @@ class SameAsReference(unittest.TestCase):
                 self.assertEqual(sorted(files), sorted(reference_files))
                 for path, data in reference_files.items():
                     self.assertTrue(files[path] == data, "%s differs" % path)
-                self.assert_zospy_writes_the_same(os.path.join(door, "SPYDATA.DAT"))
+                if "SPYDATA.DAT" in reference_files:
+                    self.assert_zospy_writes_the_same(os.path.join(door, "SPYDATA.DAT"))
 
     def assert_zospy_writes_the_same(self, database):
         """ZOSPY's exports of a spy database, by both builds."""
