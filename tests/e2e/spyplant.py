@@ -54,6 +54,7 @@ def spy_file(version, reports, planets=4):
     """reports: {(planet, slot): dict(flag, troopers, jets, missiles, tanks, regions, morale)}."""
     size = 32 if version == "960" else 30
     head = 0 if version == "960" else 2
+    planets = max([planets] + [planet for planet, _ in reports])
     data = bytearray(head + planets * 25 * size)
     for (planet, slot), r in reports.items():
         start = head + ((planet - 1) * 25 + (slot - 1)) * size

@@ -217,7 +217,8 @@ class SpyComparison(spyplant.DoorCase):
         term.wait_for("Invalid Response!!")
         term.wait_for(NAME_PROMPT)
         self.answer(term, "Dark Lords", PLANET_PROMPT)
-        for planet, accepted in (("0", False), ("101", False), ("abc", False), ("100", True)):
+        # Planets 1 to 255, the most a league has, a fraction allowed.
+        for planet, accepted in (("0", False), ("256", False), ("abc", False), ("101", True)):
             with self.subTest(planet=planet):
                 term.send(planet + "\r")
                 if accepted:
@@ -242,6 +243,21 @@ class SpyComparison(spyplant.DoorCase):
         self.answer(term, "100", LETTER_PROMPT)
         self.answer(term, "y", AGAIN_PROMPT)
         self.assert_rows(term, [(20, 3, "We do not have a Spy Report for BBS 100 Player Y .")])
+        for planet in ("1", "255"):
+            self.answer(term, "", NAME_PROMPT)
+            self.answer(term, "Dark Lords", PLANET_PROMPT)
+            self.answer(term, planet, LETTER_PROMPT)
+            self.answer(term, "y", AGAIN_PROMPT)
+            self.assert_rows(
+                term, [(20, 3, "We do not have a Spy Report for BBS %s Player Y ." % planet)])
+
+    def test_reports_of_planets_past_100_are_reached(self):
+        plant(self.root, "960", reports={(200, 3): DARK_LORDS},
+              planets={200: {3: b"Dark Lords"}})
+        term = self.visit()
+        self.compare(term, "Dark Lords", "200", "c", "10", "5", "21")
+        self.assert_rows(term, [(3, 3, "Enemy morale: [ 85% ]"),
+                                (7, 40, "     Their Troopers:  1000")])
 
     def test_lists_at_the_prompts(self):
         plant(self.root, "960")

@@ -30,7 +30,7 @@ namespace bulletins {
 
 namespace {
 
-constexpr int kPlanets = 255;
+using planetfile::kPlanets;
 // The console is cleared and the banner drawn again after this many entries.
 constexpr int kEntriesPerPage = 20;
 constexpr std::string_view kBanner = "Scanning Spy Database.  Please Wait...";

@@ -53,7 +53,8 @@ std::optional<std::string> askName(const std::function<void()>& redrawFrame) {
   }
 }
 
-// The planet number, above 0 and at most 100, a fraction allowed; nothing when the caller leaves.
+// The planet number, above 0 and at most the last planet a league can have (the spy scan reads
+// the reports of them all), a fraction allowed; nothing when the caller leaves.
 std::optional<double> askPlanet() {
   for (;;) {
     console::ClearField({.row = 21, .column = 2, .width = 75});
@@ -65,7 +66,7 @@ std::optional<double> askPlanet() {
       continue;
     }
     const double planet = text::numericPrefix(answer);
-    if (planet > 0 && planet <= 100) return planet;
+    if (planet > 0 && planet <= planetfile::kPlanets) return planet;
     ShowInvalidResponse();
   }
 }

@@ -12,6 +12,8 @@
 namespace planetfile {
 
 inline constexpr std::string_view kFileName = "PLANET.ZOR";
+// A league has planets 1 to kPlanets, each with kEmpireSlots empire slots.
+inline constexpr int kPlanets = 255;
 inline constexpr int kEmpireSlots = 25;
 inline constexpr int kPlanetRecordSize = 1448;
 inline constexpr int kEmpireEntrySize = 31;
