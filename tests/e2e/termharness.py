@@ -11,6 +11,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import threading
 import fcntl
 import tempfile
 import termios
@@ -93,6 +94,41 @@ def files_below(root):
 def tree(root):
     """Every file below root: relative path to its bytes."""
     return {name: read(os.path.join(root, name)) for name in files_below(root)}
+
+
+def read_while_rebuilt(test, directory, rebuild, names, runs=3):
+    """Reads the files again and again while rebuild() runs runs times in directory, as callers
+    on other nodes read bulletins while a rebuild replaces them: every read must find a file,
+    whole: its bytes before the first run (old, given by name) or those of a complete run."""
+    old = {name: read(os.path.join(directory, name)) for name in names}
+    stop = threading.Event()
+    seen = []
+
+    def reader():
+        while not stop.is_set():
+            for name in names:
+                try:
+                    seen.append((name, read(os.path.join(directory, name))))
+                except FileNotFoundError:
+                    seen.append((name, None))
+
+    thread = threading.Thread(target=reader)
+    thread.start()
+    try:
+        for _ in range(runs):
+            rebuild()
+    finally:
+        stop.set()
+        thread.join()
+    new = {name: read(os.path.join(directory, name)) for name in names}
+    for name in names:
+        test.assertNotEqual(old[name], new[name], name)
+    reads = {name: 0 for name in names}
+    for name, data in seen:
+        reads[name] += 1
+        test.assertIsNotNone(data, "%s was missing" % name)
+        test.assertIn(data, (old[name], new[name]), "%s was cut off or mixed" % name)
+    return reads
 
 
 def cpu_seconds(pid):

@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from termharness import BATCH_MODES as MODES, program, read
+from termharness import BATCH_MODES as MODES, program, read, read_while_rebuilt
 
 ENV = dict(os.environ, ZODOOR_NO_PAUSE="1", ZODOOR_NOW="2026-12-20 01:02:03")
 
@@ -74,6 +74,22 @@ class KilledRunTest(unittest.TestCase):
             for name in files:
                 self.assertEqual(read_or_none(os.path.join(self.work, name)),
                                  read_or_none(os.path.join(self.reference, name)), name)
+
+
+class ReadersTest(unittest.TestCase):
+    def test_readers_never_see_a_missing_or_cut_off_bulletin_while_it_is_rebuilt(self):
+        directory = tempfile.mkdtemp(prefix="zodoor_readers_")
+        self.addCleanup(shutil.rmtree, directory)
+        make_league(directory, 120)
+        for mode, files in MODES.items():
+            with self.subTest(mode=mode):
+                for name in files:
+                    with open(os.path.join(directory, name), "wb") as f:
+                        f.write(b"The old %s\r\n" % name.encode())
+                reads = read_while_rebuilt(
+                    self, directory, lambda: self.assertEqual(run(mode, directory).returncode, 0),
+                    files)
+                self.assertGreater(min(reads.values()), 0)
 
 
 def can_mount():

@@ -144,7 +144,8 @@ class PackageTest(unittest.TestCase):
             for mode in BATCH_MODES:
                 self.assertEqual(run([zodoor, mode], league, env=NO_PAUSE, timeout=120).returncode,
                                  0, (name, mode))
-            outputs.append(tree(league))
+            # The league bulletin's build record holds the times of the files, which differ.
+            outputs.append({n: b for n, b in tree(league).items() if n != "ZODOOR.STP"})
         self.assertIn("ZODOOR.ASC", outputs[0])
         self.assertIn("SPYDATA.DAT", outputs[0])
         self.assertEqual(outputs[0], outputs[1])

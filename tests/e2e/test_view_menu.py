@@ -1,13 +1,20 @@
 """The View menu as a caller sees it: the spy database bulletin, the league stats bulletin with
 its update, help, the standings pictures and the hand-over to the other menus."""
+import fcntl
 import os
+import subprocess
+import time
 import unittest
 
 import spyplant
+from termharness import program
 
 VIEW_PROMPT = "(P)layers, Planets(B)bs, Spy (D)atabase, (L)eague Stats, E(x)it"
 NO_SPY_REPORT = "No Spy Report to View.  Run ZODOOR /SPYDATA."
 PRESS_ENTER = "Press (ENTER) to Continue"
+
+BATCH_ENV = dict(os.environ, ZODOOR_NO_PAUSE="1")
+F_SETPIPE_SZ = 1031  # Linux's, which the fcntl module names only from Python 3.10
 
 PLAYERS = [("Dark Lords", "900", "Dark Side"), ("Iron Fist", "800", "Star Port")]
 
@@ -96,6 +103,70 @@ class ViewMenu(spyplant.DoorCase):
                 term.send("\r")
                 term.wait_for(spyplant.MAIN_PROMPT)
                 term.close()
+
+    def update(self, term):
+        """Asks for the update from the main menu; the bytes the door sent for it."""
+        term.send("v")
+        term.wait_for(VIEW_PROMPT)
+        seen = len(term.raw)
+        term.send("l")
+        term.wait_for("Update Bulletin? (Y/n)")
+        term.send("y")
+        term.wait_for("Concept by Tavi Quorndale", timeout=10)
+        term.wait_for(PRESS_ENTER)
+        shown = bytes(term.raw[seen:])
+        term.send("\r")
+        term.wait_for(spyplant.MAIN_PROMPT)
+        return shown
+
+    def test_update_with_nothing_changed_takes_the_last_build(self):
+        # Built by the nightly job: the caller's update finds the lists as that build read them
+        # and shows its bulletin; so does a second caller after the first one's update.
+        subprocess.run([program("zodoor"), "BULL"], cwd=self.root, env=BATCH_ENV,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True)
+        term = self.door("pipe")
+        for _ in range(2):
+            self.assertNotIn(b"Creating ASC Zor Stats Bulletin...", self.update(term))
+        # A list that changes, or a bulletin that goes, makes the next update build again.
+        game = os.path.join(self.root, "game")
+        more = PLAYERS + [("New Empire", "700", "Star Port")]
+        spyplant.write(os.path.join(game, "PLYSCORE.TXT"), spyplant.standings(more))
+        for name in ("PLYREG.TXT", "PLYWORTH.TXT", "SCOREREG.TXT", "WORTHREG.TXT"):
+            spyplant.write(os.path.join(game, name), spyplant.standings(more))
+        shown = self.update(term)
+        self.assertIn(b"Creating ASC Zor Stats Bulletin...", shown)
+        self.assertIn(b"New Empire", shown)
+        self.assertNotIn(b"Creating ASC Zor Stats Bulletin...", self.update(term))
+        os.remove(os.path.join(self.root, "ZODOOR.ASC"))
+        self.assertIn(b"Creating ASC Zor Stats Bulletin...", self.update(term))
+        self.assertTrue(os.path.exists(os.path.join(self.root, "ZODOOR.ASC")))
+
+    def test_a_caller_who_stops_reading_holds_up_no_rebuild(self):
+        # Enough planets that the progress lines fill the caller's small pipe.
+        names = ["Planet number %d of a large league" % n for n in range(1, 200)]
+        spyplant.write(os.path.join(self.root, "ZONODES.DAT"), spyplant.node_list(names))
+        term = self.visit("pipe")
+        fcntl.fcntl(term.read_fd, F_SETPIPE_SZ, 8192)
+        term.send("l")
+        term.wait_for("Update Bulletin? (Y/n)")
+        term.settle(quiet=0.2)
+        term.send("y")
+        # The caller reads nothing now. Its rebuild ends (and is recorded) all the same, and the
+        # sysop's nightly job gets the lock while the caller's progress waits for the caller.
+        record = os.path.join(self.root, "ZODOOR.STP")
+        deadline = time.monotonic() + 20
+        while not os.path.exists(record):
+            self.assertLess(time.monotonic(), deadline, "the rebuild never ended")
+            time.sleep(0.01)
+        result = subprocess.run([program("zodoor"), "BULL"], cwd=self.root,
+                                env=BATCH_ENV, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, timeout=30)
+        self.assertEqual(result.returncode, 0)
+        # The caller's progress comes after, whole, and then the bulletin's first page.
+        term.wait_for(PRESS_ENTER, timeout=20)
+        for text in (b"Creating ASC Zor Stats Bulletin...", b"Creating ANSI Zor Stats Bulletin...",
+                     names[-1].encode()):
+            self.assertIn(text, bytes(term.raw))
 
     def test_progress_lines_keep_control_bytes_from_the_caller(self):
         spyplant.write(os.path.join(self.root, "ZONODES.DAT"),

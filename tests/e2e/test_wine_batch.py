@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import SOURCE_DIR, program, read
+from termharness import BATCH_MODES, SOURCE_DIR, program, read, read_while_rebuilt
 from wineharness import run, windows_path
 
 FIXTURES = os.path.join(SOURCE_DIR, "tests", "fixtures")
@@ -83,6 +83,21 @@ class WineBatchTest(unittest.TestCase):
                                      read(os.path.join(expected, name)), name)
                 self.assertFalse(os.path.exists(os.path.join(directory, "PNAME.TMP")))
                 self.assertNotIn("DFRAME.ERR", set(os.listdir(directory)) - before)
+
+    def test_readers_never_see_a_missing_or_cut_off_bulletin_while_it_is_rebuilt(self):
+        # Windows puts the new file in place of the old one while others read it.
+        for mode, league, _, _ in CASES[0:1] + CASES[2:3] + CASES[5:6]:
+            with self.subTest(mode=mode):
+                directory = self.scratch(league)
+                with_windows_folders(directory)
+                names = BATCH_MODES[mode]
+                for name in names:
+                    with open(os.path.join(directory, name), "wb") as f:
+                        f.write(b"The old %s\r\n" % name.encode())
+                read_while_rebuilt(
+                    self, directory,
+                    lambda: self.assertEqual(run("zodoor", [mode], cwd=directory, env=ENV)
+                                             .returncode, 0), names, runs=2)
 
     @unittest.skipUnless(os.path.exists(os.path.join(REFERENCE, "zodoor")),
                          "no build of this machine to compare the console lines with")

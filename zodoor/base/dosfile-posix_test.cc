@@ -21,6 +21,20 @@ class PosixTempDir : public testsupport::ScratchDirTest {
   }
 };
 
+// A link left under the new file's name is not written through: the file it names keeps its
+// bytes, and the link itself gives way to the new file.
+TEST_F(PosixTempDir, ReplacingFileNeverFollowsALinkLeftUnderItsTemporaryName) {
+  touch("victim", "keep me");
+  ASSERT_EQ(::symlink((dir_ + "/victim").c_str(), (dir_ + "/ZODOOR.ANS.NEW").c_str()), 0);
+  dos::ReplacingFile file(dir_ + "/ZODOOR.ANS");
+  file.appendOrFail("bulletin");
+  file.replaceOrFail();
+  EXPECT_EQ(dos::readFile(dir_ + "/victim", 1024), "keep me");
+  EXPECT_EQ(dos::readFile(dir_ + "/ZODOOR.ANS", 1024), "bulletin");
+  struct stat st {};
+  EXPECT_NE(::lstat((dir_ + "/ZODOOR.ANS.NEW").c_str(), &st), 0);
+}
+
 TEST_F(PosixTempDir, JoinPathTurnsBackslashesAndFindsAnyCase) {
   ASSERT_EQ(mkdir((dir_ + "/Game").c_str(), 0755), 0);
   touch("Game/plyworth.txt");

@@ -143,9 +143,55 @@ bool removeFile(const std::string& path) {
   return false;
 }
 
+std::optional<WritingFile> createNew(const std::string& path) {
+  // CREATE_NEW fails on anything of that name, a link included; the reparse-point flag keeps a
+  // link made in between from being followed, and such a file is refused.
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    syserr::failFromLastError();
+    return std::nullopt;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileInformationByHandle(file, &info) &&
+      (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    CloseHandle(file);
+    errno = EEXIST;
+    return std::nullopt;
+  }
+  return WritingFile{reinterpret_cast<intptr_t>(file)};
+}
+
 bool renameReplacing(const std::string& from, const std::string& to) {
-  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-  return syserr::failFromLastError();
+  // A reader that opened the old file without delete sharing (a BBS's own viewer, say) blocks
+  // the replace until it closes it: a few tries a moment apart before giving up.
+  constexpr int kTries = 20;
+  constexpr DWORD kPauseMs = 50;
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    const DWORD error = GetLastError();
+    const bool busy = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!busy || attempt == kTries) {
+      errno = syserr::errnoFor(error);
+      return false;
+    }
+    Sleep(kPauseMs);
+  }
+}
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+    syserr::failFromLastError();
+    return std::nullopt;
+  }
+  const auto join = [](DWORD high, DWORD low) {
+    return static_cast<int64_t>((static_cast<uint64_t>(high) << 32) | low);
+  };
+  return FileStamp{
+      .size = join(data.nFileSizeHigh, data.nFileSizeLow),
+      .modified = join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
+
 }
 
 }  // namespace host

@@ -26,13 +26,21 @@ void writeOrFailAs(std::string_view path, std::string_view bytes, host::WriteMod
   if (!host::closeWriting(*file)) fatal::failErrno(errno, where);
 }
 
+// A scratch file made afresh for writing. What is there already is left by a run that was
+// killed, or put there by someone else (a link, say, which must not be written through): it
+// goes, and the new file is made in its place.
+std::optional<host::WritingFile> freshFile(const std::string& path) {
+  std::optional<host::WritingFile> file = host::createNew(path);
+  if (!file && errno == EEXIST && host::removeFile(path)) file = host::createNew(path);
+  return file;
+}
+
 }  // namespace
 
 bool replaceWhole(std::string_view path, std::string_view bytes) {
   const std::string target = resolve(path);
   const std::string scratch = target + ".tmp";
-  const std::optional<host::WritingFile> file =
-      host::openForWriting(scratch, host::WriteMode::Replace);
+  const std::optional<host::WritingFile> file = freshFile(scratch);
   if (!file) return false;
   bool written = host::writeAll(*file, bytes);
   int why = errno;
@@ -265,6 +273,35 @@ void AppendingFile::closeOrFail(std::source_location where) {
   handle_ = -1;
   if (!host::closeWriting(file)) fatal::failErrno(errno, where);
 }
+
+ReplacingFile::ReplacingFile(std::string_view path) : path_(path) {}
+
+ReplacingFile::~ReplacingFile() {
+  if (handle_ != -1) host::closeWriting({handle_});
+  if (!temporary_.empty()) host::removeFile(temporary_);
+}
+
+void ReplacingFile::appendOrFail(std::string_view bytes, std::source_location where) {
+  if (temporary_.empty()) {
+    const std::string temporary = resolve(path_) + ".NEW";
+    const std::optional<host::WritingFile> file = freshFile(temporary);
+    if (!file) fatal::failErrno(errno, where);
+    temporary_ = temporary;
+    handle_ = file->handle;
+  }
+  if (!host::writeAll({handle_}, bytes)) fatal::failErrno(errno, where);
+}
+
+void ReplacingFile::replaceOrFail(std::source_location where) {
+  if (temporary_.empty()) appendOrFail("", where);
+  const host::WritingFile file{handle_};
+  handle_ = -1;
+  if (!host::closeWriting(file)) fatal::failErrno(errno, where);
+  if (!host::renameReplacing(temporary_, resolve(path_))) fatal::failErrno(errno, where);
+  temporary_.clear();
+}
+
+std::optional<FileStamp> fileStamp(std::string_view path) { return host::stampOf(resolve(path)); }
 
 void writeOrFail(std::string_view path, std::string_view bytes, std::source_location where) {
   writeOrFailAs(path, bytes, host::WriteMode::Replace, where);

@@ -111,6 +111,41 @@ class AppendingFile {
   std::string path_;
   intptr_t handle_ = -1;  // the host's, once open
 };
+// A file written under a temporary name beside it (its name with ".NEW" added) and put in its
+// place when complete, so that readers on other nodes see the old file or the new one, whole,
+// never a missing or a cut-off one. The temporary file is made afresh, never through a link that
+// someone left under its name, and is removed when the object goes without having been put in
+// place (a run that fails half-way leaves the old file as it was).
+class ReplacingFile {
+ public:
+  explicit ReplacingFile(std::string_view path);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  // Adds bytes at the end of the new file (made by the first call); a failure ends the program.
+  void appendOrFail(std::string_view bytes,
+                    std::source_location where = std::source_location::current());
+  // Puts the new file in the place of the old one (an empty file when nothing was added); a
+  // failure ends the program.
+  void replaceOrFail(std::source_location where = std::source_location::current());
+
+ private:
+  std::string path_;
+  std::string temporary_;  // once the new file is made
+  intptr_t handle_ = -1;   // the host's, while the new file is open
+};
+
+// A file's size and the time it was last written, as the host keeps them: two stamps of a file
+// are equal when it has not been written in between.
+struct FileStamp {
+  int64_t size = 0;
+  int64_t modified = 0;  // in the host's units
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file; nullopt when it is not there.
+std::optional<FileStamp> fileStamp(std::string_view path);
+
 // Replaces the file's contents; a failure ends the program.
 void writeOrFail(std::string_view path, std::string_view bytes,
                  std::source_location where = std::source_location::current());

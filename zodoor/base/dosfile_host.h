@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "zodoor/base/dosfile.h"
+
 namespace dos {
 
 // The host's file calls (dosfile-posix.cc, dosfile-win32.cc), on paths already resolved; each
@@ -41,8 +43,16 @@ bool writeAll(WritingFile file, std::string_view bytes);
 bool closeWriting(WritingFile file);
 // True when the file is gone, also when it was never there.
 bool removeFile(const std::string& path);
-// Gives the file from its name to, in place of any file there, in one step.
+// Gives the file from its name to, in place of any file there (a link itself, not what it
+// names), in one step: a reader sees the old file or the new one, whole; on Windows also while
+// another node has the old one open, as every reader here opens files with delete sharing.
 bool renameReplacing(const std::string& from, const std::string& to);
+
+// A new file open for writing, made where nothing of that name is, not even a link, which it
+// never follows: nullopt (EEXIST when something is there) when it cannot be made.
+std::optional<WritingFile> createNew(const std::string& path);
+// The file's size and last-written time; nullopt when it is not there.
+std::optional<FileStamp> stampOf(const std::string& path);
 
 }  // namespace host
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "tests/support/scratch_test.h"
+#include "zodoor/base/dosfile_host.h"
 #include "zodoor/base/fatal.h"
 
 namespace {
@@ -156,6 +157,53 @@ TEST_F(TempDir, ReadsStopAtTheirLimit) {
       EXPECT_EQ(e.note, path + ": the file is too large");
     }
   }
+}
+
+// A replacing file is written beside the old one, which another node may be reading meanwhile:
+// that reader goes on reading the old bytes whole, and opened again after the replace it reads
+// the new ones. A stale new file is written over, and one never put in place goes away.
+TEST_F(TempDir, ReplacingFilePutsTheWholeNewFileInPlaceWhileTheOldIsRead) {
+  touch("bull.ans", "old bulletin\r\n");
+  const std::string path = dir_ + "/BULL.ANS";
+  std::optional<dos::host::ReadingFile> reader = dos::host::openForReading(dir_ + "/bull.ans");
+  ASSERT_TRUE(reader.has_value());
+  touch("bull.ans.NEW", "left by a killed run");
+  {
+    dos::ReplacingFile file(path);
+    file.appendOrFail("new ");
+    file.appendOrFail("bulletin\r\n");
+    EXPECT_EQ(dos::readFile(path, 1024), "old bulletin\r\n");
+    file.replaceOrFail();
+  }
+  std::string old(64, '\0');
+  const std::optional<size_t> got = dos::host::readFull(*reader, old);
+  dos::host::closeReading(*reader);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(old.substr(0, *got), "old bulletin\r\n");
+  EXPECT_EQ(dos::readFile(path, 1024), "new bulletin\r\n");
+  EXPECT_FALSE(dos::exists(dir_ + "/bull.ans.NEW"));
+
+  {
+    dos::ReplacingFile abandoned(path);
+    abandoned.appendOrFail("cut off");
+  }
+  EXPECT_EQ(dos::readFile(path, 1024), "new bulletin\r\n");
+  EXPECT_FALSE(dos::exists(dir_ + "/bull.ans.NEW"));
+  dos::ReplacingFile empty(dir_ + "/EMPTY.ANS");
+  empty.replaceOrFail();
+  EXPECT_EQ(dos::readFile(dir_ + "/EMPTY.ANS", 1024), "");
+}
+
+// A file's stamp changes when it is written and is absent for a missing file.
+TEST_F(TempDir, StampsTellAWrittenFile) {
+  EXPECT_FALSE(dos::fileStamp(dir_ + "/none").has_value());
+  touch("list.txt", "one\r\n");
+  const std::optional<dos::FileStamp> first = dos::fileStamp(dir_ + "/LIST.TXT");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->size, 5);
+  EXPECT_EQ(dos::fileStamp(dir_ + "/list.txt"), first);
+  touch("list.txt", "one\r\ntwo\r\n");
+  EXPECT_NE(dos::fileStamp(dir_ + "/list.txt"), first);
 }
 
 TEST_F(TempDir, FailuresCarryTheirErrorNumbers) {

@@ -222,31 +222,91 @@ EmpireRows empireRows(const LeagueFiles& files) {
   return rows;
 }
 
-}  // namespace
+// The line of a file in a build record: its name, size and time, or "-" when it is missing.
+std::string stampLine(std::string_view name, const std::string& path) {
+  const std::optional<dos::FileStamp> stamp = dos::fileStamp(path);
+  std::string line(name);
+  line += stamp ? " " + std::to_string(stamp->size) + " " + std::to_string(stamp->modified) : " -";
+  return line + "\r\n";
+}
 
-LeagueResult writeLeagueBulletins(const Progress& progress) {
-  const RebuildLock lock;
+// The program that builds, and the files a build reads, as they are now.
+std::string inputsStamp(std::string_view gameDir) {
+  std::string stamp = std::string(identity::kTitleAndVersion) + "\r\n";
+  stamp += stampLine(config::kFileName, config::kFileName);
+  stamp += stampLine(nodelist::kFileName, std::string(nodelist::kFileName));
+  for (std::string_view list : {kPlayersList, kOtherPlayerLists[0], kOtherPlayerLists[1],
+                                kOtherPlayerLists[2], kOtherPlayerLists[3]})
+    stamp += stampLine(list, scorelist::listPath(gameDir, list));
+  return stamp;
+}
+
+// The bulletins as they are now.
+std::string outputsStamp() {
+  return stampLine(kAsciiBulletin, std::string(kAsciiBulletin)) +
+         stampLine(kAnsiBulletin, std::string(kAnsiBulletin));
+}
+
+// The record of a build from inputs, with the bulletins it wrote.
+void recordBuild(const std::string& inputs) {
+  dos::ReplacingFile record(kBuiltFrom);
+  record.appendOrFail(inputs + outputsStamp());
+  record.replaceOrFail();
+}
+
+// What a build wrote from, and the stamp of its inputs taken before they were read.
+struct Build {
+  LeagueResult result;
+  std::string inputs;
+};
+
+// Both bulletins rebuilt from scratch: the ASCII one, then the ANSI one, each put in place whole;
+// a missing node list is reported and leaves the old files alone.
+Build rebuild(const Progress& progress) {
   progress.starting("Creating ASC Zor Stats Bulletin...");
   const config::Config directories = config::readDirectories();
+  std::string inputs = inputsStamp(directories.gameDir);
   const LeagueFiles files = readLeagueFiles(directories.gameDir);
   const EmpireRows rows = files.nodeList ? empireRows(files) : EmpireRows{};
   // One buffer serves the two bulletins in turn.
   OutputFile out;
   if (files.nodeList) {
-    dos::removeIfExists(kAnsiBulletin);
-    dos::removeIfExists(kAsciiBulletin);
     writeBulletin(asciiLayout(), progress, files, rows, out);
   } else {
     progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
   }
   progress.color(kGrey);
 
-  // The coloured bulletin relies on the plain one having deleted the old pair.
   progress.starting("Creating ANSI Zor Stats Bulletin...");
   if (files.nodeList) writeBulletin(ansiLayout(), progress, files, rows, out);
   progress.color(kGrey);
-  if (!files.nodeList) return LeagueResult::kNoNodeList;
-  return files.players ? LeagueResult::kWritten : LeagueResult::kNoEmpires;
+  if (!files.nodeList) return {LeagueResult::kNoNodeList, std::move(inputs)};
+  return {files.players ? LeagueResult::kWritten : LeagueResult::kNoEmpires, std::move(inputs)};
+}
+
+}  // namespace
+
+LeagueResult writeLeagueBulletins(const Progress& progress) {
+  const RebuildLock lock;
+  const Build built = rebuild(progress);
+  if (built.result != LeagueResult::kNoNodeList) recordBuild(built.inputs);
+  return built.result;
+}
+
+void updateLeagueBulletins(const Progress& progress) {
+  ProgressLog log;
+  {
+    const RebuildLock lock;
+    // Coming after another node's rebuild of the same inputs, this finds its record and shows
+    // that rebuild's bulletins.
+    const std::string inputs = inputsStamp(config::readDirectories().gameDir);
+    // A record is a few short lines; anything longer is no record of a build.
+    if (dos::readFile(kBuiltFrom, 4096) != inputs + outputsStamp()) {
+      const Build built = rebuild(loggingProgress(log));
+      if (built.result != LeagueResult::kNoNodeList) recordBuild(built.inputs);
+    }
+  }
+  replay(log, progress);
 }
 
 }  // namespace bulletins

@@ -26,8 +26,19 @@ enum class LeagueResult {
   kNoEmpires,   // a player list (or the game directory) is missing: planets without empires
 };
 
-// Both bulletins, rebuilt from scratch: the ASCII one, then the ANSI one. Reads the directories
-// from ZODOOR.CFG; a missing node list is reported and leaves the old files alone.
+// The record of the last build: the program, and the sizes and times of the files it read
+// (ZODOOR.CFG, ZONODES.DAT and the five player lists) and wrote.
+inline constexpr std::string_view kBuiltFrom = "ZODOOR.STP";
+
+// Both bulletins, rebuilt from scratch under the rebuild lock: the ASCII one, then the ANSI one,
+// each put in place whole. Reads the directories from ZODOOR.CFG; a missing node list is
+// reported and leaves the old files alone. A build is recorded in kBuiltFrom.
 LeagueResult writeLeagueBulletins(const Progress& progress);
+
+// A caller's update of the bulletins: the same, unless the files it reads and writes are as the
+// last build recorded them (a caller who asks while another node rebuilds waits for that build
+// and takes its bulletins). The work is done under the lock without the caller, who is told the
+// progress once the lock is released.
+void updateLeagueBulletins(const Progress& progress);
 
 }  // namespace bulletins

@@ -23,17 +23,26 @@ void reserveRoom(OutputFile& file, size_t n) {
   file.capacity = capacity;
 }
 
+void begin(OutputFile& file) {
+  if (file.file) return;
+  file.file = std::make_unique<dos::ReplacingFile>(file.path);
+  file.file->appendOrFail("");
+}
+
 void finish(OutputFile& file) {
   if (file.size == 0) return;
-  if (!file.file) file.file = std::make_unique<dos::AppendingFile>(file.path);
+  if (!file.file) file.file = std::make_unique<dos::ReplacingFile>(file.path);
   file.file->appendOrFail(std::string_view(file.pending.get(), file.size));
   file.size = 0;
 }
 
 void done(OutputFile& file) {
   finish(file);
-  if (!file.file) return;
-  file.file->closeOrFail();
+  if (!file.file) {
+    dos::removeIfExists(file.path);
+    return;
+  }
+  file.file->replaceOrFail();
   file.file.reset();
 }
 

@@ -12,17 +12,17 @@
 namespace bulletins {
 
 // Bytes gather in memory; once a block is complete and a full piece is pending, the piece is
-// appended to the file (created when absent). A long run makes few writes, and a run killed
-// half-way leaves a prefix of the full run's file, which ends with a whole block unless one
-// block alone is longer than a piece.
+// appended to the new file, which is written under a temporary name and put in the place of the
+// old one when done: readers on other nodes see the old bulletin or the new one, whole. A long
+// run makes few writes, and a run killed half-way leaves the old file as it was.
 struct OutputFile {
   std::string path;
   std::unique_ptr<char[]> pending = nullptr;
   size_t size = 0;      // bytes pending
   size_t capacity = 0;  // bytes that pending holds
-  // The file, open from the first piece written until done: an open for each of a long run's
-  // pieces would cost more than a tenth of the writing.
-  std::unique_ptr<dos::AppendingFile> file = nullptr;
+  // The new file, open from the first piece written until done: an open for each of a long
+  // run's pieces would cost more than a tenth of the writing.
+  std::unique_ptr<dos::ReplacingFile> file = nullptr;
 };
 
 // Bytes pending before a piece is written.
@@ -97,9 +97,13 @@ inline void append(OutputFile& file, std::string_view bytes) {
   added(file, put(room(file, bytes.size()), bytes));
 }
 
-// Writes what is still pending; nothing is created when nothing was ever added.
+// Makes the new file at once, so that done puts a file in place even when nothing is added.
+void begin(OutputFile& file);
+// Writes what is still pending; nothing is made when nothing was ever added.
 void finish(OutputFile& file);
-// Writes what is still pending and closes the file: the last step of writing it.
+// Writes what is still pending and puts the new file in the place of the old one: the last step
+// of writing it. When nothing was added (and begin was not called) the old file is removed, as a
+// run that has nothing to write leaves none.
 void done(OutputFile& file);
 
 // Ends a block: writes the pending bytes when they make a full piece.

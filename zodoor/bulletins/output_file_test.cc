@@ -19,8 +19,12 @@ std::string patterned(size_t size, size_t seed = 0) {
   return bytes;
 }
 
-// What the file holds so far; empty while it does not exist.
+// What the file holds; empty while it does not exist.
 std::string written(const OutputFile& out) { return dos::readFile(out.path, 1 << 24).value_or(""); }
+// What the new file holds so far, under its temporary name; empty while it is not made.
+std::string writing(const OutputFile& out) {
+  return dos::readFile(out.path + ".NEW", 1 << 24).value_or("");
+}
 
 TEST_F(OutputFileTest, ABlockLongerThanAPieceGoesOutInPiecesWithoutGrowingTheBuffer) {
   enter();
@@ -31,7 +35,7 @@ TEST_F(OutputFileTest, ABlockLongerThanAPieceGoesOutInPiecesWithoutGrowingTheBuf
   size_t writes = 0, lastSize = 0;
   for (size_t at = 0; at < whole.size(); at += kStep) {
     append(out, std::string_view(whole).substr(at, kStep));
-    const std::string file = written(out);
+    const std::string file = writing(out);
     if (file.size() != lastSize) {
       ++writes;
       lastSize = file.size();
@@ -54,11 +58,11 @@ TEST_F(OutputFileTest, PiecesEndWithWholeBlocks) {
     append(out, std::string_view(whole).substr(at, 1000));
     append(out, std::string_view(whole).substr(at + 1000, 2000));
     blockDone(out);
-    const std::string file = written(out);
+    const std::string file = writing(out);
     ASSERT_EQ(file.size() % 3000, 0u) << "after " << at;
     ASSERT_EQ(file, whole.substr(0, file.size()));
   }
-  EXPECT_GT(written(out).size(), 0u);
+  EXPECT_GT(writing(out).size(), 0u);
   done(out);
   EXPECT_EQ(written(out), whole);
 }
@@ -70,29 +74,39 @@ TEST_F(OutputFileTest, OneAdditionLargerThanTheBufferKeepsWhatWasPending) {
   append(out, head);
   append(out, big);
   EXPECT_GE(out.capacity, head.size() + big.size());
-  EXPECT_EQ(written(out), "");
+  EXPECT_EQ(writing(out), "");
   done(out);
   EXPECT_EQ(written(out), head + big);
 }
 
-TEST_F(OutputFileTest, DoneWritesTheRestAndClosesAndNothingAddedMakesNoFile) {
+TEST_F(OutputFileTest, DoneReplacesTheOldFileWholeAndNothingAddedLeavesNone) {
   enter();
   OutputFile empty{.path = "EMPTY.ASC"};
   finish(empty);
   done(empty);
   EXPECT_FALSE(dos::exists("EMPTY.ASC"));
+  dos::writeOrFail("EMPTY.ASC", "old\r\n");
+  done(empty);
+  EXPECT_FALSE(dos::exists("EMPTY.ASC"));
+  // Begun, an empty file is put in place.
+  begin(empty);
+  done(empty);
+  EXPECT_EQ(dos::readFile("EMPTY.ASC", 1024), "");
 
-  // An old file is added to, not replaced: its owner removes it first.
+  // The old file stays whole while the new one is written, until done puts the new one in its
+  // place.
   dos::writeOrFail("REST.ASC", "old\r\n");
   OutputFile out{.path = "REST.ASC"};
   append(out, "first\r\n");
   finish(out);
   append(out, "rest\r\n");
-  EXPECT_EQ(written(out), "old\r\nfirst\r\n");
+  EXPECT_EQ(written(out), "old\r\n");
+  EXPECT_EQ(writing(out), "first\r\n");
   done(out);
   EXPECT_EQ(out.file, nullptr);
   EXPECT_EQ(out.size, 0u);
-  EXPECT_EQ(written(out), "old\r\nfirst\r\nrest\r\n");
+  EXPECT_EQ(written(out), "first\r\nrest\r\n");
+  EXPECT_FALSE(dos::exists("REST.ASC.NEW"));
 }
 
 }  // namespace

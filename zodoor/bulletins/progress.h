@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "zodoor/base/local_console.h"
 
@@ -30,6 +31,17 @@ struct Progress {
   // place is left out where it would make a line of its own each time (a log).
   bool positioned = true;
 };
+
+// What a generator told a progress, kept to be told to another one later: a rebuild under the
+// rebuild lock tells the caller nothing until the lock is released, so that a caller who stops
+// reading holds up no other node's rebuild.
+struct ProgressLog {
+  std::vector<std::function<void(const Progress&)>> steps;
+};
+// A progress that keeps everything it is told in log, its texts copied.
+Progress loggingProgress(ProgressLog& log);
+// Tells progress everything kept in log, in order.
+void replay(const ProgressLog& log, const Progress& progress);
 
 // Batch mode: the local console. The starting message follows a line holding one blank;
 // "Updating: " is light magenta and the planet light green.

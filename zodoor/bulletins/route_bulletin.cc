@@ -107,8 +107,6 @@ RouteResult writeRouteBulletin(const Progress& progress) {
     progress.printLine("ZONODES.DAT does not exist!");
     return RouteResult::kNoNodeList;
   }
-  dos::removeIfExists(kRouteAsciiBulletin);
-  dos::removeIfExists(kRouteAnsiBulletin);
   progress.printLine("Creating ZOR Route bulletin.");
   progress.printLine("Loading");
   const nodelist::NodeNames names = nodelist::loadNodeNames(nodelist::readNodeList().value_or(""));
@@ -120,9 +118,9 @@ RouteResult writeRouteBulletin(const Progress& progress) {
                   .steps = steps,
                   .ascii = {.path = std::string(kRouteAsciiBulletin)},
                   .ansi = {.path = std::string(kRouteAnsiBulletin)}};
-  // Both files exist from here on, even for an empty route list.
-  dos::appendOrFail(kRouteAsciiBulletin, "");
-  dos::appendOrFail(kRouteAnsiBulletin, "");
+  // Both files are put in place, even for an empty route list.
+  begin(b.ascii);
+  begin(b.ansi);
   routelist::forEachRouteLine(dos::readFileOrFail(routelist::kFileName, routelist::kMaxFileBytes),
                               [&](const routelist::RouteLine& line) {
                                 switch (line.kind) {

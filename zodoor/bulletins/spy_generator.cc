@@ -334,11 +334,12 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   OutputFile ansi{.path = std::string(kSpyAnsiBulletin)};
   OutputFile ascii{.path = std::string(kSpyAsciiBulletin)};
   OutputFile database{.path = std::string(kSpyDatabase)};
-  for (const OutputFile* f : {&ansi, &ascii, &database}) dos::removeIfExists(f->path);
   drawBanner(progress);
 
   SpyInputs in;
   if (std::optional<int> line = configurationErrorLine(cfg)) {
+    // The old files go, as they would at the start of a scan.
+    for (const OutputFile* f : {&ansi, &ascii, &database}) dos::removeIfExists(f->path);
     progress.printLine("Configuration file error in line #" + std::to_string(*line) + ".");
     return SpyScanResult::kConfigurationError;
   }

@@ -58,7 +58,7 @@ void leagueStats(Redraw) {
                           .foreground = Colour::LightGrey,
                           .newLine = true,
                           .markup = true});
-    bulletins::writeLeagueBulletins(bulletin_progress::doorProgress());
+    bulletins::updateLeagueBulletins(bulletin_progress::doorProgress());
   }
   screens::ShowScreenFile("ZODOOR.ANS");
 }
