@@ -75,6 +75,12 @@ std::optional<std::string> entryIgnoringCase(const std::string&, const std::stri
 
 std::optional<ReadingFile> openForReading(const std::string& path) {
   HANDLE file = openFile(path, GENERIC_READ, OPEN_EXISTING, false);
+  // A file that another node is putting in place of one being read is missing for an instant
+  // (see renameReplacing): a few short tries more before it counts as not there.
+  for (int tries = 0; file == INVALID_HANDLE_VALUE && errno == ENOENT && tries < 3; ++tries) {
+    Sleep(5);
+    file = openFile(path, GENERIC_READ, OPEN_EXISTING, false);
+  }
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   LARGE_INTEGER size;
   const bool sized = GetFileSizeEx(file, &size) && size.QuadPart > 0;
@@ -162,21 +168,65 @@ std::optional<WritingFile> createNew(const std::string& path) {
   return WritingFile{reinterpret_cast<intptr_t>(file)};
 }
 
+namespace {
+
+// FileRenameInfoEx and its flags, which not every SDK names.
+constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+constexpr DWORD kRenameReplaceIfExists = 0x1;
+constexpr DWORD kRenamePosixSemantics = 0x2;
+
+// The rename in one step that also replaces a file others have open: Windows 10 on NTFS can;
+// false where it cannot (an older Windows, another file system, wine).
+bool renameReplacingInOneStep(const std::string& from, const std::string& to) {
+  HANDLE file = CreateFileA(from.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const int chars = MultiByteToWideChar(CP_ACP, 0, to.c_str(), -1, nullptr, 0);
+  struct Rename {
+    DWORD flags;
+    HANDLE rootDirectory;
+    DWORD fileNameLength;
+    WCHAR fileName[1];
+  };
+  std::string buffer(sizeof(Rename) + static_cast<size_t>(chars) * sizeof(WCHAR), '\0');
+  auto* info = reinterpret_cast<Rename*>(buffer.data());
+  info->flags = kRenameReplaceIfExists | kRenamePosixSemantics;
+  MultiByteToWideChar(CP_ACP, 0, to.c_str(), -1, info->fileName, chars);
+  info->fileNameLength = static_cast<DWORD>((chars - 1) * sizeof(WCHAR));
+  const bool renamed = SetFileInformationByHandle(file, kFileRenameInfoEx, info,
+                                                  static_cast<DWORD>(buffer.size()));
+  CloseHandle(file);
+  return renamed;
+}
+
+}  // namespace
+
 bool renameReplacing(const std::string& from, const std::string& to) {
-  // A reader that opened the old file without delete sharing (a BBS's own viewer, say) blocks
-  // the replace until it closes it: a few tries a moment apart before giving up.
-  constexpr int kTries = 20;
-  constexpr DWORD kPauseMs = 50;
-  for (int attempt = 1;; ++attempt) {
-    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-    const DWORD error = GetLastError();
-    const bool busy = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
-    if (!busy || attempt == kTries) {
-      errno = syserr::errnoFor(error);
-      return false;
-    }
-    Sleep(kPauseMs);
+  if (renameReplacingInOneStep(from, to)) return true;
+  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+  const DWORD error = GetLastError();
+  if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || isDirectory(to)) {
+    errno = syserr::errnoFor(error);
+    return false;
   }
+  // Another node reads the old file: it may be renamed but not replaced. It moves aside (its
+  // reader reads on), the new file takes the name, and the old one goes once its reader closes
+  // it. A reader that opens the name in between finds nothing for an instant, which
+  // openForReading waits out.
+  std::string aside;
+  for (int n = 0; n < 10 && aside.empty(); ++n) {
+    const std::string name = to + ".OLD" + (n == 0 ? "" : std::to_string(n));
+    if (MoveFileExA(to.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING)) aside = name;
+  }
+  if (aside.empty()) return syserr::failFromLastError();
+  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    const DWORD failed = GetLastError();
+    MoveFileExA(aside.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING);
+    errno = syserr::errnoFor(failed);
+    return false;
+  }
+  DeleteFileA(aside.c_str());
+  return true;
 }
 
 std::optional<FileStamp> stampOf(const std::string& path) {
