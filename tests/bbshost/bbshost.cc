@@ -6,8 +6,9 @@
 // arguments becomes the handle number. The exit code is the door's. With BBSHOST_SOCKET=plain in
 // the environment the sockets are made without the overlapped flag (WSASocket with no flags), as
 // some hosts make them; the caller's socket, accepted on such a listener, is the same kind.
-#include <windows.h>
 #include <winsock2.h>
+// After winsock2.h, which must come first.
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
