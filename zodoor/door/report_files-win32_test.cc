@@ -1,8 +1,11 @@
 // Report files on Windows: the LockFileEx lock keeps appends of writers at the same time apart
 // and, being past the file's end, never keeps a visit from reading the report meanwhile.
-#include <atomic>
-#include <chrono>
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +52,24 @@ TEST_F(ReportFiles, HeldLockLetsReadersReadAndMakesTheNextAppendWait) {
   next.join();
   EXPECT_TRUE(appended);
   EXPECT_EQ(dos::readFile("PLANREP.ANS", 1024), "first\r\nsecond\r\n");
+}
+
+// A link (a reparse point) where a report file or DFRAME.ERR goes is refused, and the file it
+// names is left as it was; where links cannot be made here, there is nothing to see.
+TEST_F(ReportFiles, LinkInAReportFilesPlaceIsNotWrittenThrough) {
+  reportfixture::spit("victim", "kept");
+  if (!CreateSymbolicLinkA("PLANREP.ANS", "victim", 0) &&
+      !CreateSymbolicLinkA("PLANREP.ANS", "victim", 2 /* unprivileged create */))
+    GTEST_SKIP() << "no symbolic links here (" << GetLastError() << ")";
+  DWORD attributes = GetFileAttributesA("PLANREP.ANS");
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    GTEST_SKIP() << "a link made here is no reparse point";
+  errno = 0;
+  EXPECT_FALSE(report::appendPlanetBlock("ALPHA CENTAURI", kAlpha));
+  EXPECT_EQ(errno, ELOOP);
+  EXPECT_FALSE(dos::append("PLANREP.ANS", "x"));
+  EXPECT_EQ(errno, ELOOP);
+  EXPECT_EQ(reportfixture::slurp("victim"), "kept");
 }
 
 }  // namespace
