@@ -263,6 +263,61 @@ TEST(GetInput, HangUpEndsTheVisit) {
   }
 }
 
+// A caller who sends bytes without a pause from the start on, the door never finding the line
+// empty: each byte read takes a millisecond of line time, and the next one is there by then.
+void floodLine(FakeCaller& caller, std::string_view pattern, int64_t untilMs) {
+  for (int64_t at = 0; at < untilMs; ++at) {
+    caller.keys.push_back({at, static_cast<unsigned char>(pattern[at % pattern.size()])});
+  }
+  auto scripted = port().readByte;
+  port().readByte = [scripted, &caller](int timeoutMs) {
+    int b = scripted(timeoutMs);
+    if (b >= 0) ++caller.now;
+    return b;
+  };
+}
+
+TEST(GetInput, AFloodOfBytesThatAreNoKeysKeepsTheLimits) {
+  struct Case {
+    const char* what;
+    std::string flood;
+    int64_t timeLimitAtMs;  // -1: none
+    VisitEnd why;
+    int64_t endsByMs;
+  } cases[] = {
+      // The time allowance ends the visit at its time, however many bytes wait.
+      {"NULs, time", std::string(1, '\0'), 5000, VisitEnd::TimeExpired, 5000},
+      {"bytes above 127, time", "\xff\xf1", 5000, VisitEnd::TimeExpired, 5000},
+      {"endless control sequence, time", "\x1b[" + std::string(400000, ';'), 5000,
+       VisitEnd::TimeExpired, 5000},
+      // Bytes that are no keys are no activity: the idle limit runs as if nothing came.
+      {"NULs, idle", std::string(1, '\0'), -1, VisitEnd::IdleTimeout, 241000},
+      {"endless control sequence, idle", "\x1b[" + std::string(400000, '1'), -1,
+       VisitEnd::IdleTimeout, 241000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeCaller caller;
+    state().timeLimitAtMs = c.timeLimitAtMs;
+    floodLine(caller, c.flood, 400000);
+    try {
+      (void)typedEntry();
+      ADD_FAILURE() << "the visit should have ended";
+    } catch (const VisitEnded& e) {
+      EXPECT_EQ(e.why, c.why);
+    }
+    EXPECT_LE(caller.now, c.endsByMs + 1000);
+    EXPECT_EQ(caller.sent().find('\a'), std::string::npos);  // nothing was taken as a key
+  }
+}
+
+TEST(ReadKey, AFloodOfBytesThatAreNoKeysEndsTheWaitAtItsTime) {
+  FakeCaller caller;
+  floodLine(caller, std::string(1, '\0'), 100000);
+  EXPECT_EQ(ReadKey(1000), kReadTimeout);
+  EXPECT_EQ(caller.now, 1000);
+}
+
 TEST(GetInput, WaitsBlockUntilTheNearestDeadline) {
   FakeCaller caller;
   int reads = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "zodoor/console/output.h"
 #include "zodoor/console/port.h"
@@ -15,12 +16,18 @@ namespace {
 // kLoneEscapeMs, the rest (over a slow link) within a quarter second each. A lone ESC is
 // followed by silence.
 constexpr int kEscapeGapMs = 250;
-// Longest escape sequence consumed; beyond it the bytes are read as keys again.
+// Bytes of an escape sequence read in one go; a longer one is consumed on later reads, so that
+// the limits of a wait are checked however long it runs.
 constexpr int kMaxEscapeBytes = 16;
 
 struct Decoder {
   int readAhead = -1;    // a byte read while looking past ESC
+  int keyAhead = -1;     // a key decoded by KeyWaiting, not yet read
   bool afterCr = false;  // the last key was a CR: a LF or NUL right after it is part of Enter
+  // Inside a control sequence that went on past kMaxEscapeBytes: its parameter bytes are no
+  // keys until its final byte, or a gap of kEscapeGapMs after the last of them.
+  bool inSequence = false;
+  int64_t sequenceByteMs = 0;
 };
 
 // The one key decoder of the process.
@@ -60,7 +67,24 @@ int skipEscape() {
     if (b == kReadHangup) return b;
     if (b == kReadTimeout || (b >= 0x40 && b <= 0x7e)) return 0;
   }
+  decoder().inSequence = true;
+  decoder().sequenceByteMs = clockMs();
   return 0;
+}
+
+// Whether b still belongs to a long control sequence (and so is no key); the sequence ends at
+// its final byte, at a byte that cannot be in it, or after a gap.
+bool continuesSequence(int b) {
+  Decoder& d = decoder();
+  if (!d.inSequence) return false;
+  const int64_t now = clockMs();
+  if (now - d.sequenceByteMs > kEscapeGapMs || b < 0x20 || b > 0x7e) {
+    d.inSequence = false;
+    return false;
+  }
+  d.sequenceByteMs = now;
+  if (b >= 0x40) d.inSequence = false;  // the final byte
+  return true;
 }
 
 }  // namespace
@@ -75,26 +99,44 @@ void resetKeyDecoder() { decoder() = Decoder{}; }
 int ReadKey(int timeoutMs) {
   flushOutput();
   if (lineLost()) return kReadHangup;
-  const int64_t deadline = timeoutMs < 0 ? -1 : clockMs() + timeoutMs;
   Decoder& d = decoder();
+  if (d.keyAhead >= 0) return std::exchange(d.keyAhead, -1);
+  const int64_t deadline = timeoutMs < 0 ? -1 : clockMs() + timeoutMs;
   for (;;) {
     int wait = deadline < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, deadline - clockMs()));
     int b = readByte(wait);
     if (b == kReadTimeout || b == kReadHangup) return b;
     bool afterCr = d.afterCr;
     d.afterCr = (b == '\r');
-    if (b == '\r') return '\r';
-    if ((b == '\n' || b == 0) && afterCr) continue;
-    if (b == '\n') return '\r';
-    if (b == 8 || b == 127) return 8;
-    if (b == 0x1b) {
+    if (continuesSequence(b)) {
+      // no key
+    } else if (b == '\r') {
+      return '\r';
+    } else if ((b == '\n' || b == 0) && afterCr) {
+      // the rest of Enter
+    } else if (b == '\n') {
+      return '\r';
+    } else if (b == 8 || b == 127) {
+      return 8;
+    } else if (b == 0x1b) {
       int after = skipEscape();
       if (after != 0) return after;
-      continue;
+    } else if (b >= 32 && b <= 126) {
+      return b;
     }
-    if (b >= 32 && b <= 126) return b;
-    // Other control bytes and bytes above 127 are no keys.
+    // Other control bytes and bytes above 127 are no keys either. However many such bytes come,
+    // the wait ends at its time.
+    if (deadline >= 0 && clockMs() >= deadline) return kReadTimeout;
   }
+}
+
+bool KeyWaiting() {
+  Decoder& d = decoder();
+  if (d.keyAhead >= 0) return true;
+  const int key = ReadKey(0);
+  if (key < 0) return false;
+  d.keyAhead = key;
+  return true;
 }
 
 }  // namespace console

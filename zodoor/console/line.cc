@@ -49,10 +49,11 @@ int readByte(int timeoutMs) {
     if (received.taken < received.pending.size())
       return static_cast<unsigned char>(received.pending[received.taken++]);
     if (host::lost()) return kReadHangup;
-    if (!fill(deadline)) {
-      if (host::lost()) return kReadHangup;
-      if (deadline >= 0 && host::nowMs() >= deadline) return kReadTimeout;
-    }
+    if (!fill(deadline) && host::lost()) return kReadHangup;
+    // What came may have been telnet commands alone: a stream of them ends the wait at its
+    // time all the same.
+    if (received.taken == received.pending.size() && deadline >= 0 && host::nowMs() >= deadline)
+      return kReadTimeout;
   }
 }
 

@@ -44,6 +44,16 @@ TEST_F(SocketLine, WaitsBlockWithoutSpinning) {
   EXPECT_EQ(port.readByte(2000), 'z');
 }
 
+TEST_F(SocketLine, AStreamOfTelnetCommandsEndsAWaitAtItsTime) {
+  // More No Operations than one read takes, then a key: a wait that is over ends with the first
+  // read instead of going on for as long as commands keep coming.
+  std::string nops;
+  for (int i = 0; i < 8192; ++i) nops += "\xff\xf1";
+  caller.send(nops + "z");
+  EXPECT_EQ(port.readByte(0), kReadTimeout);
+  EXPECT_EQ(port.readByte(2000), 'z');
+}
+
 TEST_F(SocketLine, HangUpIsReportedAtOnce) {
   caller.send("k");
   caller.hangUp();

@@ -50,25 +50,36 @@ std::optional<char> RunDropDown(const DropDown& menu, std::string_view handOverK
   const std::string prompt = promptOf(menu);
   // The last answer of an answering entry's screen, taken as the next key without asking.
   std::optional<std::string> answered;
+  // The prompt's last answer had no meaning: it is drawn again only once no key is typed ahead.
+  bool again = false;
   for (;;) {
     std::string key;
+    const bool asked = !answered;
     if (answered) {
       // Not trimmed: an answer such as " x" is no key.
       key = text::upper(*answered);
       answered.reset();
     } else {
-      console::ClearField({.row = 21, .column = 2, .width = 70});
-      key = prompts::dropDownKey(prompt, 21, 3);
+      if (again && prompts::keyTypedAhead()) {
+        key = prompts::typedAheadKey(true);
+      } else {
+        console::ClearField({.row = 21, .column = 2, .width = 70});
+        key = prompts::dropDownKey(prompt, 21, 3);
+      }
       // The Escape key alone is the leave key; arrow keys and other sequences never come here.
       if (key == console::kEscapeAnswer) key = text::upper(std::string(1, kLeaveKey));
     }
+    again = false;
     const Entry* entry = keyFor(menu.entries, key);
     if (!entry && key.size() == 1 && handOverKeys.find(key[0]) != std::string_view::npos) {
       console::ClearUpperArea();
       return key[0];
     }
     if (!entry) entry = keyFor(std::span<const Entry>(kSharedKeys), key);
-    if (!entry) continue;  // no meaning here: ask again
+    if (!entry) {
+      again = asked;  // no meaning here: ask again
+      continue;
+    }
     if (entry->answering) {
       answered = entry->answering();
       continue;

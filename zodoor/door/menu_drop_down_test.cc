@@ -126,21 +126,26 @@ TEST(RunDropDown, EachWayAnEntryEnds) {
     std::optional<char> next;
     int actions;
     int prompts;
+    const char* keysLater = "";  // typed a second later, after the menu has waited
   } cases[] = {
       // An entry that closes the menu, in either letter case.
       {"c", std::nullopt, 1, 1},
       {"C", std::nullopt, 1, 1},
       // One that asks again.
       {"aac", std::nullopt, 3, 3},
-      // The leave key, and keys without meaning, which ask again.
+      // The leave key, and keys without meaning, which ask again: the prompt is drawn again once
+      // the caller stops typing, so a burst of them draws it once.
       {"x", std::nullopt, 0, 1},
-      {"qzx", std::nullopt, 0, 3},
+      {"q", std::nullopt, 0, 2, "x"},
+      {"qz", std::nullopt, 0, 2, "x"},
+      {"qzx", std::nullopt, 0, 1},
       // A letter of another main-menu entry is handed over, only the letters given; the menu's
       // own entry of a letter comes first.
       {"v", 'V', 0, 1},
-      {"rx", std::nullopt, 0, 2},
+      {"r", std::nullopt, 0, 2, "x"},
       {"s", 'S', 1, 1},
-      // N's last answer "c" is the next key, unasked; T's " s", blanks kept, is none.
+      // N's last answer "c" is the next key, unasked; T's " s", blanks kept, is none, and the
+      // prompt that T's screen drew over comes again at once.
       {"n", std::nullopt, 2, 1},
       {"tx", std::nullopt, 0, 2},
   };
@@ -148,6 +153,7 @@ TEST(RunDropDown, EachWayAnEntryEnds) {
     SCOPED_TRACE(c.keys);
     FakeCaller caller;
     caller.type(c.keys);
+    caller.type(c.keysLater, 1000);
     ran = 0;
     std::optional<char> next;
     EXPECT_NO_THROW(next = RunDropDown(kMenu, "VC", noFrame));

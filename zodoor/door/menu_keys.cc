@@ -22,9 +22,17 @@ std::string promptPart(char key, Words words) {
   return std::string(words.before) + "({" + key + "{)" + std::string(words.after);
 }
 
-std::string AskOnPromptRow(std::string_view prompt) {
+std::string AskOnPromptRow(const PromptLines& prompt, bool again) {
+  if (again && prompts::keyTypedAhead()) return prompts::typedAheadKey();
+  if (!prompt.row20.empty()) {
+    console::DisplayText({.text = prompt.row20,
+                          .row = 20,
+                          .column = 3,
+                          .foreground = console::Colour::White,
+                          .markup = true});
+  }
   console::ClearField({.row = 21, .column = 3, .width = 75});
-  return prompts::menuKey(prompt, 21, 3);
+  return prompts::menuKey(prompt.row21, 21, 3);
 }
 
 }  // namespace menus

@@ -62,9 +62,15 @@ const Key* keyFor(std::span<const Key> keys, std::string_view answer) {
   return nullptr;
 }
 
-// A menu key asked on row 21 from column 3, the row cleared first, as the main menu and the
-// screens ask.
-std::string AskOnPromptRow(std::string_view prompt);
+// The one-key prompt of the main menu and the screens: its line on row 21 from column 3, the
+// row cleared first, and on a screen that offers more keys above it their line on row 20.
+struct PromptLines {
+  std::string_view row21;
+  std::string_view row20 = {};
+};
+// The key asked with those lines. Asked again after an answer without meaning (again), it is
+// drawn again only when no key is typed ahead (prompts::keyTypedAhead).
+std::string AskOnPromptRow(const PromptLines& prompt, bool again = false);
 
 // What a screen does once a key's action is done.
 enum class Next {
@@ -90,16 +96,17 @@ std::string screenPrompt(std::initializer_list<std::span<const ScreenKey<Screen>
   return prompt + " ";
 }
 
-// Asks for one key with the prompt and carries out the first key of tables that the answer is:
-// what the screen does next. An answer of no table asks again.
+// Asks for one key with the prompt until the answer is a key of tables, and carries out the
+// first key that it is: what the screen does next.
 template <typename Screen>
-Next AskScreenKey(const Screen& screen, std::string_view prompt,
+Next AskScreenKey(const Screen& screen, const PromptLines& prompt,
                   std::initializer_list<std::span<const ScreenKey<Screen>>> tables) {
-  const std::string answer = AskOnPromptRow(prompt);
-  for (std::span<const ScreenKey<Screen>> keys : tables) {
-    if (const ScreenKey<Screen>* key = keyFor(keys, answer)) return key->action(screen);
+  for (bool again = false;; again = true) {
+    const std::string answer = AskOnPromptRow(prompt, again);
+    for (std::span<const ScreenKey<Screen>> keys : tables) {
+      if (const ScreenKey<Screen>* key = keyFor(keys, answer)) return key->action(screen);
+    }
   }
-  return Next::AskAgain;
 }
 
 }  // namespace menus

@@ -97,11 +97,13 @@ void MainMenu() {
   const std::string prompt = promptText();
   // The key pressed inside a drop-down menu, carried out here at once without asking.
   std::optional<std::string> handedOver;
+  bool again = false;
   for (;;) {
-    const std::string answer = handedOver ? *handedOver : AskOnPromptRow(prompt);
+    const std::string answer = handedOver ? *handedOver : AskOnPromptRow({.row21 = prompt}, again);
     handedOver.reset();
     const MainKey* key = keyFor(std::span<const MainKey>(kKeys), answer);
-    if (!key) continue;  // no meaning here: ask again without redrawing
+    again = !key;
+    if (!key) continue;  // no meaning here: ask again without redrawing the frame
     if (key->menu) {
       if (std::optional<char> letter = RunDropDown(key->menu(), otherMenuLetters(*key), TitleBar))
         handedOver = std::string(1, *letter);

@@ -3,6 +3,7 @@
 
 #include "zodoor/base/text.h"
 #include "zodoor/console/input.h"
+#include "zodoor/console/key_decoder.h"
 
 namespace prompts {
 
@@ -41,6 +42,17 @@ std::string keyAsTyped(std::string_view prompt, int row, int column, Colour colo
 
 std::string dropDownKey(std::string_view prompt, int row, int column) {
   return folded(oneKey(prompt, row, column, Colour::White, true));
+}
+
+bool keyTypedAhead() { return console::KeyWaiting(); }
+
+std::string typedAheadKey(bool escape) {
+  // The cursor stays: the prompt that is not drawn leaves no line to move past.
+  return folded(textOf(console::readAnswer({.maxLength = 1,
+                                            .timeoutSeconds = kTimeoutSeconds,
+                                            .hotKey = true,
+                                            .escape = escape,
+                                            .moveToNextLine = false})));
 }
 
 std::string typed(int maxLength, std::string_view prompt, int row, int column, Colour colour) {

@@ -25,6 +25,12 @@ std::string keyAsTyped(std::string_view prompt, int row, int column, console::Co
 // The same for a drop-down menu, where the Escape key alone also answers, as
 // console::kEscapeAnswer.
 std::string dropDownKey(std::string_view prompt, int row, int column);
+// A one-key prompt asked again after an answer without meaning is drawn again only once the
+// caller stops typing: while a key is typed ahead it is read as the prompt would read it, as
+// menuKey (or dropDownKey when escape) answers, without the prompt. A burst of keys without
+// meaning so draws the prompt once, however long it is.
+bool keyTypedAhead();
+std::string typedAheadKey(bool escape = false);
 // A typed line of up to maxLength characters, echoed in white, ended by Enter; the answer as
 // typed.
 std::string typed(int maxLength, std::string_view prompt, int row, int column,

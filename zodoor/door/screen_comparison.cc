@@ -132,9 +132,8 @@ void RunComparison(const Comparison& screen) {
     FullDraw(screen.layout);
     Next next = Next::AskAgain;
     while (next == Next::AskAgain) {
-      console::DisplayText(
-          {.text = sideKeys, .row = 20, .column = 3, .foreground = Colour::White, .markup = true});
-      next = menus::AskScreenKey<Comparison>(screen, prompt, {kSideKeys, screen.keys, reportKeys});
+      next = menus::AskScreenKey<Comparison>(screen, {.row21 = prompt, .row20 = sideKeys},
+                                             {kSideKeys, screen.keys, reportKeys});
     }
     if (next == Next::Leave) return;
   }

@@ -52,7 +52,7 @@ void MilitaryScreen() {
   calculate(kMilitary);
   for (;;) {
     // What a drawn-over screen needs again is its headings; the calculator's figures stay.
-    switch (menus::AskScreenKey<Military>(kMilitary, prompt, {kKeys, reportKeys})) {
+    switch (menus::AskScreenKey<Military>(kMilitary, {.row21 = prompt}, {kKeys, reportKeys})) {
       case Next::AskAgain:
         break;
       case Next::Redraw:

@@ -114,7 +114,8 @@ void TopListMenu(std::span<const Picture> pictures, void (*menuBox)()) {
   std::string prompt;
   menus::addPromptParts(prompt, pictures);
   const Picture* chosen = nullptr;
-  while (!chosen) chosen = menus::keyFor(pictures, menus::AskOnPromptRow(prompt));
+  for (bool again = false; !chosen; again = true)
+    chosen = menus::keyFor(pictures, menus::AskOnPromptRow({.row21 = prompt}, again));
   // The picture is opened in the game directory; the door directory stays the current one.
   screens::ShowScreenFile(dos::joinPath(visit::settings().gameDir, chosen->file));
 }
