@@ -1,4 +1,4 @@
-// Texts from the game's files as the door screens show them.
+// Texts from the game's files, and from the BBS's drop file, as the door shows them.
 #pragma once
 
 #include <string>
@@ -10,7 +10,8 @@ namespace gametext {
 // league: both rules show every control byte from 1 to 31 and 127 as "?", so an escape sequence
 // in a name never reaches a caller's or the sysop's terminal as a command. They differ in NUL.
 
-// NUL as "?" too: the standings, the node list and the stats look-ups.
+// NUL as "?" too: the standings, the node list and the stats look-ups, and the drop file's texts
+// (the BBS name, the caller's name).
 std::string shownNulAsQuestionMark(std::string_view text);
 // NUL as a blank, as a PC screen shows it: the planet file's empire names, which NUL pads to
 // their width, and what the door shows of a bulletin rebuild's progress.

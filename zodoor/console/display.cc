@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "zodoor/base/text.h"
 #include "zodoor/base/ansi.h"
+#include "zodoor/base/game_text.h"
+#include "zodoor/base/text.h"
 #include "zodoor/console/colour.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/markup.h"
@@ -26,10 +27,13 @@ void DisplayText(const Text& t) {
   if (t.row != 0) s.cursorRow = t.row;
   if (t.column != 0) s.cursorCol = t.column;
 
-  std::string cased = t.letterCase == LetterCase::Upper   ? text::upper(t.text)
-                      : t.letterCase == LetterCase::Lower ? text::lower(t.text)
-                                                          : std::string(t.text);
-  MarkedText marked = markUp(cased, number(t.foreground), number(t.background), t.blink, t.markup);
+  const std::string whole =
+      std::string(t.text) + gametext::shownNulAsQuestionMark(t.literal) + std::string(t.textAfter);
+  std::string cased = t.letterCase == LetterCase::Upper   ? text::upper(whole)
+                      : t.letterCase == LetterCase::Lower ? text::lower(whole)
+                                                          : whole;
+  MarkedText marked = markUp(cased, number(t.foreground), number(t.background), t.blink, t.markup,
+                             {.from = t.text.size(), .length = t.literal.size()});
   const int visibleLength = static_cast<int>(marked.visible.size());
 
   s.cursorRow = std::clamp(s.cursorRow, 1, kRows);

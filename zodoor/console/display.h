@@ -13,6 +13,11 @@ enum class LetterCase { AsTyped, Upper, Lower };
 // DisplayText: a text at a position, in its colours, with the colour markup when asked.
 struct Text {
   std::string_view text = {};
+  // A text from outside the program (a drop file's BBS name) shown after text as it is: its
+  // control bytes as "?" and its markup characters never taken as markup, even inside a pair of
+  // text's. textAfter follows it, with markup as text has it.
+  std::string_view literal = {};
+  std::string_view textAfter = {};
   int row = 0;     // 0 keeps the tracked row
   int column = 0;  // 0 keeps the tracked column
   Colour foreground = Colour::White;

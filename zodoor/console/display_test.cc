@@ -31,6 +31,34 @@ TEST(DisplayText, PlainTextKeepsItsMarkupCharacters) {
   EXPECT_EQ(caller.sent(), "\x1b[4;2f" + c(12) + "50% @home" + R);
 }
 
+TEST(DisplayText, ALiteralIsShownAsPlainTextInsideTheMarkup) {
+  struct Case {
+    const char* what;
+    std::string literal;
+    std::string shown;  // between the pair's colour codes
+  } cases[] = {
+      {"plain", "Planet X", "Planet X"},
+      // Its markup characters neither end the pair around it nor open one of their own.
+      {"markup characters", "a|b| @c@ {d{", "a|b| @c@ {d{"},
+      // Its control bytes would be commands to the terminal: each is shown as "?".
+      {"control bytes", std::string("\x1b[2J\x1b]0;x\x07\0", 11), "?[2J?]0;x??"},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    testing::FakeCaller caller;
+    DisplayText({.text = "Wait |",
+                 .literal = cs.literal,
+                 .textAfter = "| now.",
+                 .row = 3,
+                 .column = 1,
+                 .foreground = Colour::LightCyan,
+                 .markup = true});
+    EXPECT_EQ(caller.sent(),
+              "\x1b[3;1f" + c(11) + "Wait " + R + c(13) + cs.shown + R + c(11) + " now." + R);
+    EXPECT_EQ(state().cursorCol, 1 + 10 + static_cast<int>(cs.shown.size()));
+  }
+}
+
 TEST(DisplayText, CentresByVisibleLength) {
   struct Case {
     int length;

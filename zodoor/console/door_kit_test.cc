@@ -169,6 +169,14 @@ TEST(StatusLine, RowsBelowTheCallersScreen) {
   EXPECT_NE(status::draw(s, 0).find("Time left: no limit"), std::string::npos);
 }
 
+TEST(StatusLine, TheCallersNameIsShownAsPlainText) {
+  State s;
+  s.callerName = "Eve\x1b[2J\x07";  // from the drop file
+  const std::string bytes = status::draw(s, 0);
+  EXPECT_NE(bytes.find(" Caller: Eve?[2J?   "), std::string::npos);
+  EXPECT_EQ(bytes.find('\a'), std::string::npos);
+}
+
 TEST(StatusLine, KeptCurrentByThePort) {
   FakeCaller caller;
   state().callerName = "Sysop";

@@ -1,6 +1,7 @@
 // The colour markup of door texts: delimiter pairs that colour, darken and blink parts of a text.
 #include "zodoor/console/markup.h"
 
+#include <algorithm>
 
 #include "zodoor/base/ansi.h"
 #include "zodoor/console/colour.h"
@@ -28,10 +29,12 @@ int delimiterColour(char c) {
 }
 
 // The working text keeps, beside each byte, whether the caller sees it as a character (text) or
-// it belongs to an inserted colour code; only text bytes can be delimiters or modifiers.
+// it belongs to an inserted colour code; only text bytes outside a literal can be delimiters or
+// modifiers.
+constexpr char kCode = 0, kText = 1, kLiteralText = 2;
 struct Working {
   std::string bytes;
-  std::string isText;  // 1 for a text byte, 0 for a code byte
+  std::string isText;  // kText, kLiteralText or kCode for each byte
 
   void addCode(std::string_view code) {
     bytes += code;
@@ -41,7 +44,7 @@ struct Working {
     bytes.append(w.bytes, from, to - from);
     isText.append(w.isText, from, to - from);
   }
-  bool textAt(size_t i, char c) const { return isText[i] && bytes[i] == c; }
+  bool textAt(size_t i, char c) const { return isText[i] == kText && bytes[i] == c; }
 };
 
 // The first text byte after from that equals the byte at from, or npos.
@@ -55,14 +58,18 @@ size_t partnerOf(const Working& w, size_t from) {
 }  // namespace
 
 // Rewrites each pair, left to right and into nested pairs, into colour codes.
-MarkedText markUp(std::string_view text, int fg, int bg, bool blink, bool markup) {
+MarkedText markUp(std::string_view text, int fg, int bg, bool blink, bool markup, Literal literal) {
   Working w;
   w.addCode(colourCode(fg, bg, blink));
+  const size_t start = w.bytes.size();
   w.bytes += text;
-  w.isText.append(text.size(), 1);
+  w.isText.append(text.size(), kText);
+  const size_t from = std::min(literal.from, text.size());
+  const size_t length = std::min(literal.length, text.size() - from);
+  w.isText.replace(start + from, length, length, kLiteralText);
 
   for (size_t pos = 0; markup && pos < w.bytes.size(); ++pos) {
-    if (!w.isText[pos]) continue;
+    if (w.isText[pos] != kText) continue;
     int colour = delimiterColour(w.bytes[pos]);
     if (colour < 0) continue;
     size_t end = partnerOf(w, pos);
@@ -100,7 +107,7 @@ MarkedText markUp(std::string_view text, int fg, int bg, bool blink, bool markup
   MarkedText result;
   result.coded = w.bytes;
   for (size_t i = 0; i < w.bytes.size(); ++i) {
-    if (w.isText[i]) result.visible += w.bytes[i];
+    if (w.isText[i] != kCode) result.visible += w.bytes[i];
   }
   return result;
 }

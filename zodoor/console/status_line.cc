@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "zodoor/base/cp437.h"
 #include "zodoor/base/ansi.h"
+#include "zodoor/base/cp437.h"
+#include "zodoor/base/game_text.h"
 #include "zodoor/console/colour.h"
 
 namespace console::status {
@@ -66,7 +67,7 @@ int readByte(int timeoutMs) {
 std::string draw(const State& state, int64_t nowMs) {
   shownTime = timeLeftText(state, nowMs);
   std::string title = " " + state.programTitle + state.programVersion + "  (local visit)";
-  std::string facts = " Caller: " + state.callerName;
+  std::string facts = " Caller: " + gametext::shownNulAsQuestionMark(state.callerName);
   if (state.node > 0) facts += "   Node: " + std::to_string(state.node);
   facts += "   Time left: " + shownTime;
   std::string row24 = fitted(title, 80);
