@@ -143,6 +143,8 @@ void InitDoor(std::string_view commandTail) {
   // The status line needs rows 24 and 25 below the caller's 23; a shorter terminal goes without.
   int rows = terminal::rows(1);
   if (plan.local && (rows == 0 || rows >= 25)) status::install(port());
+  // A caller without time left goes back at once, before the door asks anything.
+  if (plan.secondsLeft == 0) EndVisit(VisitEnd::TimeExpired);
 }
 
 namespace {
@@ -222,7 +224,10 @@ void ExitDoor() {
                  .newLine = true,
                  .markup = true});
   } else {
-    DisplayText({.text = "Please wait while |" + s.bbsName + "| reloads.",
+    // The name is the drop file's: shown as plain text, whatever bytes it holds.
+    DisplayText({.text = "Please wait while |",
+                 .literal = s.bbsName,
+                 .textAfter = "| reloads.",
                  .foreground = Colour::LightCyan,
                  .centre = true,
                  .newLine = true,

@@ -22,7 +22,7 @@ struct Plan {
   std::string bbsName;
   std::string callerName;
   int node = 0;                // 0: unknown, and node 1's report files are used
-  int64_t secondsLeft = -1;    // -1: no limit
+  int64_t secondsLeft = -1;    // -1: no limit; 0: no time left
   dropfile::Graphics graphics = dropfile::Graphics::Unknown;
   int socket = -1;             // the caller's socket; -1 for standard input/output
   // DOOR32.SYS comm type 0: the handle on line 2, the caller's socket when standard

@@ -62,14 +62,15 @@ std::string joinNames(const std::string& first, const std::string& last) {
   return first + " " + last;
 }
 
-// Time left given in minutes; none, nothing at all or more than a day stays unknown.
+// Time left given in minutes; nothing, a negative figure or more than a day stays unknown. No
+// kind of drop file says that 0 stands for no limit: 0 is no time left.
 void setMinutesLeft(Info& info, std::optional<int64_t> minutes) {
-  if (minutes && *minutes > 0 && *minutes <= kMaxMinutes) info.secondsLeft = *minutes * 60;
+  if (minutes && *minutes >= 0 && *minutes <= kMaxMinutes) info.secondsLeft = *minutes * 60;
 }
 
 // Time left given in seconds, on the same terms.
 void setSecondsLeft(Info& info, std::optional<int64_t> seconds) {
-  if (seconds && *seconds > 0 && *seconds <= kMaxMinutes * 60) info.secondsLeft = *seconds;
+  if (seconds && *seconds >= 0 && *seconds <= kMaxMinutes * 60) info.secondsLeft = *seconds;
 }
 
 // A node number that makes sense; others stay unknown.
@@ -93,7 +94,10 @@ void readDoorSys(const Source& file, Info& info) {
   setNode(info, numberAt(file, 4));
   info.callerName = field(file, 10);
   setMinutesLeft(info, numberAt(file, 19));
-  if (info.secondsLeft < 0) setSecondsLeft(info, numberAt(file, 18));
+  // The seconds say it when the minutes do not, and the part of a minute that 0 minutes leave.
+  std::optional<int64_t> seconds = numberAt(file, 18);
+  if (info.secondsLeft < 0 || (info.secondsLeft == 0 && seconds && *seconds < 60))
+    setSecondsLeft(info, seconds);
   info.graphics = flag(field(file, 20), {"GR", "RIP"}, {"NG", "7E"});
   info.sysopName = field(file, 35);
   if (info.callerName.empty()) info.callerName = field(file, 36);

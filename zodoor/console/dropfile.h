@@ -24,7 +24,7 @@ struct Info {
   int node = 0;                // 0 when unknown
   int nodeOfName = 0;          // DORINFOn.DEF: the n of its name, which hosts write as 1 for
                                // every node as often as not; 0 for other kinds
-  int64_t secondsLeft = -1;    // -1 when unknown or unlimited
+  int64_t secondsLeft = -1;    // -1 when unknown or unlimited; 0: no time left
   Graphics graphics = Graphics::Unknown;
   int socket = -1;             // inherited socket of a telnet DOOR32.SYS; -1 for standard I/O
   // A DOOR32.SYS of comm type 0 ("local"): the handle on its line 2, where some hosts put the

@@ -146,8 +146,17 @@ std::span<const Case> kindCases() {
        pcboardRecord("JOHN DOE", 'Y').substr(0, 40), "JOHN DOE", "", "", 0, -1, U, -1},
       {"an empty DOOR.SYS", "DOOR.SYS", "", "", "", "", 0, -1, U, -1},
       {"nonsense times and nodes", "DOOR.SYS",
-       fileOf(20, {{4, "-3"}, {10, "Cy"}, {18, "-60"}, {19, "0"}, {20, "??"}}), "Cy", "", "", 0, -1,
-       U, -1},
+       fileOf(20, {{4, "-3"}, {10, "Cy"}, {18, "-60"}, {19, "-1"}, {20, "??"}}), "Cy", "", "", 0,
+       -1, U, -1},
+      // No kind says that 0 stands for no limit: a caller without time left has none.
+      {"DOOR.SYS with no time left", "DOOR.SYS", fileOf(20, {{10, "Cy"}, {18, "0"}, {19, "0"}}),
+       "Cy", "", "", 0, 0, U, -1},
+      {"DOOR.SYS with no whole minute left, the seconds saying the rest", "DOOR.SYS",
+       fileOf(20, {{10, "Cy"}, {18, "45"}, {19, "0"}}), "Cy", "", "", 0, 45, U, -1},
+      {"DOOR32.SYS with no time left", "DOOR32.SYS", fileOf(11, {{6, "Ann"}, {9, "0"}}), "Ann", "x",
+       "", 0, 0, U, -1},
+      {"CHAIN.TXT with no time left", "CHAIN.TXT", fileOf(32, {{3, "Jo"}, {16, "0"}}), "Jo", "x",
+       "x", 0, 0, U, -1},
   };
   return cases;
 }
@@ -241,7 +250,8 @@ TEST(DropFile, GarbageGivesSaneFields) {
       ASSERT_TRUE(info.has_value());
       EXPECT_TRUE(info->node >= 0 && info->node <= 65535) << name;
       EXPECT_TRUE(info->secondsLeft == -1 ||
-                  (info->secondsLeft > 0 && info->secondsLeft <= 1440 * 60)) << name;
+                  (info->secondsLeft >= 0 && info->secondsLeft <= 1440 * 60))
+          << name;
       EXPECT_GE(info->socket, -1) << name;
     }
   }
