@@ -188,52 +188,103 @@ bool forEachPiece(std::string_view path, size_t pieceSize,
   return true;
 }
 
-void forEachPieceOfLinesOrFail(std::string_view path, size_t limit, LineBuffer& buffer,
-                               const std::function<void(std::string_view lines)>& eachPiece,
-                               std::source_location where) {
-  // A piece this size stays in the processor's cache while its lines are looked at.
-  constexpr size_t kPiece = 64 * 1024;
-  const std::optional<host::ReadingFile> file = host::openForReading(resolve(path));
-  if (!file) failOn(path, errno, where);
+namespace {
+
+// A piece this size stays in the processor's cache while its lines are looked at.
+constexpr size_t kPiece = 64 * 1024;
+
+enum class Next { kPiece, kEnd, kFailed };
+
+// The next piece of whole lines of a file read through buffer: lines ending just after a line end,
+// or at the end of the file the last line without its end. The piece lasts until the next call;
+// a read that fails, or that takes the bytes read past limit (EFBIG), ends the pieces.
+Next nextPiece(PieceState& at, LineBuffer& buffer, size_t limit, std::string_view& piece) {
   if (buffer.capacity == 0) {
     buffer.bytes = std::make_unique_for_overwrite<char[]>(kPiece);
     buffer.capacity = kPiece;
   }
-  size_t kept = 0;  // the start of a line whose end is still to come
-  size_t total = 0;
+  // The unfinished line after the last piece moves to the front.
+  if (at.given != 0) {
+    std::memmove(buffer.bytes.get(), buffer.bytes.get() + at.given, at.kept);
+    at.given = 0;
+  }
   for (;;) {
-    if (kept == buffer.capacity) {
+    if (at.ended) {
+      if (at.kept == 0) return Next::kEnd;
+      piece = std::string_view(buffer.bytes.get(), at.kept);
+      at.kept = 0;
+      return Next::kPiece;
+    }
+    if (at.kept == buffer.capacity) {
       // A line longer than the buffer: twice the room, the line's start kept.
       auto grown = std::make_unique_for_overwrite<char[]>(2 * buffer.capacity);
-      std::memcpy(grown.get(), buffer.bytes.get(), kept);
+      std::memcpy(grown.get(), buffer.bytes.get(), at.kept);
       buffer.bytes = std::move(grown);
       buffer.capacity *= 2;
     }
     char* const bytes = buffer.bytes.get();
-    const std::optional<size_t> got =
-        host::readFull(*file, std::span<char>(bytes + kept, buffer.capacity - kept));
-    if (!got || total + *got > limit) {
-      const int saved = got ? EFBIG : errno;
+    const std::optional<size_t> got = host::readFull(
+        {.handle = at.handle}, std::span<char>(bytes + at.kept, buffer.capacity - at.kept));
+    if (!got) return Next::kFailed;
+    if (at.total + *got > limit) {
+      errno = EFBIG;
+      return Next::kFailed;
+    }
+    at.total += *got;
+    if (*got == 0) {
+      at.ended = true;
+      continue;
+    }
+    const char* end = bytes + at.kept + *got;
+    const char* afterLastEnd = end;
+    while (afterLastEnd != bytes + at.kept && afterLastEnd[-1] != '\n') --afterLastEnd;
+    if (afterLastEnd == bytes + at.kept) {
+      at.kept += *got;
+      continue;
+    }
+    piece = std::string_view(bytes, static_cast<size_t>(afterLastEnd - bytes));
+    at.kept = static_cast<size_t>(end - afterLastEnd);
+    at.given = static_cast<size_t>(afterLastEnd - bytes);
+    return Next::kPiece;
+  }
+}
+
+}  // namespace
+
+void forEachPieceOfLinesOrFail(std::string_view path, size_t limit, LineBuffer& buffer,
+                               const std::function<void(std::string_view lines)>& eachPiece,
+                               std::source_location where) {
+  const std::optional<host::ReadingFile> file = host::openForReading(resolve(path));
+  if (!file) failOn(path, errno, where);
+  PieceState at{.handle = file->handle};
+  std::string_view piece;
+  for (;;) {
+    const Next next = nextPiece(at, buffer, limit, piece);
+    if (next == Next::kEnd) break;
+    if (next == Next::kFailed) {
+      const int saved = errno;
       host::closeReading(*file);
       failOn(path, saved, where);
     }
-    if (*got == 0) break;
-    total += *got;
-    // The whole lines read so far go out; the unfinished one moves to the front.
-    const char* end = bytes + kept + *got;
-    const char* afterLastEnd = end;
-    while (afterLastEnd != bytes + kept && afterLastEnd[-1] != '\n') --afterLastEnd;
-    if (afterLastEnd == bytes + kept) {
-      kept += *got;
-      continue;
-    }
-    eachPiece(std::string_view(bytes, static_cast<size_t>(afterLastEnd - bytes)));
-    kept = static_cast<size_t>(end - afterLastEnd);
-    std::memmove(bytes, afterLastEnd, kept);
+    eachPiece(piece);
   }
   host::closeReading(*file);
-  // A last line without its end.
-  if (kept != 0) eachPiece(std::string_view(buffer.bytes.get(), kept));
+}
+
+LineReader::LineReader(std::string_view path, size_t limit) : limit_(limit) {
+  if (const std::optional<host::ReadingFile> file = host::openForReading(resolve(path)))
+    at_.handle = file->handle;
+}
+
+LineReader::~LineReader() {
+  if (at_.handle != -1) host::closeReading({.handle = at_.handle});
+}
+
+bool LineReader::next(std::string_view& line) {
+  while (rest_.empty()) {
+    if (at_.handle == -1 || nextPiece(at_, buffer_, limit_, rest_) != Next::kPiece) return false;
+  }
+  return nextLine(rest_, line);
 }
 
 bool append(std::string_view path, std::string_view bytes) {

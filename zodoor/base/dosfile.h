@@ -93,6 +93,39 @@ struct LineBuffer {
 void forEachPieceOfLinesOrFail(std::string_view path, size_t limit, LineBuffer& buffer,
                                const std::function<void(std::string_view lines)>& eachPiece,
                                std::source_location where = std::source_location::current());
+// Where a reading of a file's pieces of lines stands.
+struct PieceState {
+  intptr_t handle = -1;  // the host's
+  size_t kept = 0;       // bytes of an unfinished line
+  size_t given = 0;      // where they start in the buffer, after the last piece given out
+  size_t total = 0;      // bytes read
+  bool ended = false;
+};
+
+// The lines of a file read a piece at a time, only as far as they are asked for: a screen file
+// shown page by page is read as far as the pages shown. Lines as nextLine cuts them.
+class LineReader {
+ public:
+  // Opens the file (found in any letter case, as resolve finds it), to be read as far as limit
+  // bytes.
+  LineReader(std::string_view path, size_t limit);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // False when the file could not be opened or is a directory (errno tells why).
+  bool opened() const { return at_.handle != -1; }
+  // The next line without its end, lasting until the next call; false at the end of the file
+  // (or where a read fails or the limit is reached, which ends the lines there).
+  bool next(std::string_view& line);
+
+ private:
+  PieceState at_;
+  size_t limit_;
+  LineBuffer buffer_;
+  std::string_view rest_;  // of the piece read last
+};
+
 // A file kept open while a writer appends piece after piece to it, so that one open serves them
 // all; it is closed when it goes. The file is opened (created when absent) by its first piece.
 class AppendingFile {

@@ -89,8 +89,14 @@ struct FakeCaller {
     return kReadTimeout;
   }
 
-  // Everything sent, in order.
-  std::string sent() const {
+  // The writes so far, after what the console holds is sent, as the next wait would send it.
+  const std::vector<std::string>& flushed() {
+    flushOutput();
+    return writes;
+  }
+  // Everything sent, in order, after what the console holds is sent.
+  std::string sent() {
+    flushOutput();
     std::string all;
     for (const std::string& w : writes) all += w;
     return all;

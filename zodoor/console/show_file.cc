@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "zodoor/base/ansi.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/text.h"
-#include "zodoor/base/ansi.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
 #include "zodoor/console/input.h"
@@ -28,15 +31,65 @@ constexpr int kLastRow = 23;
 constexpr std::array<std::string_view, 5> kCursorMoves = {"\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D",
                                                           "\x1b[S"};
 
-// Whether any line moves the cursor up, down, left, right or scrolls.
-bool movesTheCursor(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    std::string up = text::upper(line);
-    for (std::string_view move : kCursorMoves) {
-      if (up.find(move) != std::string::npos) return true;
+// Sixteen bytes looked at together (the compiler's vectors: SSE2, NEON, or word by word).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+Bytes16 load16(const unsigned char* p) {
+  Bytes16 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Whether the bytes hold a cursor move: ESC "[" and A, B, C, D or S, in either case. No line end
+// falls inside a move, so the bytes of the whole file tell what its lines tell. A bulletin holds
+// an ESC every few bytes: sixteen places are looked at together, without a branch for each.
+bool holdsACursorMove(std::string_view bytes) {
+  static_assert(kCursorMoves.size() == 5);
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t n = bytes.size();
+  const auto move = [](auto third) {
+    const auto capital = third & 0xDF;
+    return ((capital - 'A') < 4) | (capital == 'S');
+  };
+  size_t i = 2;
+  if (n >= 18) {
+    Bytes16 found{};
+    for (; i + 16 <= n; i += 16) {
+      const auto triple = (load16(b + i - 2) == 0x1B) & (load16(b + i - 1) == '[') &
+                          move(load16(b + i));
+      found |= reinterpret_cast<Bytes16>(triple);
     }
+    uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    if ((halves[0] | halves[1]) != 0) return true;
   }
+  for (; i < n; ++i)
+    if (b[i - 2] == 0x1B && b[i - 1] == '[' && move(unsigned{b[i]})) return true;
   return false;
+}
+
+// Whether any line of the file moves the cursor up, down, left, right or scrolls. The file is
+// looked through once for each of its versions in a visit, a piece at a time, never held whole;
+// the last two bytes of a piece are looked at again with the next.
+bool movesTheCursor(const std::string& name, const dos::FileStamp& stamp) {
+  struct Known {
+    dos::FileStamp stamp;
+    bool moves;
+  };
+  static std::map<std::string, Known> known;
+  const auto found = known.find(name);
+  if (found != known.end() && found->second.stamp == stamp) return found->second.moves;
+  constexpr size_t kPiece = 64 * 1024;
+  bool moves = false;
+  std::string carried;
+  dos::forEachPiece(name, kPiece, [&](std::string_view piece) {
+    carried.append(piece.substr(0, 2));
+    moves = holdsACursorMove(carried) || holdsACursorMove(piece);
+    carried.assign(piece.substr(piece.size() < 2 ? 0 : piece.size() - 2));
+    return !moves;
+  });
+  known[name] = {stamp, moves};
+  return moves;
 }
 
 // The page prompt; true when the caller asks to stop.
@@ -50,12 +103,15 @@ bool pagePromptSaysExit() {
   return text::upper(text::trim(key.text)) == "E";
 }
 
-// The lines, each ended by NUL CR LF, with the page prompt after every 21.
-void sendPlainLines(const std::vector<std::string>& lines) {
+// The lines, each ended by NUL CR LF, with the page prompt after every 21; read only as far as
+// the caller goes.
+void sendPlainLines(dos::LineReader& lines) {
   State& s = state();
   int onPage = 0;
-  for (const std::string& line : lines) {
-    emit(line + std::string(ansi::kFileLineEnd));
+  std::string_view line;
+  while (lines.next(line)) {
+    emit(line);
+    emit(ansi::kFileLineEnd);
     s.cursorRow = std::min(kLastRow, s.cursorRow + 1);
     s.cursorCol = 1;
     if (++onPage == kLinesPerPage) {
@@ -72,24 +128,29 @@ void sendPlainLines(const std::vector<std::string>& lines) {
 void ShowFile(std::string_view fileName) {
   OutputBatch batch;
   const std::string name = text::trim(fileName);
-  std::optional<std::string> contents;
-  if (!name.empty()) contents = dos::readFile(name, kMaxShownFileBytes);
-  if (!contents) {
+  const std::optional<dos::FileStamp> stamp = name.empty() ? std::nullopt : dos::fileStamp(name);
+  std::optional<dos::LineReader> lines;
+  if (stamp && stamp->size <= static_cast<int64_t>(kMaxShownFileBytes))
+    lines.emplace(name, kMaxShownFileBytes);
+  if (!lines || !lines->opened()) {
     NewLines(1);
     FileNotFound();
     return;
   }
 
   ClearScreen();
-  const std::vector<std::string> lines = dos::splitLines(*contents);
-  if (movesTheCursor(lines)) {
-    std::string screen;
-    for (const std::string& line : lines) screen += line;
-    screen += '\0';
-    emit(screen);
-    state().cursorRow = std::clamp(static_cast<int>(lines.size()), 1, kLastRow);
+  if (movesTheCursor(name, *stamp)) {
+    // Sent whole, its lines joined.
+    int count = 0;
+    std::string_view line;
+    while (lines->next(line)) {
+      emit(line);
+      ++count;
+    }
+    emit(std::string_view("\0", 1));
+    state().cursorRow = std::clamp(count, 1, kLastRow);
   } else {
-    sendPlainLines(lines);
+    sendPlainLines(*lines);
   }
   PressEnter();
 }

@@ -64,11 +64,34 @@ TEST_F(ShowFileTest, CursorMovingScreenIsSentWhole) {
   caller.type("\r");
   ShowFile(file);
   const std::string clear = colourCode(15, 0) + "\x1b[2J\x1b[H";
-  ASSERT_GE(caller.writes.size(), 1u);
+  ASSERT_GE(caller.flushed().size(), 1u);
   const std::string screen = clear + "\x1b[2;5fAB\x1b[a\x1b[0mC" + std::string(1, '\0');
-  EXPECT_EQ(caller.writes[0].substr(0, screen.size() + 7), screen + "\x1b[23;1f");
+  EXPECT_EQ(caller.flushed()[0].substr(0, screen.size() + 7), screen + "\x1b[23;1f");
   EXPECT_EQ(state().cursorRow, 3);  // the number of lines, kept through the Enter pause
   EXPECT_EQ(count(caller.sent(), kPagePrompt), 0u);
+}
+
+// The whole file decides, a move anywhere in it (here across the pieces it is read in) as one at
+// its start, and a changed file is looked at again; colour codes alone are no move.
+TEST_F(ShowFileTest, AMoveAnywhereMakesTheScreenMove) {
+  for (size_t at : {size_t{0}, size_t{64 * 1024 - 1}, size_t{64 * 1024 - 2}, size_t{200000}}) {
+    SCOPED_TRACE(at);
+    FakeCaller caller;
+    std::string bytes;
+    while (bytes.size() < at) bytes += "\x1b[1;33mYellow\r\n";
+    bytes.resize(at, 'x');
+    const std::string file = write("BIG.ANS", bytes + "\x1b[S\r\nend\r\n");
+    caller.type(std::string(200, '\r'));
+    ShowFile(file);
+    EXPECT_EQ(count(caller.sent(), kPagePrompt), 0u);
+    caller.clearSent();
+    std::string lines;
+    for (int i = 0; i < 30; ++i) lines += "\x1b[5mline\r\n";
+    write("BIG.ANS", bytes + lines);
+    caller.type(std::string(20000, '\r'));
+    ShowFile(file);
+    EXPECT_GT(count(caller.sent(), kPagePrompt), 0u);
+  }
 }
 
 TEST_F(ShowFileTest, PlainFilePagesEvery21Lines) {

@@ -1,15 +1,16 @@
 // The game's ranked score lists: fixed columns, the heading rule and the named lookups.
 #include "zodoor/gamefiles/scorelist.h"
-#include "zodoor/gamefiles/scorelist_internal.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <map>
 
 #include "zodoor/base/bytes8.h"
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/fatal.h"
 #include "zodoor/base/text.h"
+#include "zodoor/gamefiles/scorelist_internal.h"
 
 namespace scorelist {
 
@@ -300,12 +301,33 @@ bool listExists(std::string_view gameDir, std::string_view fileName) {
   return dos::exists(listPath(gameDir, fileName));
 }
 
-std::optional<ScoreList> readList(std::string_view gameDir, std::string_view fileName) {
-  std::string path = listPath(gameDir, fileName);
-  if (!dos::exists(path)) return std::nullopt;
+std::optional<ScoreList> readListIfThere(std::string_view gameDir, std::string_view fileName) {
+  struct Read {
+    dos::FileStamp stamp;
+    ScoreList list;
+  };
+  static std::map<std::string, Read> lastRead;
+  const std::string path = listPath(gameDir, fileName);
+  const std::optional<dos::FileStamp> stamp = dos::fileStamp(path);
+  if (!stamp) {
+    lastRead.erase(path);
+    return std::nullopt;
+  }
+  const auto found = lastRead.find(path);
+  if (found != lastRead.end() && found->second.stamp == *stamp) return found->second.list;
+  std::optional<std::string> text = dos::readFile(path, kMaxListBytes);
+  if (!text) return std::nullopt;
   // The file's text is kept as read, not copied: a huge list is held once.
-  return parseKeptText(
-      std::make_shared<const std::string>(dos::readFileOrFail(path, kMaxListBytes)));
+  ScoreList list = parseKeptText(std::make_shared<const std::string>(std::move(*text)));
+  lastRead[path] = {*stamp, list};
+  return list;
+}
+
+std::optional<ScoreList> readList(std::string_view gameDir, std::string_view fileName) {
+  if (!listExists(gameDir, fileName)) return std::nullopt;
+  std::optional<ScoreList> list = readListIfThere(gameDir, fileName);
+  if (!list) dos::failOn(listPath(gameDir, fileName), errno);
+  return list;
 }
 
 std::optional<Leader> findLeader(const ScoreList& list) {

@@ -73,7 +73,12 @@ ScoreList parseScoreList(std::string_view text);
 // The path of a list: the game directory joined to the file name.
 std::string listPath(std::string_view gameDir, std::string_view fileName);
 bool listExists(std::string_view gameDir, std::string_view fileName);
-// The list read and parsed; nullopt when it is absent. A read error ends the program.
+// The list read and parsed; nullopt when it is absent, cannot be read or holds more than
+// kMaxListBytes (errno tells why). A
+// list is read again only when its size or time has changed since the last read, which a door
+// visit's screens share: a copy of that read is given meanwhile.
+std::optional<ScoreList> readListIfThere(std::string_view gameDir, std::string_view fileName);
+// The same, a read error ending the program.
 std::optional<ScoreList> readList(std::string_view gameDir, std::string_view fileName);
 
 struct Leader {

@@ -1,11 +1,14 @@
 // Score list columns, the heading rule and each lookup's matching rule.
+#include "zodoor/gamefiles/scorelist.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "zodoor/gamefiles/scorelist.h"
 #include "zodoor/gamefiles/scorelist_internal.h"
 
 namespace scorelist {
@@ -290,6 +293,34 @@ TEST(PlayersWithValues, RowsOfAPlanetCombineEachPlayersValuesInFileOrder) {
   EXPECT_EQ(rows.size(), 4u);
   const std::string_view missing[] = {"ONE.TXT", "NONE.TXT"};
   EXPECT_FALSE(readPlayersWithValues(dir, "PLYSCORE.TXT", missing).has_value());
+}
+
+// A list is read once while it stays as it was: the next read gives the same text without
+// reading it again, and a list written since (even one of the same size), or gone, is read anew.
+TEST(ReadList, IsReadAgainOnlyWhenItsSizeOrTimeChanged) {
+  const std::string dir = ::testing::TempDir() + "scorelist_cache";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/PLYWORTH.TXT";
+  const auto write = [&](const std::string& name) {
+    std::ofstream(path, std::ios::binary) << kHeading + listOf({entry("1", name, "30", "Alpha")});
+  };
+  write("Red");
+  const std::optional<ScoreList> first = readListIfThere(dir, kPlyWorth);
+  ASSERT_TRUE(first.has_value());
+  const std::optional<ScoreList> again = readList(dir, kPlyWorth);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->text, first->text);  // the same read
+  // The same size, written a second later.
+  write("Tan");
+  std::filesystem::last_write_time(
+      path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+  const std::optional<ScoreList> changed = readListIfThere(dir, kPlyWorth);
+  ASSERT_TRUE(changed.has_value());
+  EXPECT_EQ(cutLine(changed->lines[changed->firstEntry]).name, "Tan");
+  std::filesystem::remove(path);
+  EXPECT_FALSE(readListIfThere(dir, kPlyWorth).has_value());
+  EXPECT_FALSE(readList(dir, kPlyWorth).has_value());
 }
 
 TEST(ValueNumber, RoundsHalvesToEvenAndStopsAtTheFirstNonDigit) {
