@@ -17,8 +17,8 @@ TEST(DisplayText, ViewMenuKeyAtRow21Column3) {
   testing::FakeCaller caller;
   DisplayText(
       {.text = "({V{)iew", .row = 21, .column = 3, .foreground = Colour::White, .markup = true});
-  ASSERT_EQ(caller.writes.size(), 1u);
-  EXPECT_EQ(caller.writes[0],
+  ASSERT_EQ(caller.flushed().size(), 1u);
+  EXPECT_EQ(caller.flushed()[0],
             "\x1b[21;3f" + c(15) + "(" + R + c(14) + "V" + R + c(15) + ")iew" + R);
   EXPECT_EQ(state().cursorRow, 21);
   EXPECT_EQ(state().cursorCol, 9);
@@ -131,8 +131,8 @@ TEST(DisplayText, WithoutColourOrAnsi) {
 TEST(DisplayText, NewLineGoesInTheSameWrite) {
   testing::FakeCaller caller;
   DisplayText({.text = "Hi", .row = 23, .column = 5, .foreground = Colour::White, .newLine = true});
-  ASSERT_EQ(caller.writes.size(), 1u);
-  EXPECT_EQ(caller.writes[0], "\x1b[23;5f" + c(15) + "Hi" + R + "\r\n");
+  ASSERT_EQ(caller.flushed().size(), 1u);
+  EXPECT_EQ(caller.flushed()[0], "\x1b[23;5f" + c(15) + "Hi" + R + "\r\n");
   EXPECT_EQ(state().cursorRow, 23);
   EXPECT_EQ(state().cursorCol, 1);
 }
@@ -143,7 +143,7 @@ TEST(NewLines, CountsAndStopsAtRow23) {
   state().cursorCol = 9;
   NewLines(0);
   NewLines(-2);
-  EXPECT_TRUE(caller.writes.empty());
+  EXPECT_TRUE(caller.flushed().empty());
   NewLines(3);
   EXPECT_EQ(caller.sent(), "\r\n\r\n\r\n");
   EXPECT_EQ(state().cursorRow, 23);
@@ -172,7 +172,7 @@ TEST(ClearField, BlanksWithinBoundsOnly) {
   state().cursorCol = 5;
   const int outOfBounds[][3] = {{21, 3, 78}, {0, 3, 5}, {24, 3, 5}, {21, 0, 5}, {21, 81, -5}};
   for (const auto& f : outOfBounds) ClearField({.row = f[0], .column = f[1], .width = f[2]});
-  EXPECT_TRUE(caller.writes.empty());
+  EXPECT_TRUE(caller.flushed().empty());
   EXPECT_EQ(state().cursorRow, 5);
 
   ClearField({.row = 21, .column = 3, .width = 75, .background = Colour::Green});
@@ -200,7 +200,7 @@ TEST(ClearWorkArea, BodyOnlyInOneWrite) {
         {.text = std::string(80, '#'), .row = row, .column = 1, .foreground = Colour::LightGrey});
   caller.clearSent();
   ClearWorkArea();
-  EXPECT_EQ(caller.writes.size(), 1u);
+  EXPECT_EQ(caller.flushed().size(), 1u);
   const ScreenModel& s = screenModel();
   for (int row = 1; row <= 23; ++row) {
     bool body = row >= 3 && row <= 21;

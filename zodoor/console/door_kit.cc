@@ -74,6 +74,8 @@ void drawReportForCaller(int, std::string_view message) {
   DisplayText(
       {.text = message, .row = 20, .column = 20, .foreground = Colour::LightRed, .blink = true});
   DisplayText({.text = "  Aborting.......", .foreground = Colour::White, .newLine = true});
+  // The report's pause is no wait on the caller: the report goes out now.
+  flushOutput();
 }
 
 }  // namespace

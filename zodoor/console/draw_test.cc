@@ -45,8 +45,8 @@ TEST(DrawBox, SmallBoxBytesInOneWrite) {
            .fillForeground = Colour::LightGrey,
            .fillBackground = Colour::Blue,
            .fillChar = '.'});
-  ASSERT_EQ(caller.writes.size(), 1u);
-  EXPECT_EQ(caller.writes[0], "\x1b[1;1f" + c(15, 1) + "\xDA\xC4\xC4\xBF" + "\x1b[2;1f" + c(15, 1) +
+  ASSERT_EQ(caller.flushed().size(), 1u);
+  EXPECT_EQ(caller.flushed()[0], "\x1b[1;1f" + c(15, 1) + "\xDA\xC4\xC4\xBF" + "\x1b[2;1f" + c(15, 1) +
                                   "\xB3" + c(7, 1) + ".." + c(15, 1) + "\xB3" + "\x1b[3;1f" +
                                   c(15, 1) + "\xC0\xC4\xC4\xD9" + R);
   EXPECT_EQ(state().cursorRow, 3);

@@ -45,9 +45,9 @@ TEST(GetInput, MenuKeyReturnsAtOnceAsTyped) {
   caller.type("vx");
   EXPECT_EQ(menuKey().text, "v");
   // The prompt goes out whole before the wait; the move to the next line follows the key.
-  ASSERT_GE(caller.writes.size(), 1u);
-  EXPECT_EQ(caller.writes[0], "\x1b[21;3f" + c(15) + "Choice: " + R);
-  EXPECT_EQ(caller.sent(), caller.writes[0] + "\r\n");
+  ASSERT_GE(caller.flushed().size(), 1u);
+  EXPECT_EQ(caller.flushed()[0], "\x1b[21;3f" + c(15) + "Choice: " + R);
+  EXPECT_EQ(caller.sent(), caller.flushed()[0] + "\r\n");
   EXPECT_EQ(caller.keys.size(), 1u);  // the x is left for the next prompt
 }
 

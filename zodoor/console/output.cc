@@ -1,4 +1,4 @@
-// The door console's output: bytes gathered per operation and sent to the caller in one write.
+// The door console's output: bytes gathered until the door waits and sent to the caller in one write.
 #include "zodoor/console/output.h"
 
 #include <string>
@@ -11,6 +11,9 @@
 
 namespace console {
 namespace {
+
+// Bytes gathered before they go out without a wait.
+constexpr size_t kFullBuffer = 64 * 1024;
 
 struct Output {
   std::string pending;
@@ -29,9 +32,13 @@ Output& output() {
 // Opens a batch.
 OutputBatch::OutputBatch() { ++output().depth; }
 
-// The outermost batch sends what was gathered.
+// What is gathered waits for the door to wait for the caller (every wait sends it first), so
+// that a screen drawn by many operations goes out in one write; a full buffer goes at once. A
+// local visit has no line to spare writes on, and its status line is drawn with each
+// operation's output, which a console (Windows' above all) shows best a write at a time.
 OutputBatch::~OutputBatch() {
-  if (--output().depth == 0) flushOutput();
+  if (--output().depth != 0) return;
+  if (state().local || output().pending.size() >= kFullBuffer) flushOutput();
 }
 
 // Gathers bytes; the model sees them and keeps the bottom-right cell out.

@@ -1,12 +1,14 @@
-// The door console's output: bytes gathered per operation and sent to the caller in one write.
+// The door console's output: bytes gathered until the door waits and sent to the caller in one write.
 #pragma once
 
 #include <string_view>
 
 namespace console {
 
-// Holds the output of one operation (and of every operation it calls) until the outermost
-// batch ends, which sends it in one write.
+// Holds the output of one operation (and of every operation it calls) together. What the
+// operations gather goes out in one write when the door next waits for the caller (a key, a
+// pause, the end of the visit), or at once when it fills a large buffer: one write per screen
+// (a local visit keeps one write per operation).
 class OutputBatch {
  public:
   OutputBatch();
@@ -15,8 +17,8 @@ class OutputBatch {
   OutputBatch& operator=(const OutputBatch&) = delete;
 };
 
-// Adds CP437 bytes for the caller; the screen model follows them. Sent when the outermost batch
-// ends or output is flushed, whichever comes first.
+// Adds CP437 bytes for the caller; the screen model follows them. Sent when output is flushed,
+// before the next wait.
 void emit(std::string_view cp437);
 // Sends what is gathered now (before a wait). False once the caller's line is gone.
 bool flushOutput();

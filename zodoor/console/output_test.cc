@@ -35,26 +35,35 @@ TEST(Output, BottomRightCellIsNeverWritten) {
   EXPECT_EQ(cellAt(s, 1, 1).ch, ' ');  // nothing scrolled
 }
 
-TEST(Output, NestedOperationsShareOneWrite) {
+// A screen drawn by many operations goes out in one write when the door waits for the caller;
+// a buffer filled meanwhile goes at once.
+TEST(Output, OperationsGoOutTogetherAtTheNextWait) {
   FakeCaller caller;
   {
     OutputBatch batch;
     ClearScreen();
     DisplayText(
         {.text = "a", .row = 1, .column = 1, .foreground = Colour::LightGrey, .newLine = true});
-    EXPECT_TRUE(caller.writes.empty());
   }
+  DisplayText({.text = "b", .row = 2, .column = 1, .foreground = Colour::LightGrey});
+  EXPECT_TRUE(caller.writes.empty());
+  caller.type("x");
+  EXPECT_EQ(ReadKey(10), 'x');
   EXPECT_EQ(caller.writes.size(), 1u);
+  for (int i = 0; i < 2000; ++i)
+    DisplayText({.text = std::string(70, 'c'), .row = 3, .column = 1, .foreground = Colour::Red});
+  EXPECT_GE(caller.writes.size(), 2u);
 }
 
 TEST(Output, LostLineDropsOutput) {
   FakeCaller caller;
   caller.sendFails = true;
   DisplayText({.text = "a", .row = 1, .column = 1, .foreground = Colour::LightGrey});
+  flushOutput();
   EXPECT_TRUE(lineLost());
   caller.sendFails = false;
   DisplayText({.text = "b", .row = 1, .column = 1, .foreground = Colour::LightGrey});
-  EXPECT_TRUE(caller.writes.empty());
+  EXPECT_TRUE(caller.flushed().empty());
   EXPECT_EQ(ReadKey(10), kReadHangup);
 }
 
