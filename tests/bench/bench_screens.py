@@ -7,6 +7,7 @@ against one caller's and the league bulletin rebuild's times. Usage (after a bui
 scripts/mkbench.sh):
 
     /usr/bin/python3 tests/bench/bench_screens.py [--planets 32,255] [--tours N] [--callers 64]
+        [--changed-lists]
 
 ZODOOR_PROGRAM=path measures that program instead of the build's (an older build, say)."""
 import argparse
@@ -182,6 +183,10 @@ class Caller:
 MISSING = {"File not found!": "", "Press (ENTER) to Continue": "\r"}
 
 
+# Set by --changed-lists: the game writes a player list before every rebuild a caller asks for.
+CHANGED_LISTS = False
+
+
 def tour(d, node, empire, planet, results, faults):
     """One whole visit; results gets (screen, seconds, writes), faults a line for each bulletin
     that was missing or cut off, and the visit's figures are returned."""
@@ -192,6 +197,8 @@ def tour(d, node, empire, planet, results, faults):
             # The bulletin was not whole: the visit went back to the main menu.
             back_at_main = until != MAIN
             continue
+        if CHANGED_LISTS and name == "League Stats with its rebuild":
+            os.utime(os.path.join(d, "ZOR", "PLYSCORE.TXT"))
         instead = tuple(MISSING) if until == PAGE else ()
         seconds, writes, came = caller.step(keys.format(empire=empire, planet=planet), until,
                                             instead=instead)
@@ -264,7 +271,11 @@ def main():
     parser.add_argument("--callers", type=int, default=64)
     parser.add_argument("--load-tours", type=int, default=3)
     parser.add_argument("--load-only", action="store_true")
+    parser.add_argument("--changed-lists", action="store_true",
+                        help="a player list is written before each rebuild, so none is skipped")
     args = parser.parse_args()
+    global CHANGED_LISTS
+    CHANGED_LISTS = args.changed_lists
     sizes = [int(p) for p in args.planets.split(",")]
 
     echoes = probe_echoes(200)
