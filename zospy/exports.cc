@@ -1,11 +1,16 @@
 // CSV and JSON of the spy reports, every field of every record in the order of the files.
 #include "zospy/exports.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "zodoor/bulletins/spy_database.h"
 #include "zospy/fields.h"
+#include "zospy/number_text.h"
 
 namespace zospy {
 
@@ -16,11 +21,101 @@ namespace {
 // Room for one line of either export: every field at its longest, escaped, with its key.
 constexpr size_t kLineMax = kSpyFieldCount * (2 * kDataTextMax + 32) + 8;
 
+// What goes before a field's value: in CSV a comma (none before the first), in JSON the comma
+// and the key. A lead is copied whole and the line goes on after its size.
+struct Lead {
+  std::array<char, 32> bytes;
+  size_t size;
+};
+using Leads = std::array<Lead, kSpyFieldCount>;
+
+constexpr Leads leadsOf(bool json) {
+  Leads leads{};
+  for (size_t i = 0; i < kSpyFieldCount; ++i) {
+    Lead& lead = leads[i];
+    size_t n = 0;
+    if (i != 0) lead.bytes[n++] = ',';
+    if (json) {
+      lead.bytes[n++] = '"';
+      for (char c : kFieldNames[i].key) lead.bytes[n++] = c;
+      lead.bytes[n++] = '"';
+      lead.bytes[n++] = ':';
+    }
+    lead.size = n;
+  }
+  return leads;
+}
+constexpr Leads kCsvLeads = leadsOf(false);
+constexpr Leads kJsonLeads = leadsOf(true);
+
+constexpr bool inFieldOrder() {
+  for (size_t i = 0; i < kSpyFieldCount; ++i)
+    if (kFieldNames[i].field != i) return false;
+  return true;
+}
+static_assert(inFieldOrder(), "the leads are kept by the field's place in the record");
+
+// A name field's bytes, eight at a time: a name whose bytes are all printable ASCII and none
+// that its format escapes is copied as it lies.
+constexpr size_t kNameSize = 32;
+static_assert(kSpyFields[kSpyBbsName].size == kNameSize &&
+              kSpyFields[kSpyEmpireName].size == kNameSize);
+constexpr uint64_t kOnes = 0x0101010101010101;
+constexpr uint64_t kHighBits = kOnes * 0x80;
+
+// The high bit of some byte set where a byte of w is below n (at most 0x80), or above n (below
+// 0x80): no byte carries into the next or borrows from it unless it is itself such a byte, so
+// none is reported wrongly.
+constexpr uint64_t bytesBelow(uint64_t w, unsigned n) { return (w - kOnes * n) & ~w & kHighBits; }
+constexpr uint64_t bytesAbove(uint64_t w, unsigned n) {
+  return ((w + kOnes * (0x7F - n)) | w) & kHighBits;
+}
+constexpr uint64_t bytesEqual(uint64_t w, unsigned char c) {
+  return bytesBelow(w ^ (kOnes * c), 1);
+}
+
+uint64_t wordAt(std::string_view field, size_t i) {
+  uint64_t w;
+  std::memcpy(&w, field.data() + i, 8);
+  return w;
+}
+
+bool plainName(std::string_view field, char escaped) {
+  uint64_t found = 0;
+  for (size_t i = 0; i < kNameSize; i += 8) {
+    const uint64_t w = wordAt(field, i);
+    found |= bytesBelow(w, 0x20) | bytesAbove(w, 0x7E) | bytesEqual(w, '"') |
+             bytesEqual(w, static_cast<unsigned char>(escaped));
+  }
+  return found == 0;
+}
+
+// A name field's size without its blank fill: the last word that is not all blanks, and in it
+// the last byte that is not, the most significant on a little-endian host, the least on others.
+size_t trimmedSize(std::string_view field) {
+  for (size_t end = kNameSize; end > 0; end -= 8) {
+    const uint64_t others = wordAt(field, end - 8) ^ (kOnes * ' ');
+    if (others == 0) continue;
+    if constexpr (std::endian::native == std::endian::little)
+      return end - 8 + static_cast<size_t>(std::bit_width(others) + 7) / 8;
+    return end - static_cast<size_t>(std::countr_zero(others)) / 8;
+  }
+  return 0;
+}
+
 // A name written at at: in CSV as it is, or between double quotes with its double quotes
 // doubled when it holds a comma or a double quote; in JSON between double quotes, its double
-// quotes and backslashes escaped. (Control bytes are already "?".)
-char* putName(char* at, std::string_view record, SpyField field, bool json) {
-  const std::string_view raw = trimmedName(record, field);
+// quotes and backslashes escaped. Control bytes are "?" and the rest UTF-8.
+char* putName(char* at, std::string_view field, bool json) {
+  if (plainName(field, json ? '\\' : ',')) {
+    // The whole field goes, and the line goes on after the name.
+    if (json) *at++ = '"';
+    std::memcpy(at, field.data(), kNameSize);
+    at += trimmedSize(field);
+    if (json) *at++ = '"';
+    return at;
+  }
+  const std::string_view raw = field.substr(0, trimmedSize(field));
   const auto holds = [raw](char c) { return std::memchr(raw.data(), c, raw.size()) != nullptr; };
   const bool escaped = holds('"') || holds(json ? '\\' : ',');
   if (json) *at++ = '"';
@@ -41,6 +136,34 @@ char* putName(char* at, std::string_view record, SpyField field, bool json) {
   return at;
 }
 
+// Field F of the record in its data form; the field's place, size and type are known here, so
+// each is read with one load.
+template <size_t F>
+char* putValue(char* at, std::string_view record, bool json) {
+  constexpr auto field = static_cast<SpyField>(F);
+  constexpr SpyFieldType type = kSpyFields[field].type;
+  if constexpr (type == SpyFieldType::kText) {
+    return putName(at, spyTextField(record, field), json);
+  } else if constexpr (type == SpyFieldType::kDouble) {
+    return putDouble(at, spyDoubleField(record, field));
+  } else if constexpr (type == SpyFieldType::kTenThousandths) {
+    return putTenThousandths(at, spyIntegerField(record, field));
+  } else {
+    return putInteger(at, spyIntegerField(record, field));
+  }
+}
+
+// Every field of the record, each after its lead, in one run of code without a loop or a
+// choice by type.
+template <size_t... F>
+char* putFields(char* at, std::string_view record, const Leads& leads, bool json,
+                std::index_sequence<F...>) {
+  ((std::memcpy(at, leads[F].bytes.data(), leads[F].bytes.size()), at += leads[F].size,
+    at = putValue<F>(at, record, json)),
+   ...);
+  return at;
+}
+
 }  // namespace
 
 void beginExport(const Export& e, Output& out) {
@@ -58,23 +181,15 @@ void beginExport(const Export& e, Output& out) {
 
 void exportRecords(Export& e, std::string_view records, Output& out) {
   const bool json = e.format == ExportFormat::kJson;
+  const Leads& leads = json ? kJsonLeads : kCsvLeads;
   for (size_t i = 0; i + kSpyRecordSize <= records.size(); i += kSpyRecordSize) {
-    const std::string_view record = records.substr(i, kSpyRecordSize);
     char* at = room(out, kLineMax);
     if (json) {
       const std::string_view opening = e.written == 0 ? "\n{" : ",\n{";
       at += opening.copy(at, opening.size());
     }
-    for (const FieldNames& f : kFieldNames) {
-      if (f.field != kSpyBbsName) *at++ = ',';
-      if (json) {
-        *at++ = '"';
-        at += f.key.copy(at, f.key.size());
-        *at++ = '"';
-        *at++ = ':';
-      }
-      at = isText(f.field) ? putName(at, record, f.field, json) : putDataText(at, record, f.field);
-    }
+    at = putFields(at, records.substr(i, kSpyRecordSize), leads, json,
+                   std::make_index_sequence<kSpyFieldCount>());
     if (json) {
       *at++ = '}';
     } else {

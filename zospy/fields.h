@@ -17,7 +17,28 @@ struct FieldNames {
 };
 
 // Every field of the record, in its order.
-extern const std::array<FieldNames, bulletins::kSpyFieldCount> kFieldNames;
+inline constexpr std::array<FieldNames, bulletins::kSpyFieldCount> kFieldNames = {{
+    {bulletins::kSpyBbsName, "bbs", "BBS"},
+    {bulletins::kSpyEmpireName, "empire", "Empire"},
+    {bulletins::kSpyMorale, "morale", "Morale"},
+    {bulletins::kSpyRegions, "regions", "Regions"},
+    {bulletins::kSpyTroopers, "troopers", "Troopers"},
+    {bulletins::kSpyJets, "jets", "Jets"},
+    {bulletins::kSpyMissileBases, "missile_bases", "Missile bases"},
+    {bulletins::kSpyTanks, "tanks", "Tanks"},
+    {bulletins::kSpyDefenseStrength, "defense_strength", "Defense strength"},
+    {bulletins::kSpyAttackStrength, "attack_strength", "Attack strength"},
+    {bulletins::kSpyCommandersRequired, "commanders_required", "Commanders required"},
+    {bulletins::kSpyCarriersRequired, "carriers_required", "Carriers required"},
+    {bulletins::kSpyNetWorth, "net_worth", "Net worth"},
+    {bulletins::kSpyActualNetWorth, "actual_net_worth", "Actual net worth"},
+    {bulletins::kSpyPossibleAgents, "possible_agents", "Possible agents"},
+    {bulletins::kSpyMaxAttackPoints, "max_attack_points", "Max. attack points to send"},
+    {bulletins::kSpyMinAttackPoints, "min_attack_points", "Min. attack points to send"},
+    {bulletins::kSpyRecommendedAttackPoints, "recommended_attack_points",
+     "Recommended attack points"},
+    {bulletins::kSpyDiff, "diff", "Diff"},
+}};
 
 // A column of the list (and of the web page): its field, heading and the key that sorts by it.
 struct Column {

@@ -19,7 +19,7 @@ struct Output {
   int error = 0;
 };
 
-inline constexpr size_t kOutputPiece = 256 * 1024;
+inline constexpr size_t kOutputPiece = 1024 * 1024;
 
 // Sends the pending bytes and makes room for n more.
 void makeRoom(Output& out, size_t n);

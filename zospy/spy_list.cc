@@ -25,25 +25,18 @@ struct WorkedOut {
   SpyField field;
   std::string_view name;
   std::string_view rule;
-  double (*from)(const SpyDatabaseRecord&);
+  double (*from)(const forces::Forces&);
 };
-
-forces::Forces forcesOf(const SpyDatabaseRecord& r) {
-  return {.troopers = static_cast<double>(r.troopers),
-          .jets = static_cast<double>(r.jets),
-          .missileBases = static_cast<double>(r.missileBases),
-          .tanks = static_cast<double>(r.tanks)};
-}
 
 const WorkedOut kWorkedOut[] = {
     {kSpyDefenseStrength, "defense strength", "troopers + 2 x missile bases + 4 x tanks",
-     [](const SpyDatabaseRecord& r) { return forces::defenseStrength(forcesOf(r)); }},
+     forces::defenseStrength},
     {kSpyAttackStrength, "attack strength", "troopers + 2 x jets + 4 x tanks",
-     [](const SpyDatabaseRecord& r) { return forces::attackStrength(forcesOf(r)); }},
+     forces::attackStrength},
     {kSpyCommandersRequired, "commanders required", "troopers / 50",
-     [](const SpyDatabaseRecord& r) { return static_cast<double>(r.troopers) / 50; }},
+     [](const forces::Forces& f) { return f.troopers / 50; }},
     {kSpyCarriersRequired, "carriers required", "jets / 100",
-     [](const SpyDatabaseRecord& r) { return static_cast<double>(r.jets) / 100; }},
+     [](const forces::Forces& f) { return f.jets / 100; }},
 };
 
 // The diff of an estimate without a positive actual net worth.
@@ -52,14 +45,24 @@ constexpr int64_t kNoDiff = 9999 * int64_t{10000};
 }  // namespace
 
 std::optional<std::string> implausibility(std::string_view record) {
-  const SpyDatabaseRecord r = readSpyDatabaseRecord(record);
+  // Millions of records come here, so each field is read on its own rather than the record
+  // as a whole.
+  const auto count = [record](SpyField field) {
+    return static_cast<double>(spyIntegerField(record, field));
+  };
+  const forces::Forces counts = {.troopers = count(kSpyTroopers),
+                                 .jets = count(kSpyJets),
+                                 .missileBases = count(kSpyMissileBases),
+                                 .tanks = count(kSpyTanks)};
   for (const WorkedOut& w : kWorkedOut) {
     const double value = spyDoubleField(record, w.field);
+    if (value == w.from(counts)) continue;
     if (std::isnan(value)) return "its " + std::string(w.name) + " is not a number";
     if (std::isinf(value)) return "its " + std::string(w.name) + " is infinite";
-    if (value != w.from(r)) return "its " + std::string(w.name) + " is not " + std::string(w.rule);
+    return "its " + std::string(w.name) + " is not " + std::string(w.rule);
   }
-  if (r.actualNetWorth <= 0 && r.diff != kNoDiff)
+  if (spyIntegerField(record, kSpyActualNetWorth) <= 0 &&
+      spyIntegerField(record, kSpyDiff) != kNoDiff)
     return "its diff is not 9999 for an actual net worth of 0 or less";
   return std::nullopt;
 }

@@ -24,6 +24,9 @@ std::string& held() {
 
 bool writeOutput(std::string_view bytes, bool) {
   std::string& h = held();
+  // A piece as large as the held ones goes on as it is, after them, rather than copied.
+  if (bytes.size() >= kHeldPiece)
+    return flushOutput() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
   h.append(bytes);
   return h.size() < kHeldPiece || flushOutput();
 }

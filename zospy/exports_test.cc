@@ -1,0 +1,72 @@
+// Tests of the exports' lines: a name of any bytes written as its data text with the quoting
+// of its format, whichever way the line is put together.
+#include "zospy/exports.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zodoor/bulletins/spy_database.h"
+#include "zospy/fields.h"
+
+namespace {
+
+using bulletins::SpyDatabaseRecord;
+
+// The lines of the records, gathered in out without being sent.
+std::string exported(zospy::ExportFormat format, const std::string& records) {
+  zospy::Output out;
+  zospy::makeRoom(out, 1 << 20);
+  zospy::Export e{.format = format};
+  zospy::exportRecords(e, records, out);
+  return std::string(out.pending.get(), out.size);
+}
+
+std::string recordOf(const SpyDatabaseRecord& r) {
+  std::string bytes(bulletins::kSpyRecordSize, '\0');
+  bulletins::putSpyRecord(bytes.data(), r);
+  return bytes;
+}
+
+// The name as CSV and JSON carry it: its data text, quoted as each format quotes.
+std::string csvName(const std::string& text) {
+  if (text.find_first_of(",\"") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+std::string jsonName(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+TEST(ExportsTest, NamesOfEveryByteAreTheirDataTextQuoted) {
+  const std::string plain = recordOf({.bbsName = "A", .empireName = "A"});
+  const std::string csvRest = exported(zospy::ExportFormat::kCsv, plain).substr(3);
+  const std::string jsonRest = exported(zospy::ExportFormat::kJson, plain).substr(25);
+  ASSERT_EQ(exported(zospy::ExportFormat::kJson, plain).substr(0, 25),
+            "\n{\"bbs\":\"A\",\"empire\":\"A\",");
+  // Each byte at the start, in the middle of a word, at a word's start and at the end of the
+  // field, amid letters and blanks.
+  for (int b = 0; b < 256; ++b) {
+    for (size_t at : {0, 5, 8, 17, 31}) {
+      std::string name = std::string("Empire of the Sun").substr(0, at + 3);
+      name.resize(32, ' ');
+      name[at] = static_cast<char>(b);
+      const std::string record = recordOf({.bbsName = name, .empireName = name});
+      const std::string text = zospy::dataText(record, bulletins::kSpyBbsName);
+      EXPECT_EQ(exported(zospy::ExportFormat::kCsv, record),
+                csvName(text) + "," + csvName(text) + csvRest)
+          << b << " at " << at;
+      EXPECT_EQ(exported(zospy::ExportFormat::kJson, record),
+                "\n{\"bbs\":" + jsonName(text) + ",\"empire\":" + jsonName(text) + "," + jsonRest)
+          << b << " at " << at;
+    }
+  }
+}
+
+}  // namespace
