@@ -103,11 +103,18 @@ size_t trimmedSize(std::string_view field) {
   return 0;
 }
 
+// Whether a spreadsheet takes a cell that begins with c for a formula, which it runs.
+bool startsFormula(char c) {
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
 // A name written at at: in CSV as it is, or between double quotes with its double quotes
 // doubled when it holds a comma or a double quote; in JSON between double quotes, its double
-// quotes and backslashes escaped. Control bytes are "?" and the rest UTF-8.
+// quotes and backslashes escaped. Control bytes are "?" and the rest UTF-8. The names come from
+// other BBSs' game files, so in CSV one that a spreadsheet would run as a formula goes with a
+// single quote first, which makes the cell text; JSON carries every name as it is.
 char* putName(char* at, std::string_view field, bool json) {
-  if (plainName(field, json ? '\\' : ',')) {
+  if (plainName(field, json ? '\\' : ',') && (json || !startsFormula(field[0]))) {
     // The whole field goes, and the line goes on after the name.
     if (json) *at++ = '"';
     std::memcpy(at, field.data(), kNameSize);
@@ -115,24 +122,17 @@ char* putName(char* at, std::string_view field, bool json) {
     if (json) *at++ = '"';
     return at;
   }
-  const std::string_view raw = field.substr(0, trimmedSize(field));
-  const auto holds = [raw](char c) { return std::memchr(raw.data(), c, raw.size()) != nullptr; };
-  const bool escaped = holds('"') || holds(json ? '\\' : ',');
-  if (json) *at++ = '"';
-  if (!escaped) {
-    at = putNameText(at, raw);
-  } else {
-    char text[kDataTextMax];
-    const std::string_view name(text, static_cast<size_t>(putNameText(text, raw) - text));
-    if (!json) *at++ = '"';
-    for (char c : name) {
-      if (c == '"') *at++ = json ? '\\' : '"';
-      if (c == '\\' && json) *at++ = '\\';
-      *at++ = c;
-    }
-    if (!json) *at++ = '"';
+  char text[kDataTextMax];
+  const std::string_view name(
+      text, static_cast<size_t>(putNameText(text, field.substr(0, trimmedSize(field))) - text));
+  const bool quoted = json || name.find_first_of(",\"") != std::string_view::npos;
+  if (quoted) *at++ = '"';
+  if (!json && !name.empty() && startsFormula(name[0])) *at++ = '\'';
+  for (char c : name) {
+    if (c == '"' || (json && c == '\\')) *at++ = json ? '\\' : '"';
+    *at++ = c;
   }
-  if (json) *at++ = '"';
+  if (quoted) *at++ = '"';
   return at;
 }
 

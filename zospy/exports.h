@@ -10,7 +10,8 @@
 namespace zospy {
 
 // CSV: a header line of the field names, then one line for each record, every field in the
-// order of the record; lines end CR LF, and a name holding a comma or a double quote is quoted.
+// order of the record; lines end CR LF, a name holding a comma or a double quote is quoted,
+// and one that a spreadsheet would run as a formula has a single quote before it.
 // JSON: an array of one object for each record, on a line of its own, the field names as keys:
 // the names as strings, every other field as a number.
 enum class ExportFormat { kCsv, kJson };

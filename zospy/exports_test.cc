@@ -1,5 +1,6 @@
 // Tests of the exports' lines: a name of any bytes written as its data text with the quoting
-// of its format, whichever way the line is put together.
+// of its format, whichever way the line is put together, and kept from running as a formula in
+// a spreadsheet.
 #include "zospy/exports.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,13 @@ std::string recordOf(const SpyDatabaseRecord& r) {
   return bytes;
 }
 
-// The name as CSV and JSON carry it: its data text, quoted as each format quotes.
+// The name as CSV and JSON carry it: its data text, quoted as each format quotes; in CSV a
+// single quote before a text that a spreadsheet takes for a formula.
 std::string csvName(const std::string& text) {
-  if (text.find_first_of(",\"") == std::string::npos) return text;
+  const std::string cell = (text.find_first_of("=+-@\t\r") == 0 ? "'" : "") + text;
+  if (text.find_first_of(",\"") == std::string::npos) return cell;
   std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  for (char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
 }
 std::string jsonName(const std::string& text) {

@@ -36,9 +36,17 @@ EDGES = [
            recommended=-2**63, diff=99990000),
     record(bbs=b"A" * 32, empire=b" Leading blank", troopers=1, jets=3, recommended=2**63 - 1,
            diff=99990000, actual_net_worth=0),
+    # Names that a spreadsheet would run as formulas.
+    record(bbs=b'=HYPERLINK("http://x.io","Go")', empire=b"@SUM(A1:A9)"),
+    record(bbs=b"+1 Dialup BBS", empire=b"-=[Dark Lords]=-"),
 ]
 EXPECTED_NAMES = [("Comma, Inc.", 'The "Quoted" One'), ("Back\\slash BBS", "ÄÖß Café"),
-                  ("?[2JEscape", "Tab?here?"), ("A" * 32, " Leading blank")]
+                  ("?[2JEscape", "Tab?here?"), ("A" * 32, " Leading blank"),
+                  ('=HYPERLINK("http://x.io","Go")', "@SUM(A1:A9)"),
+                  ("+1 Dialup BBS", "-=[Dark Lords]=-")]
+# CSV keeps a spreadsheet from running a name: a single quote before it makes the cell text.
+CSV_NAMES = EXPECTED_NAMES[:4] + [("'=HYPERLINK(\"http://x.io\",\"Go\")", "'@SUM(A1:A9)"),
+                                  ("'+1 Dialup BBS", "'-=[Dark Lords]=-")]
 
 
 def exact(units):
@@ -90,8 +98,10 @@ class ExportTest(Scratch):
         self.assertTrue(result.stdout.startswith(",".join(FIELDS).encode() + b"\r\n"))
         rows = list(csv.DictReader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
         self.assertEqual(len(rows), len(EDGES))
-        for row, fields, names in zip(rows, expected, EXPECTED_NAMES):
+        for row, fields, names in zip(rows, expected, CSV_NAMES):
             self.check_values(row, fields, names)
+        self.assertIn(b"\r\n\"'=HYPERLINK(\"\"http://x.io\"\",\"\"Go\"\")\",'@SUM(A1:A9),",
+                      result.stdout)
         result = self.zospy("--json", path)
         self.assertEqual((result.returncode, result.stderr), (0, b""))
         objects = json.loads(result.stdout.decode("utf-8"), parse_float=decimal.Decimal)
@@ -162,8 +172,9 @@ class BadInputTest(Scratch):
             ("zeros", bytes(154 * 3), [], 1,
              "its diff is not 9999 for an actual net worth of 0 or less", None),
             ("nan", good + nan, [], 1,
-             "{path} is not a spy database: record 5 (from byte 616) cannot be a spy report, "
-             "as its defense strength is not a number", None),
+             "{path} is not a spy database: record %d (from byte %d) cannot be a spy report, "
+             "as its defense strength is not a number" % (len(EDGES) + 1, 154 * len(EDGES)),
+             None),
             ("infinite", record(commanders_required=math.inf), [], 1,
              "its commanders required is infinite", None),
             ("strength", record(attack_strength=1.0), [], 1,
