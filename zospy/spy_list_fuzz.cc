@@ -1,10 +1,11 @@
 // Fuzz target: a file of any bytes as a spy database: the checks, every field's two text forms,
-// and the list drawn and driven by keys from the input.
+// the CSV and JSON of the records, and the list drawn and driven by keys from the input.
 #include <charconv>
 #include <cstring>
 #include <string>
 
 #include "tools/fuzz_input.h"
+#include "zospy/exports.h"
 #include "zospy/fields.h"
 #include "zospy/list_screen.h"
 #include "zospy/spy_list.h"
@@ -39,6 +40,24 @@ void checkDataTexts(std::string_view record) {
   }
 }
 
+// The records as CSV and JSON, gathered without being sent: a line for each record, every
+// line's bytes printable but for its end.
+void checkExports(const zospy::SpyList& list) {
+  for (zospy::ExportFormat format : {zospy::ExportFormat::kCsv, zospy::ExportFormat::kJson}) {
+    zospy::Output out;
+    zospy::makeRoom(out, list.count() * 6000 + 16);
+    zospy::Export e{.format = format};
+    zospy::exportRecords(e, list.bytes, out);
+    const std::string_view text(out.pending.get(), out.size);
+    size_t ends = 0;
+    for (unsigned char c : text) {
+      fuzz::require(c >= 0x20 || c == '\r' || c == '\n', "no control byte in an export");
+      ends += c == '\n';
+    }
+    fuzz::require(ends == list.count(), "a line for each record");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -61,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       .files = {"A.DAT"},
                       .fileStarts = {0}};
   for (size_t i = 0; i < list.count(); ++i) checkDataTexts(list.record(i));
+  checkExports(list);
   if (list.count() == 0) return 0;
   const zospy::ListData listData = zospy::listData(list);
   zospy::ListView view = zospy::openView(listData);
