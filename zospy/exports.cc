@@ -21,32 +21,27 @@ namespace {
 // Room for one line of either export: every field at its longest, escaped, with its key.
 constexpr size_t kLineMax = kSpyFieldCount * (2 * kDataTextMax + 32) + 8;
 
-// What goes before a field's value: in CSV a comma (none before the first), in JSON the comma
-// and the key. A lead is copied whole and the line goes on after its size.
+// What goes before a field's value in JSON: the comma (none before the first) and the key. A
+// lead is copied whole and the line goes on after its size.
 struct Lead {
   std::array<char, 32> bytes;
   size_t size;
 };
-using Leads = std::array<Lead, kSpyFieldCount>;
 
-constexpr Leads leadsOf(bool json) {
-  Leads leads{};
+constexpr std::array<Lead, kSpyFieldCount> kJsonLeads = [] {
+  std::array<Lead, kSpyFieldCount> leads{};
   for (size_t i = 0; i < kSpyFieldCount; ++i) {
     Lead& lead = leads[i];
     size_t n = 0;
     if (i != 0) lead.bytes[n++] = ',';
-    if (json) {
-      lead.bytes[n++] = '"';
-      for (char c : kFieldNames[i].key) lead.bytes[n++] = c;
-      lead.bytes[n++] = '"';
-      lead.bytes[n++] = ':';
-    }
+    lead.bytes[n++] = '"';
+    for (char c : kFieldNames[i].key) lead.bytes[n++] = c;
+    lead.bytes[n++] = '"';
+    lead.bytes[n++] = ':';
     lead.size = n;
   }
   return leads;
-}
-constexpr Leads kCsvLeads = leadsOf(false);
-constexpr Leads kJsonLeads = leadsOf(true);
+}();
 
 constexpr bool inFieldOrder() {
   for (size_t i = 0; i < kSpyFieldCount; ++i)
@@ -113,23 +108,25 @@ bool startsFormula(char c) {
 // quotes and backslashes escaped. Control bytes are "?" and the rest UTF-8. The names come from
 // other BBSs' game files, so in CSV one that a spreadsheet would run as a formula goes with a
 // single quote first, which makes the cell text; JSON carries every name as it is.
-char* putName(char* at, std::string_view field, bool json) {
-  if (plainName(field, json ? '\\' : ',') && (json || !startsFormula(field[0]))) {
+template <bool kJson>
+char* putName(char* at, std::string_view field) {
+  const size_t size = trimmedSize(field);
+  if (plainName(field, kJson ? '\\' : ',') && (kJson || !startsFormula(field[0]))) {
     // The whole field goes, and the line goes on after the name.
-    if (json) *at++ = '"';
+    if (kJson) *at++ = '"';
     std::memcpy(at, field.data(), kNameSize);
-    at += trimmedSize(field);
-    if (json) *at++ = '"';
+    at += size;
+    if (kJson) *at++ = '"';
     return at;
   }
   char text[kDataTextMax];
-  const std::string_view name(
-      text, static_cast<size_t>(putNameText(text, field.substr(0, trimmedSize(field))) - text));
-  const bool quoted = json || name.find_first_of(",\"") != std::string_view::npos;
+  const std::string_view name(text,
+                              static_cast<size_t>(putNameText(text, field.substr(0, size)) - text));
+  const bool quoted = kJson || name.find_first_of(",\"") != std::string_view::npos;
   if (quoted) *at++ = '"';
-  if (!json && !name.empty() && startsFormula(name[0])) *at++ = '\'';
+  if (!kJson && !name.empty() && startsFormula(name[0])) *at++ = '\'';
   for (char c : name) {
-    if (c == '"' || (json && c == '\\')) *at++ = json ? '\\' : '"';
+    if (c == '"' || (kJson && c == '\\')) *at++ = kJson ? '\\' : '"';
     *at++ = c;
   }
   if (quoted) *at++ = '"';
@@ -138,12 +135,14 @@ char* putName(char* at, std::string_view field, bool json) {
 
 // Field F of the record in its data form; the field's place, size and type are known here, so
 // each is read with one load.
-template <size_t F>
-char* putValue(char* at, std::string_view record, bool json) {
+// Field F of the record in its data form; the field's place, size and type are known here, so
+// each is read with one load.
+template <bool kJson, size_t F>
+char* putValue(char* at, std::string_view record) {
   constexpr auto field = static_cast<SpyField>(F);
   constexpr SpyFieldType type = kSpyFields[field].type;
   if constexpr (type == SpyFieldType::kText) {
-    return putName(at, spyTextField(record, field), json);
+    return putName<kJson>(at, spyTextField(record, field));
   } else if constexpr (type == SpyFieldType::kDouble) {
     return putDouble(at, spyDoubleField(record, field));
   } else if constexpr (type == SpyFieldType::kTenThousandths) {
@@ -153,15 +152,41 @@ char* putValue(char* at, std::string_view record, bool json) {
   }
 }
 
-// Every field of the record, each after its lead, in one run of code without a loop or a
-// choice by type.
-template <size_t... F>
-char* putFields(char* at, std::string_view record, const Leads& leads, bool json,
-                std::index_sequence<F...>) {
-  ((std::memcpy(at, leads[F].bytes.data(), leads[F].bytes.size()), at += leads[F].size,
-    at = putValue<F>(at, record, json)),
-   ...);
+// Every field of the record, each after its comma or JSON lead, in one run of code without a
+// loop or a choice by type.
+template <bool kJson, size_t... F>
+char* putFields(char* at, std::string_view record, std::index_sequence<F...>) {
+  const auto lead = [&at](size_t field) {
+    if (kJson) {
+      std::memcpy(at, kJsonLeads[field].bytes.data(), kJsonLeads[field].bytes.size());
+      at += kJsonLeads[field].size;
+    } else if (field != 0) {
+      *at++ = ',';
+    }
+  };
+  ((lead(F), at = putValue<kJson, F>(at, record)), ...);
   return at;
+}
+
+template <bool kJson>
+void exportLines(Export& e, std::string_view records, Output& out) {
+  for (size_t i = 0; i + kSpyRecordSize <= records.size(); i += kSpyRecordSize) {
+    char* at = room(out, kLineMax);
+    if (kJson) {
+      const std::string_view opening = e.written == 0 ? "\n{" : ",\n{";
+      at += opening.copy(at, opening.size());
+    }
+    at = putFields<kJson>(at, records.substr(i, kSpyRecordSize),
+                          std::make_index_sequence<kSpyFieldCount>());
+    if (kJson) {
+      *at++ = '}';
+    } else {
+      *at++ = '\r';
+      *at++ = '\n';
+    }
+    added(out, at);
+    ++e.written;
+  }
 }
 
 }  // namespace
@@ -180,24 +205,10 @@ void beginExport(const Export& e, Output& out) {
 }
 
 void exportRecords(Export& e, std::string_view records, Output& out) {
-  const bool json = e.format == ExportFormat::kJson;
-  const Leads& leads = json ? kJsonLeads : kCsvLeads;
-  for (size_t i = 0; i + kSpyRecordSize <= records.size(); i += kSpyRecordSize) {
-    char* at = room(out, kLineMax);
-    if (json) {
-      const std::string_view opening = e.written == 0 ? "\n{" : ",\n{";
-      at += opening.copy(at, opening.size());
-    }
-    at = putFields(at, records.substr(i, kSpyRecordSize), leads, json,
-                   std::make_index_sequence<kSpyFieldCount>());
-    if (json) {
-      *at++ = '}';
-    } else {
-      *at++ = '\r';
-      *at++ = '\n';
-    }
-    added(out, at);
-    ++e.written;
+  if (e.format == ExportFormat::kJson) {
+    exportLines<true>(e, records, out);
+  } else {
+    exportLines<false>(e, records, out);
   }
 }
 

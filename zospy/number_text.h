@@ -24,68 +24,42 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-inline constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
-  std::array<uint64_t, 20> powers{};
-  uint64_t p = 1;
-  for (uint64_t& power : powers) {
-    power = p;
-    p *= 10;
-  }
-  return powers;
-}();
-
 inline char* putDigitPair(char* at, unsigned n) {
   std::memcpy(at, &kDigitPairs[2 * n], 2);
   return at + 2;
 }
 
-// How many decimal digits v has: the count for the power of two at its top bit (log10(2) is
-// close to 1233 / 4096), one more where v reaches the next power of ten. 0 counts as 1, which
-// has the same digits.
-inline int decimalDigits(uint64_t v) {
-  v |= 1;
-  const int guess = (std::bit_width(v) * 1233) >> 12;
-  return guess + (v >= kPowersOfTen[guess]);
-}
-
-// The eight decimal digits of v (below 10^8, with leading zeros), as the bytes of a word in
-// the order of memory on a little-endian host, worked out at once rather than digit by digit:
-// v splits into two halves of four digits, each half into two pairs, each pair into two
-// digits, every part in a field of the word of its own. The multiplications stand for the
-// divisions (by 100, x * 10486 >> 20 below 10^4; by 10, x * 103 >> 10 below 100) and no field
-// runs into the next.
+// The eight decimal digits of v (below 10^8, with leading zeros), each digit's value in a byte
+// of a word, in the order of memory on a little-endian host. They are worked out at once rather
+// than digit by digit: v splits into two halves of four digits, each half into two pairs, each
+// pair into two digits, every part in a field of the word of its own. The multiplications stand
+// for the divisions (by 100, x * 10486 >> 20 below 10^4; by 10, x * 103 >> 10 below 100) and no
+// field runs into the next.
 inline uint64_t eightDigits(uint32_t v) {
   const uint64_t halves = (v / 10000) | (uint64_t{v % 10000} << 32);
   const uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007F;
   const uint64_t pairs = hundreds | ((halves - 100 * hundreds) << 16);
   const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
-  const uint64_t digits = tens | ((pairs - 10 * tens) << 8);
-  return digits + 0x3030303030303030;
+  return tens | ((pairs - 10 * tens) << 8);
 }
 
-// The last n (1 to 8) of the eight digits of v below 10^8, at at.
-inline void putLastDigits(char* at, uint32_t v, int n) {
-  if constexpr (std::endian::native == std::endian::little) {
-    // Whole words go: the room after the digits is written over by what follows them.
-    const uint64_t word = eightDigits(v) >> (8 * (8 - n));
-    std::memcpy(at, &word, 8);
-  } else {
-    for (int i = n; i-- > 0; v /= 10) at[i] = static_cast<char>('0' + v % 10);
-  }
-}
+inline constexpr uint64_t kZeroDigits = 0x3030303030303030;
+inline constexpr uint64_t kEightDigits = 100000000;
 
-// The decimal digits of v: eight at a time from the last, the first group without its leading
-// zeros.
+// The decimal digits of v of 10^8 and more, and of any v on a big-endian host
+// (number_text.cc).
+char* putLongDecimal(char* at, uint64_t v);
+
+// The decimal digits of v. On a little-endian host eight go as one word, without their leading
+// zeros: the bytes after the digits that it writes over are the room for what follows.
 inline char* putDecimal(char* at, uint64_t v) {
-  constexpr uint32_t kEight = 100000000;
-  if (v < kEight) {
-    const int n = decimalDigits(v);
-    putLastDigits(at, static_cast<uint32_t>(v), n);
-    return at + n;
-  }
-  at = putDecimal(at, v / kEight);
-  putLastDigits(at, static_cast<uint32_t>(v % kEight), 8);
-  return at + 8;
+  if (std::endian::native != std::endian::little || v >= kEightDigits) return putLongDecimal(at, v);
+  const uint64_t digits = eightDigits(static_cast<uint32_t>(v));
+  // The leading zeros are the first bytes that hold 0; the last digit stays in any case.
+  const int zeros = std::countr_zero(digits | uint64_t{1} << 56) / 8;
+  const uint64_t word = (digits + kZeroDigits) >> (8 * zeros);
+  std::memcpy(at, &word, 8);
+  return at + 8 - zeros;
 }
 
 // A "-" for a negative count; the magnitude as unsigned, so that the lowest count has one too.
@@ -115,39 +89,20 @@ inline char* putTenThousandths(char* at, int64_t units) {
   return at;
 }
 
-// The decimal digits of a count of hundredths, without trailing zeros; count may be negative.
-inline char* putHundredths(char* at, int64_t count) {
-  const uint64_t magnitude = putSign(at, count);
-  at = putDecimal(at, magnitude / 100);
-  const unsigned cents = static_cast<unsigned>(magnitude % 100);
-  if (cents == 0) return at;
-  *at++ = '.';
-  putDigitPair(at, cents);
-  return at + (cents % 10 == 0 ? 1 : 2);
-}
-
-// A double that is neither a whole number nor a count of hundredths (number_text.cc).
-char* putOtherDouble(char* at, double v);
+// A double that is not a whole number below 10^15 (number_text.cc).
+char* putFractionalDouble(char* at, double v);
 
 // A double in the shortest text that reads back to its bits: in plain digits from 0.00001 up
 // to 10^15 and with an exponent beyond. Below 10^15 neighbouring doubles lie less than 1
-// apart, and below 10^13 less than 0.01 apart, so a whole number's digits, or a count of
-// hundredths whose quotient gives the double back, are the only text of so few digits that
-// reads back to it: the shortest. Most of a record's doubles are one or the other (the
-// strengths, troopers / 50 and jets / 100).
+// apart, so a whole number's digits are the only text of so few digits that reads back to it:
+// the shortest. Half of a record's doubles are whole (the strengths).
 inline char* putDouble(char* at, double v) {
-  const double magnitude = std::fabs(v);
-  if (magnitude < 1e15) {
+  if (std::fabs(v) < 1e15) {
     const int64_t whole = static_cast<int64_t>(v);
     if (static_cast<double>(whole) == v && !(whole == 0 && std::signbit(v)))
       return putInteger(at, whole);
-    if (magnitude < 1e13) {
-      const int64_t hundredths = static_cast<int64_t>(v * 100 + (v < 0 ? -0.5 : 0.5));
-      if (hundredths != 0 && static_cast<double>(hundredths) / 100 == v)
-        return putHundredths(at, hundredths);
-    }
   }
-  return putOtherDouble(at, v);
+  return putFractionalDouble(at, v);
 }
 
 }  // namespace zospy

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
+#include <utility>
 
 #include "zodoor/base/dosfile.h"
 #include "zodoor/base/game_text.h"
@@ -28,7 +30,7 @@ struct WorkedOut {
   double (*from)(const forces::Forces&);
 };
 
-const WorkedOut kWorkedOut[] = {
+constexpr WorkedOut kWorkedOut[] = {
     {kSpyDefenseStrength, "defense strength", "troopers + 2 x missile bases + 4 x tanks",
      forces::defenseStrength},
     {kSpyAttackStrength, "attack strength", "troopers + 2 x jets + 4 x tanks",
@@ -44,9 +46,18 @@ constexpr int64_t kNoDiff = 9999 * int64_t{10000};
 
 }  // namespace
 
+namespace {
+
+// Whether every worked-out double is what the counts give, each compared in code of its own
+// (so that its field is one load and its rule a direct call): millions of records come here.
+template <size_t... I>
+bool asWorkedOut(std::string_view record, const forces::Forces& counts, std::index_sequence<I...>) {
+  return ((spyDoubleField(record, kWorkedOut[I].field) == kWorkedOut[I].from(counts)) & ...);
+}
+
+}  // namespace
+
 std::optional<std::string> implausibility(std::string_view record) {
-  // Millions of records come here, so each field is read on its own rather than the record
-  // as a whole.
   const auto count = [record](SpyField field) {
     return static_cast<double>(spyIntegerField(record, field));
   };
@@ -54,6 +65,11 @@ std::optional<std::string> implausibility(std::string_view record) {
                                  .jets = count(kSpyJets),
                                  .missileBases = count(kSpyMissileBases),
                                  .tanks = count(kSpyTanks)};
+  const bool diffPlausible = spyIntegerField(record, kSpyActualNetWorth) > 0 ||
+                             spyIntegerField(record, kSpyDiff) == kNoDiff;
+  if (diffPlausible &&
+      asWorkedOut(record, counts, std::make_index_sequence<std::size(kWorkedOut)>()))
+    return std::nullopt;
   for (const WorkedOut& w : kWorkedOut) {
     const double value = spyDoubleField(record, w.field);
     if (value == w.from(counts)) continue;
@@ -61,10 +77,7 @@ std::optional<std::string> implausibility(std::string_view record) {
     if (std::isinf(value)) return "its " + std::string(w.name) + " is infinite";
     return "its " + std::string(w.name) + " is not " + std::string(w.rule);
   }
-  if (spyIntegerField(record, kSpyActualNetWorth) <= 0 &&
-      spyIntegerField(record, kSpyDiff) != kNoDiff)
-    return "its diff is not 9999 for an actual net worth of 0 or less";
-  return std::nullopt;
+  return "its diff is not 9999 for an actual net worth of 0 or less";
 }
 
 void addPiece(Contents& c, std::string_view piece) {
