@@ -2,7 +2,9 @@
 # Times every batch mode on the benchmark leagues of 128 and 255 planets (25 empires each, every
 # spy report present, the full route list) side by side with cat writing the same output bytes
 # to the same disk, runs interleaved, and prints per mode and size: the median wall times, their
-# ratio, the instructions per output byte under callgrind (when valgrind is installed), the peak
+# ratio, the same over the last run's files (the nightly case: the mode over its bulletins
+# of the night before, written out to disk, beside cat over its output of the night before),
+# the instructions per output byte under callgrind (when valgrind is installed), the peak
 # memory, and the growth from 128 to 255 planets. Then ZOSPY on a spy database of 100,000
 # records (15.4 MB): --csv and --json beside cat writing the same output, their peak memory
 # beside the file's size, and the list's first screen, sort and filter times over a
@@ -35,6 +37,7 @@ now_us() { local t=${EPOCHREALTIME/[.,]/}; echo "$t"; }
 # The median of the numbers given.
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f", us / 1000 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # A fresh copy of the league of size $1 in $scratch/run, the files kept in the page cache.
 fresh_league() {
@@ -42,8 +45,21 @@ fresh_league() {
   cp -r "$build/bench/planets-$1" "$scratch/run"
 }
 
-printf '%-10s %7s %12s %9s %9s %7s %11s %9s\n' \
-  mode planets output_bytes time_ms cat_ms ratio instr/byte peak_kb
+# Runs the mode in the league folder $1, then cat writing the same bytes there, and adds their
+# times in microseconds to the arrays named $2 and $3.
+time_pair() {
+  local -n mode_times=$2 cat_times=$3
+  local start
+  start=$(now_us)
+  (cd "$1" && exec "$zodoor" "$mode" >/dev/null)
+  mode_times+=($(($(now_us) - start)))
+  start=$(now_us)
+  cat "${sources[@]}" >"$1/cat.out"
+  cat_times+=($(($(now_us) - start)))
+}
+
+printf '%-10s %7s %12s %9s %9s %7s %9s %9s %7s %11s %9s\n' \
+  mode planets output_bytes time_ms cat_ms ratio night_ms cat_ms ratio instr/byte peak_kb
 declare -A time_of bytes_of
 for row in "${modes[@]}"; do
   read -r mode outputs <<<"$row"
@@ -62,19 +78,26 @@ for row in "${modes[@]}"; do
       bytes=$((bytes + $(stat -c %s "$scratch/run/$name")))
     done
 
+    # The nightly case works in a league of its own that keeps each run's files for the next.
+    rm -rf "$scratch/night"
+    cp -r "$build/bench/planets-$planets" "$scratch/night"
+    (cd "$scratch/night" && "$zodoor" "$mode" >/dev/null)
+    cat "${sources[@]}" >"$scratch/night/cat.out"
     zodoor_us=()
     cat_us=()
+    night_us=()
+    night_cat_us=()
     for ((run = 1; run <= runs; run++)); do
       fresh_league "$planets"
-      start=$(now_us)
-      (cd "$scratch/run" && exec "$zodoor" "$mode" >/dev/null)
-      zodoor_us+=($(($(now_us) - start)))
-      start=$(now_us)
-      cat "${sources[@]}" >"$scratch/run/cat.out"
-      cat_us+=($(($(now_us) - start)))
+      time_pair "$scratch/run" zodoor_us cat_us
+      # Last night's files are on disk by tonight: only they are synced, not the whole disk.
+      sync "$scratch/night/"*.A?? "$scratch/night/"*.DAT "$scratch/night/cat.out" 2>/dev/null || true
+      time_pair "$scratch/night" night_us night_cat_us
     done
     z=$(median "${zodoor_us[@]}")
     c=$(median "${cat_us[@]}")
+    nz=$(median "${night_us[@]}")
+    nc=$(median "${night_cat_us[@]}")
 
     fresh_league "$planets"
     (cd "$scratch/run" && /usr/bin/time -f '%M' -o "$scratch/peak" "$zodoor" "$mode" >/dev/null)
@@ -91,9 +114,9 @@ for row in "${modes[@]}"; do
 
     time_of[$mode.$planets]=$z
     bytes_of[$mode.$planets]=$bytes
-    printf '%-10s %7d %12d %9s %9s %7s %11s %9d\n' "$mode" "$planets" "$bytes" "$(ms "$z")" \
-      "$(ms "$c")" "$(awk -v z="$z" -v c="$c" 'BEGIN { printf "%.2f", z / c }')" "$per_byte" \
-      "$peak_kb"
+    printf '%-10s %7d %12d %9s %9s %7s %9s %9s %7s %11s %9d\n' "$mode" "$planets" "$bytes" \
+      "$(ms "$z")" "$(ms "$c")" "$(ratio "$z" "$c")" "$(ms "$nz")" "$(ms "$nc")" \
+      "$(ratio "$nz" "$nc")" "$per_byte" "$peak_kb"
   done
 done
 
@@ -138,7 +161,7 @@ for option in --csv --json; do
   /usr/bin/time -f '%M' -o "$scratch/peak" "$zospy" "$option" "$scratch/zospy.dat" >/dev/null
   peak_kb=$(tail -n 1 "$scratch/peak")
   printf '%-14s %9s %9s %7s %7s %9d %7s %7s\n' "$option" "$(ms "$z")" "$(ms "$c")" \
-    "$(awk -v z="$z" -v c="$c" 'BEGIN { printf "%.2f", z / c }')" "3" "$peak_kb" \
+    "$(ratio "$z" "$c")" "3" "$peak_kb" \
     "$(awk -v p="$peak_kb" -v f="$database_kb" 'BEGIN { printf "%.2f", p / f }')" "2"
 done
 echo "The list (limits: first screen 500 ms, a sort 200 ms, peak memory 2 x the file):"

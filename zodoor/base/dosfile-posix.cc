@@ -76,6 +76,20 @@ bool closeWriting(WritingFile file) { return ::close(static_cast<int>(file.handl
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 bool renameReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_EXCHANGE
+  // Linux's ext4 writes a file renamed over another out to disk before the rename returns (a
+  // guard for programs that never sync), which cost a nightly run over the last night's
+  // bulletins a tenth to a fifth of its time. Swapping the two names and then removing the old
+  // file is the same one step for readers without that wait. A folder in the file's place is
+  // swapped back and refused, as a rename refuses it; where the swap is not known (another
+  // file system, no file there yet) the rename does the work.
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+    if (::unlink(from.c_str()) == 0 || errno != EISDIR) return true;
+    ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+    errno = EISDIR;
+    return false;
+  }
+#endif
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 

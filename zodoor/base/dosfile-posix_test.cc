@@ -35,6 +35,42 @@ TEST_F(PosixTempDir, ReplacingFileNeverFollowsALinkLeftUnderItsTemporaryName) {
   EXPECT_NE(::lstat((dir_ + "/ZODOOR.ANS.NEW").c_str(), &st), 0);
 }
 
+// What stands in the new file's place: a link gives way itself (the file it names keeps its
+// bytes, as a rename leaves it), a folder is refused and stays with what it holds, and neither
+// leaves anything under the temporary name.
+TEST_F(PosixTempDir, ReplacingFileTakesTheNameOfALinkAndRefusesAFolder) {
+  touch("victim", "keep me");
+  const std::string bulletin = dir_ + "/ZODOOR.ANS";
+  ASSERT_EQ(::symlink((dir_ + "/victim").c_str(), bulletin.c_str()), 0);
+  {
+    dos::ReplacingFile file(bulletin);
+    file.appendOrFail("bulletin");
+    file.replaceOrFail();
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(bulletin.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(dos::readFile(bulletin, 1024), "bulletin");
+  EXPECT_EQ(dos::readFile(dir_ + "/victim", 1024), "keep me");
+  EXPECT_NE(::lstat((bulletin + ".NEW").c_str(), &st), 0);
+
+  const std::string folder = dir_ + "/ROUTES.ANS";
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  touch("ROUTES.ANS/inside", "kept");
+  try {
+    dos::ReplacingFile file(folder);
+    file.appendOrFail("bulletin");
+    file.replaceOrFail();
+    FAIL();
+  } catch (const fatal::Error& e) {
+    EXPECT_EQ(e.code, fatal::kPathFileAccessError);
+  }
+  ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(dos::readFile(folder + "/inside", 1024), "kept");
+  EXPECT_NE(::lstat((folder + ".NEW").c_str(), &st), 0);
+}
+
 TEST_F(PosixTempDir, JoinPathTurnsBackslashesAndFindsAnyCase) {
   ASSERT_EQ(mkdir((dir_ + "/Game").c_str(), 0755), 0);
   touch("Game/plyworth.txt");
