@@ -2,6 +2,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,20 @@ std::optional<size_t> readFull(ReadingFile file, std::span<char> into) {
 }
 
 void closeReading(ReadingFile file) { ::close(static_cast<int>(file.handle)); }
+
+void populate(std::span<char> memory) {
+#ifdef MADV_POPULATE_WRITE
+  // The whole pages inside the memory: madvise takes no part of a page. A host too old for this
+  // advice refuses it, and the pages come one fault at a time as before.
+  const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(memory.data());
+  const uintptr_t from = (start + page - 1) & ~(page - 1);
+  const uintptr_t to = (start + memory.size()) & ~(page - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)memory;
+#endif
+}
 
 std::optional<WritingFile> openForWriting(const std::string& path, WriteMode mode) {
   const int flags = mode == WriteMode::Append ? O_APPEND : O_TRUNC;

@@ -107,6 +107,9 @@ std::optional<size_t> readFull(ReadingFile file, std::span<char> into) {
 
 void closeReading(ReadingFile file) { CloseHandle(reinterpret_cast<HANDLE>(file.handle)); }
 
+// Windows gives ordinary memory no call that makes its pages present at once.
+void populate(std::span<char>) {}
+
 std::optional<WritingFile> openForWriting(const std::string& path, WriteMode mode) {
   // Appends go to the end of the moment, as O_APPEND does, also with another node appending.
   const bool append = mode == WriteMode::Append;

@@ -119,6 +119,13 @@ std::vector<std::string> splitLines(std::string_view bytes) {
   return std::vector<std::string>(views.begin(), views.end());
 }
 
+namespace {
+
+// Files of this size and more are read into memory made present at once.
+constexpr size_t kPopulatedFrom = 64 * 1024;
+
+}  // namespace
+
 std::optional<std::string> readFile(std::string_view path, size_t limit) {
   const std::optional<host::ReadingFile> file = host::openForReading(resolve(path));
   if (!file) return std::nullopt;
@@ -126,6 +133,11 @@ std::optional<std::string> readFile(std::string_view path, size_t limit) {
   // that grows meanwhile takes further pieces, up to one byte past the limit.
   size_t piece = (file->size < limit ? file->size : limit) + 1;
   std::string data;
+  if (piece >= kPopulatedFrom) {
+    // A fault for each page of a large file's fresh memory costs about as much as reading it.
+    data.reserve(piece);
+    host::populate({data.data(), data.capacity()});
+  }
   for (;;) {
     const size_t at = data.size();
     data.resize(at + piece);
@@ -190,9 +202,6 @@ bool forEachPiece(std::string_view path, size_t pieceSize,
 
 namespace {
 
-// A piece this size stays in the processor's cache while its lines are looked at.
-constexpr size_t kPiece = 64 * 1024;
-
 enum class Next { kPiece, kEnd, kFailed };
 
 // The next piece of whole lines of a file read through buffer: lines ending just after a line end,
@@ -200,8 +209,8 @@ enum class Next { kPiece, kEnd, kFailed };
 // a read that fails, or that takes the bytes read past limit (EFBIG), ends the pieces.
 Next nextPiece(PieceState& at, LineBuffer& buffer, size_t limit, std::string_view& piece) {
   if (buffer.capacity == 0) {
-    buffer.bytes = std::make_unique_for_overwrite<char[]>(kPiece);
-    buffer.capacity = kPiece;
+    buffer.bytes = std::make_unique_for_overwrite<char[]>(kLinePiece);
+    buffer.capacity = kLinePiece;
   }
   // The unfinished line after the last piece moves to the front.
   if (at.given != 0) {
@@ -282,7 +291,10 @@ LineReader::~LineReader() {
 
 bool LineReader::next(std::string_view& line) {
   while (rest_.empty()) {
-    if (at_.handle == -1 || nextPiece(at_, buffer_, limit_, rest_) != Next::kPiece) return false;
+    if (at_.handle == -1) return false;
+    const Next got = nextPiece(at_, buffer_, limit_, rest_);
+    if (got == Next::kFailed) failed_ = true;
+    if (got != Next::kPiece) return false;
   }
   return nextLine(rest_, line);
 }

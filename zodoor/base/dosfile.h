@@ -80,6 +80,9 @@ bool append(std::string_view path, std::string_view bytes);
 // Appends bytes at the end of the file, creating it; a failure ends the program.
 void appendOrFail(std::string_view path, std::string_view bytes,
                   std::source_location where = std::source_location::current());
+// The bytes that the readers of lines below read at a time: a piece this size stays in the
+// processor's cache while its lines are looked at.
+inline constexpr size_t kLinePiece = 64 * 1024;
 // The memory that forEachPieceOfLinesOrFail reads a file into. It is kept from one file to the
 // next, so that reading several large files in turn touches fresh memory only once.
 struct LineBuffer {
@@ -118,10 +121,14 @@ class LineReader {
   // The next line without its end, lasting until the next call; false at the end of the file
   // (or where a read fails or the limit is reached, which ends the lines there).
   bool next(std::string_view& line);
+  // Whether the lines ended at a read that failed or at the limit (errno tells why), not at
+  // the end of the file.
+  bool failed() const { return failed_; }
 
  private:
   PieceState at_;
   size_t limit_;
+  bool failed_ = false;
   LineBuffer buffer_;
   std::string_view rest_;  // of the piece read last
 };

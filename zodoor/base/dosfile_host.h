@@ -29,6 +29,9 @@ std::optional<ReadingFile> openForReading(const std::string& path);
 // the end, 0 there), nullopt when a read fails.
 std::optional<size_t> readFull(ReadingFile file, std::span<char> into);
 void closeReading(ReadingFile file);
+// Makes the pages of fresh memory present at once where the host can, so that filling it takes
+// no fault for each page; elsewhere nothing.
+void populate(std::span<char> memory);
 enum class WriteMode { Append, Replace };
 // A file open for writing: a descriptor on POSIX, a handle on Windows.
 struct WritingFile {

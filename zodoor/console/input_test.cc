@@ -187,6 +187,41 @@ TEST(ReadKey, TimesOutAndReportsHangUp) {
   EXPECT_EQ(ReadKey(-1), kReadHangup);
 }
 
+// The work to do while a screen is shown is done at the next wait, after the screen has gone
+// to the caller and before the key comes, once; a key typed ahead drops it, and KeyWaiting's
+// look at the line is no wait.
+TEST(ReadKey, WorkWhileShownIsDoneAfterTheScreenIsSentAndBeforeTheKey) {
+  FakeCaller caller;
+  int done = 0;
+  size_t writesBefore = 0;
+  int64_t doneAtMs = -1;
+  const auto work = [&] {
+    ++done;
+    writesBefore = caller.writes.size();
+    doneAtMs = caller.now;
+  };
+  DisplayText({.text = "Screen", .row = 1, .column = 1});
+  DoWhileShown(work);
+  EXPECT_FALSE(KeyWaiting());
+  EXPECT_EQ(done, 0);
+  caller.type("a", 100);
+  EXPECT_EQ(ReadKey(1000), 'a');
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(writesBefore, 1u);
+  EXPECT_EQ(doneAtMs, 0);
+  caller.type("b", 200);
+  EXPECT_EQ(ReadKey(1000), 'b');
+  EXPECT_EQ(done, 1);
+
+  DoWhileShown(work);
+  caller.type("cd");
+  EXPECT_EQ(ReadKey(1000), 'c');
+  caller.type("e", 300);
+  EXPECT_EQ(ReadKey(1000), 'd');
+  EXPECT_EQ(ReadKey(1000), 'e');
+  EXPECT_EQ(done, 1);
+}
+
 TEST(GetInput, IdleCallerIsEndedBeforeThePromptTimesOut) {
   FakeCaller caller;
   try {

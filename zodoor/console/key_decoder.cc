@@ -36,6 +36,12 @@ Decoder& decoder() {
   return d;
 }
 
+// The work of DoWhileShown not yet done.
+std::function<void()>& workWhileShown() {
+  static std::function<void()> work;
+  return work;
+}
+
 // The byte read ahead, else one from the port.
 int readByte(int timeoutMs) {
   Decoder& d = decoder();
@@ -100,6 +106,11 @@ int ReadKey(int timeoutMs) {
   flushOutput();
   if (lineLost()) return kReadHangup;
   Decoder& d = decoder();
+  // A real wait, not KeyWaiting's look: the screen is on its way to the caller.
+  if (timeoutMs != 0 && workWhileShown()) {
+    const std::function<void()> work = std::exchange(workWhileShown(), nullptr);
+    if (!KeyWaiting()) work();
+  }
   if (d.keyAhead >= 0) return std::exchange(d.keyAhead, -1);
   const int64_t deadline = timeoutMs < 0 ? -1 : clockMs() + timeoutMs;
   for (;;) {
@@ -129,6 +140,8 @@ int ReadKey(int timeoutMs) {
     if (deadline >= 0 && clockMs() >= deadline) return kReadTimeout;
   }
 }
+
+void DoWhileShown(std::function<void()> work) { workWhileShown() = std::move(work); }
 
 bool KeyWaiting() {
   Decoder& d = decoder();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace console {
 
@@ -20,6 +21,12 @@ int ReadKey(int timeoutMs);
 // Whether a key has come already, typed ahead of the prompt that will read it: that key is
 // decoded and kept for the next ReadKey (bytes that are no keys are consumed on the way).
 bool KeyWaiting();
+
+// Work that shows nothing, for the door to do at the next wait for a key, once what it drew is
+// on the caller's screen: a screen reads there what its keys may ask for next while the caller
+// looks at it, rather than after the key. It is done once, and not at all when a key has been
+// typed ahead by then (that key's own work reads what it needs).
+void DoWhileShown(std::function<void()> work);
 
 // Forgets a byte or key read ahead, a pending CR and an unfinished control sequence.
 void resetKeyDecoder();

@@ -9,4 +9,8 @@ std::optional<scorelist::ScoreList> readIfThere(std::string_view file) {
   return scorelist::readListIfThere(visit::settings().gameDir, file);
 }
 
+std::optional<scorelist::ListLeader> leaderIfThere(std::string_view file) {
+  return scorelist::readLeaderIfThere(visit::settings().gameDir, file);
+}
+
 }  // namespace gamelist

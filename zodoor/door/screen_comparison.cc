@@ -6,6 +6,7 @@
 
 #include "zodoor/console/display.h"
 #include "zodoor/console/input.h"
+#include "zodoor/console/key_decoder.h"
 #include "zodoor/door/menu_keys.h"
 #include "zodoor/door/prompts.h"
 #include "zodoor/door/report_view.h"
@@ -130,6 +131,9 @@ void RunComparison(const Comparison& screen) {
   const std::string prompt = menus::screenPrompt<Comparison>({screen.keys, reportKeys});
   for (;;) {
     FullDraw(screen.layout);
+    // The leader panel read only the head of each list; the look-ups read them whole, which
+    // is done while the caller looks at the screen.
+    console::DoWhileShown([layout = &screen.layout] { stats::readLists(*layout); });
     Next next = Next::AskAgain;
     while (next == Next::AskAgain) {
       next = menus::AskScreenKey<Comparison>(screen, {.row21 = prompt, .row20 = sideKeys},

@@ -57,15 +57,15 @@ void PageNames(std::string_view file, std::string_view prompt) {
 void ShowLeaders(const screens::Layout& screen) {
   using screens::Figure;
   for (const Figure* figure : screens::inOrder(screen.figures, &Figure::leaderOrder)) {
-    std::optional<scorelist::ScoreList> list = gamelist::readIfThere(figure->list);
-    if (!list) {
+    const std::optional<scorelist::ListLeader> found = gamelist::leaderIfThere(figure->list);
+    if (!found) {
       console::DisplayText({.text = std::string(21, '*'),
                             .row = figure->leaderRow,
                             .column = screens::kLeaderValueColumn,
                             .foreground = Colour::Red});
       continue;
     }
-    std::optional<scorelist::Leader> leader = scorelist::findLeader(*list);
+    const std::optional<scorelist::Leader>& leader = found->leader;
     if (!leader) continue;
     console::DisplayText({.text = gametext::shownNulAsQuestionMark(leader->value),
                           .row = figure->leaderRow,

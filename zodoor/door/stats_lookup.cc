@@ -131,6 +131,10 @@ void Compare(std::string_view name, screens::Side side, const Layout& screen,
 
 }  // namespace
 
+void readLists(const screens::Layout& screen) {
+  for (const Figure& figure : screen.figures) gamelist::readIfThere(figure.list);
+}
+
 int centredColumn(int centre, int length) {
   return static_cast<int>(std::nearbyint(centre - length / 2.0));
 }

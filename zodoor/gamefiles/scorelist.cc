@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <map>
 
@@ -15,6 +16,9 @@
 namespace scorelist {
 
 namespace {
+
+// The first column of a line's name.
+constexpr size_t kNameColumn = 7;
 
 // A name column is mostly blanks on its right, so blanks are looked at eight at a time there:
 // in a word read from the text, the bytes other than blanks are the non-zero bytes of
@@ -56,26 +60,11 @@ uint64_t mixed(uint64_t h, uint64_t word) {
   return h ^ (h >> 29);
 }
 
-
-// The eight bytes of w with a..z capitalised (bytes of 128 and above stay).
-uint64_t capitalised(uint64_t w) {
-  using bytes8::kHigh, bytes8::kOnes;
-  const uint64_t low7 = w & ~kHigh;
-  const uint64_t fromA = low7 + kOnes * (0x80 - 'a');      // high bit: at least 'a'
-  const uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);  // high bit: above 'z'
-  const uint64_t lower = fromA & ~pastZ & ~w & kHigh;
-  return w ^ (lower >> 2);  // 0x80 >> 2 is the 0x20 between the two cases
-}
-
 // The hash of s continued from h (a text's own hash starts from its length); in place, as it
 // runs twice for every line of a list that is matched to players.
-template <bool kFold>
 [[gnu::always_inline]] inline uint64_t hashOn(uint64_t h, std::string_view s) {
   size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    const uint64_t w = bytes8::load(s.data() + i);
-    h = mixed(h, kFold ? capitalised(w) : w);
-  }
+  for (; i + 8 <= s.size(); i += 8) h = mixed(h, bytes8::load(s.data() + i));
   if (i < s.size()) {
     // The last eight bytes again when there are eight; a shorter text byte by byte.
     uint64_t w = 0;
@@ -85,15 +74,12 @@ template <bool kFold>
       for (size_t k = 0; i + k < s.size(); ++k)
         w |= static_cast<uint64_t>(static_cast<unsigned char>(s[i + k])) << (8 * k);
     }
-    h = mixed(h, kFold ? capitalised(w) : w);
+    h = mixed(h, w);
   }
   return h;
 }
 
-template <bool kFold>
-uint64_t hashOf(std::string_view s) {
-  return hashOn<kFold>(s.size() * kMultiplier, s);
-}
+uint64_t hashOf(std::string_view s) { return hashOn(s.size() * kMultiplier, s); }
 
 // Whether two texts hold the same bytes; the names and planets compared here are short, and
 // eight bytes at a time in place beat a call.
@@ -110,19 +96,32 @@ uint64_t hashOf(std::string_view s) {
   return bytes8::load(a.data() + n - 8) == bytes8::load(b.data() + n - 8);
 }
 
+char folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
 bool equalFolded(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
   for (size_t i = 0; i < a.size(); ++i)
-    if (fold(a[i]) != fold(b[i])) return false;
+    if (folded(a[i]) != folded(b[i])) return false;
   return true;
+}
+
+// Whether the line's name, blanks removed at both ends, is name (already so treated) once a..z
+// are capitalised in both. A look-up by name goes through the lines rather than an index: a
+// visit looks up a few names, and one pass over a list's names costs a tenth of building the
+// index. Most lines differ in the name's first column, which holds the name's first character
+// unless it is blank: one look there spares them the rest.
+bool namedAs(std::string_view line, std::string_view name) {
+  constexpr size_t kAt = kNameColumn - 1;
+  if (!name.empty() && line.size() > kAt && line[kAt] != ' ' && folded(line[kAt]) != folded(name[0]))
+    return false;
+  return equalFolded(nameField(line), name);
 }
 
 // The keys the lists are grouped by: the key of a line, its hash, and equality.
 struct PlanetKey {
   std::string_view planet;
   static PlanetKey of(std::string_view line) { return {planetField(line)}; }
-  uint64_t hash() const { return hashOf<false>(planet); }
+  uint64_t hash() const { return hashOf(planet); }
   bool operator==(const PlanetKey&) const = default;
 };
 struct PlanetAndNameKey {
@@ -130,18 +129,10 @@ struct PlanetAndNameKey {
   static PlanetAndNameKey of(std::string_view line) {
     return {planetField(line), nameField(line)};
   }
-  uint64_t hash() const {
-    return hashOn<false>(hashOf<false>(planet) ^ (name.size() * kMultiplier), name);
-  }
+  uint64_t hash() const { return hashOn(hashOf(planet) ^ (name.size() * kMultiplier), name); }
   bool operator==(const PlanetAndNameKey& other) const {
     return sameBytes(planet, other.planet) && sameBytes(name, other.name);
   }
-};
-struct FoldedNameKey {
-  std::string_view name;
-  static FoldedNameKey of(std::string_view line) { return {nameField(line)}; }
-  uint64_t hash() const { return hashOf<true>(name); }
-  bool operator==(const FoldedNameKey& other) const { return equalFolded(name, other.name); }
 };
 
 // The tables of groups, players and net worths are open-addressed: 2^k slots, each 0 or an
@@ -275,7 +266,7 @@ ScoreList parseKeptText(std::shared_ptr<const std::string> copy) {
 std::string_view rankField(std::string_view line) {
   return line.substr(std::min<size_t>(1, line.size()), 3);
 }
-std::string_view nameField(std::string_view line) { return field(line, 7, 30); }
+std::string_view nameField(std::string_view line) { return field(line, kNameColumn, 30); }
 std::string_view valueField(std::string_view line) { return field(line, 38, 10); }
 std::string_view leaderValueField(std::string_view line) { return field(line, 38, 9); }
 std::string_view planetField(std::string_view line) {
@@ -301,26 +292,77 @@ bool listExists(std::string_view gameDir, std::string_view fileName) {
   return dos::exists(listPath(gameDir, fileName));
 }
 
-std::optional<ScoreList> readListIfThere(std::string_view gameDir, std::string_view fileName) {
-  struct Read {
-    dos::FileStamp stamp;
-    ScoreList list;
-  };
-  static std::map<std::string, Read> lastRead;
-  const std::string path = listPath(gameDir, fileName);
+namespace {
+
+// The lists read whole, by path, each with the stamp it had when read.
+struct Read {
+  dos::FileStamp stamp;
+  ScoreList list;
+};
+std::map<std::string, Read>& lastReads() {
+  static std::map<std::string, Read> reads;
+  return reads;
+}
+
+// The stamp of the list at path, and the list as read last when it has not changed since;
+// nullopt when the list is not there, which forgets it.
+std::optional<dos::FileStamp> stampOfList(const std::string& path, const ScoreList*& held) {
+  held = nullptr;
   const std::optional<dos::FileStamp> stamp = dos::fileStamp(path);
   if (!stamp) {
-    lastRead.erase(path);
+    lastReads().erase(path);
     return std::nullopt;
   }
-  const auto found = lastRead.find(path);
-  if (found != lastRead.end() && found->second.stamp == *stamp) return found->second.list;
+  const auto found = lastReads().find(path);
+  if (found != lastReads().end() && found->second.stamp == *stamp) held = &found->second.list;
+  return stamp;
+}
+
+std::optional<Leader> leaderOf(std::string_view line) {
+  if (rankField(line) != "  1") return std::nullopt;
+  return Leader{std::string(nameField(line)), std::string(leaderValueField(line))};
+}
+
+}  // namespace
+
+std::optional<ScoreList> readListIfThere(std::string_view gameDir, std::string_view fileName) {
+  const std::string path = listPath(gameDir, fileName);
+  const ScoreList* held;
+  const std::optional<dos::FileStamp> stamp = stampOfList(path, held);
+  if (!stamp) return std::nullopt;
+  if (held) return *held;
   std::optional<std::string> text = dos::readFile(path, kMaxListBytes);
   if (!text) return std::nullopt;
   // The file's text is kept as read, not copied: a huge list is held once.
   ScoreList list = parseKeptText(std::make_shared<const std::string>(std::move(*text)));
-  lastRead[path] = {*stamp, list};
+  lastReads()[path] = {*stamp, list};
   return list;
+}
+
+std::optional<ListLeader> readLeaderIfThere(std::string_view gameDir, std::string_view fileName) {
+  const std::string path = listPath(gameDir, fileName);
+  const ScoreList* held;
+  const std::optional<dos::FileStamp> stamp = stampOfList(path, held);
+  if (!stamp) return std::nullopt;
+  if (held) return ListLeader{findLeader(*held)};
+  // A list no larger than the piece that reading its head takes is read whole, and kept for the
+  // look-ups that need it whole.
+  if (stamp->size <= static_cast<int64_t>(dos::kLinePiece)) {
+    const std::optional<ScoreList> list = readListIfThere(gameDir, fileName);
+    if (!list) return std::nullopt;
+    return ListLeader{findLeader(*list)};
+  }
+  if (stamp->size > static_cast<int64_t>(kMaxListBytes)) {
+    errno = EFBIG;
+    return std::nullopt;
+  }
+  dos::LineReader lines(path, kMaxListBytes);
+  if (!lines.opened()) return std::nullopt;
+  std::string_view line;
+  while (lines.next(line))
+    if (std::optional<Leader> leader = leaderOf(line)) return ListLeader{std::move(leader)};
+  if (lines.failed()) return std::nullopt;
+  return ListLeader{};
 }
 
 std::optional<ScoreList> readList(std::string_view gameDir, std::string_view fileName) {
@@ -332,15 +374,15 @@ std::optional<ScoreList> readList(std::string_view gameDir, std::string_view fil
 
 std::optional<Leader> findLeader(const ScoreList& list) {
   for (std::string_view line : list.lines)
-    if (rankField(line) == "  1")
-      return Leader{std::string(nameField(line)), std::string(leaderValueField(line))};
+    if (std::optional<Leader> leader = leaderOf(line)) return leader;
   return std::nullopt;
 }
 
 std::optional<std::string_view> firstLineByName(const ScoreList& list, std::string_view name) {
-  Selection found = linesWith(list, list.indexes->byFoldedName, FoldedNameKey{trimmed(name)});
-  if (found.empty()) return std::nullopt;
-  return found[0];
+  const std::string_view wanted = trimmed(name);
+  for (std::string_view line : list.lines)
+    if (namedAs(line, wanted)) return line;
+  return std::nullopt;
 }
 
 std::optional<std::string> findByName(const ScoreList& list, std::string_view name) {
@@ -596,12 +638,12 @@ void addNetWorthLines(NetWorths& worths, std::string_view text) {
   std::string_view line;
   while (dos::nextLine(text, line)) {
     const std::string_view name = nameField(line);
-    const uint64_t h = hashOf<false>(name);
+    const uint64_t h = hashOf(name);
     size_t slot = netWorthSlot(worths, name, h);
     if (worths.slots[slot] == 0) {
       const auto count = static_cast<uint32_t>(worths.entries.size());
       if (grownForOneMore(worths.slots, count, [&](uint32_t number) {
-            return hashOf<false>(nameOf(worths, worths.entries[number]));
+            return hashOf(nameOf(worths, worths.entries[number]));
           }))
         slot = netWorthSlot(worths, name, h);
       worths.slots[slot] = slotEntry(count, h);
@@ -642,7 +684,7 @@ void findNetWorths(const NetWorths& worths, std::span<const std::string_view> em
     const size_t mask = worths.slots.size() - 1;
     for (size_t i = 0; i < n; ++i) {
       names[i] = trimmed(empires[from + i]);
-      hashes[i] = hashOf<false>(names[i]);
+      hashes[i] = hashOf(names[i]);
       __builtin_prefetch(&worths.slots[homeSlot(hashes[i], mask)]);
     }
     for (size_t i = 0; i < n; ++i) {
@@ -667,9 +709,10 @@ int32_t netWorthOf(const NetWorths::Entry& entry) {
 }
 
 int32_t lastNumberByName(const ScoreList& list, std::string_view name) {
-  Selection found = linesWith(list, list.indexes->byFoldedName, FoldedNameKey{trimmed(name)});
-  if (found.empty()) return 0;
-  return valueNumber(valueField(found[found.size() - 1]));
+  const std::string_view wanted = trimmed(name);
+  for (auto line = list.lines.rbegin(); line != list.lines.rend(); ++line)
+    if (namedAs(*line, wanted)) return valueNumber(valueField(*line));
+  return 0;
 }
 
 }  // namespace scorelist

@@ -56,9 +56,9 @@ StandingsLine cutLine(std::string_view line);
 struct Indexes;
 std::shared_ptr<Indexes> newIndexes();
 
-// A whole list read once. Lookups that are asked many times build an index on first use, so no
-// lookup rescans the file; the index keeps every rule of the scan (first or last match, letter
-// case). Copies share the text and the indexes.
+// A whole list read once. The look-up of a planet's lines, asked for every planet of a
+// bulletin, builds an index on first use, so that it never rescans the file; a look-up by name,
+// asked a few times in a visit, goes through the lines. Copies share the text and the indexes.
 struct ScoreList {
   std::shared_ptr<const std::string> text;
   std::vector<std::string_view> lines;  // every line in file order without its line end,
@@ -87,6 +87,14 @@ struct Leader {
 };
 // The first line whose rank columns are exactly "  1".
 std::optional<Leader> findLeader(const ScoreList& list);
+// What findLeader finds in the list fileName of the game directory, which is read only as far
+// as the leader's line: the leader panels need no more. A list held from an earlier read whose
+// size and time are unchanged is not read at all. nullopt when the list is absent, cannot be
+// read or holds more than kMaxListBytes (errno tells why), as for readListIfThere.
+struct ListLeader {
+  std::optional<Leader> leader;  // none when no line ranks first
+};
+std::optional<ListLeader> readLeaderIfThere(std::string_view gameDir, std::string_view fileName);
 
 // The name of every line after the heading, in file order; a blank line gives an empty name.
 std::vector<std::string> entryNames(const ScoreList& list);

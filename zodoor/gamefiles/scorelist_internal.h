@@ -24,7 +24,6 @@ struct LineGroups {
 // Look-up tables of one list, each built when a lookup first needs it.
 struct Indexes {
   std::optional<LineGroups> byPlanet;
-  std::optional<LineGroups> byFoldedName;  // the name with a..z capitalised
 };
 
 // The value of the first line whose name equals name, letter case ignored.

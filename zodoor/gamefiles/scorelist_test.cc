@@ -111,14 +111,17 @@ TEST(FindByName, IgnoresCaseAndBlanksAndTakesTheFirst) {
                                                  entry("1", "Red Dawn", "300", "Alpha"),
                                                  entry("2", "Blue Moon", "200", "Beta"),
                                                  entry("3", "RED DAWN", "100", "Gamma"),
+                                                 entry("4", "  Grey Owl", "50", "Delta"),
+                                                 entry("5", "green tea", "40", "Delta"),
                                              }));
   struct Case {
     std::string query;
     std::optional<std::string> value;
   };
   const Case cases[] = {
-      {"Red Dawn", "300"}, {"  red dawn ", "300"}, {"BLUE MOON", "200"},
+      {"Red Dawn", "300"},    {"  red dawn ", "300"},      {"BLUE MOON", "200"},
       {"Blue", std::nullopt}, {"Red  Dawn", std::nullopt}, {"", std::nullopt},
+      {"grey owl", "50"},     {"Owl", std::nullopt},       {"GREEN TEA", "40"},
   };
   for (const Case& c : cases) EXPECT_EQ(findByName(list, c.query), c.value) << c.query;
 }
@@ -361,6 +364,60 @@ TEST(LastMatchLookups, NetWorthsCompareExactlyLastNumberByNameFoldsCase) {
   EXPECT_EQ(lastNumberByName(list, "Blue"), 0);
   // The first-match lookup on the same list still sees the first line.
   EXPECT_EQ(findByName(list, "red"), "30");
+}
+
+// The leader panels read a list only as far as its leader, and find what findLeader finds in
+// the whole list: in a list larger than a piece read, with the leader at the top, past the first
+// piece or nowhere, in a small list, and in a list changed since it was read whole.
+TEST(ReadLeader, IsWhatTheWholeListGivesReadOnlyAsFarAsTheLeader) {
+  const std::string dir = ::testing::TempDir() + "scorelist_leader";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string others;
+  for (int i = 0; i < 2000; ++i)
+    others += entry("2", "Also Ran " + std::to_string(i), "7") + "\r\n";
+  ASSERT_GT(others.size(), dos::kLinePiece);
+  struct Case {
+    std::string what, text;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {
+      {"leader at the top", kHeading + listOf({entry("1", "Top Dog", "9,999", "Alpha")}) + others,
+       "Top Dog"},
+      {"leader past the first piece",
+       kHeading + others + listOf({entry("1", "Late Bloom", "12", "Beta")}), "Late Bloom"},
+      {"no leader", kHeading + others, std::nullopt},
+      {"small list", kHeading + listOf({entry("1", "Small", "3")}), "Small"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir + "/PLYSCORE.TXT", std::ios::binary | std::ios::trunc) << c.text;
+    // A second later each time, so that no list read before is taken for this one.
+    std::filesystem::last_write_time(
+        dir + "/PLYSCORE.TXT",
+        std::filesystem::file_time_type::clock::now() + std::chrono::seconds(&c - cases + 1));
+    const std::optional<ListLeader> read = readLeaderIfThere(dir, kPlyScore);
+    ASSERT_TRUE(read.has_value()) << c.what;
+    const std::optional<Leader> whole = findLeader(parseScoreList(c.text));
+    ASSERT_EQ(read->leader.has_value(), c.name.has_value()) << c.what;
+    ASSERT_EQ(whole.has_value(), c.name.has_value()) << c.what;
+    if (!c.name) continue;
+    EXPECT_EQ(read->leader->name, *c.name) << c.what;
+    EXPECT_EQ(read->leader->name, whole->name) << c.what;
+    EXPECT_EQ(read->leader->value, whole->value) << c.what;
+  }
+
+  // A list read whole and then written again gives the new leader.
+  ASSERT_TRUE(readListIfThere(dir, kPlyScore).has_value());
+  std::ofstream(dir + "/PLYSCORE.TXT", std::ios::binary | std::ios::trunc)
+      << kHeading + listOf({entry("1", "New Top", "4")}) + others;
+  const std::optional<ListLeader> changed = readLeaderIfThere(dir, kPlyScore);
+  ASSERT_TRUE(changed && changed->leader);
+  EXPECT_EQ(changed->leader->name, "New Top");
+
+  // No list, or a folder in its place, is none to read.
+  EXPECT_FALSE(readLeaderIfThere(dir, kPlyReg).has_value());
+  std::filesystem::create_directories(dir + "/PLYREG.TXT");
+  EXPECT_FALSE(readLeaderIfThere(dir, kPlyReg).has_value());
 }
 
 TEST(ReadList, AnAbsentListIsNotAnError) {
