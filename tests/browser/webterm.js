@@ -14,8 +14,9 @@
 //   {"settle": MS}                 until the door has sent nothing for MS milliseconds
 //   {"snapshot": NAME}             the screen's 25 rows as xterm.js's buffer holds them
 //   {"close": true}                the browser tab closed; then the door must end
-// Prints JSON: the snapshots, the bytes the door sent (base64), whether the door ended within
-// a second of the tab's closing, and its exit code.
+// Prints JSON: the snapshots, how the door was joined ("connect" or "stdio"), the bytes the
+// door sent (base64), whether the door ended within a second of the tab's closing, and its exit
+// code.
 const fs = require('fs');
 const http = require('http');
 const net = require('net');
@@ -67,6 +68,8 @@ function readStdin() {
   const doorEnded = new Promise((resolve) => {
     doorExit = resolve;
   });
+  // line: how the door was joined to the bridge, "connect" or "stdio".
+  const result = {snapshots: {}, line: null, endedWithinASecond: null, exitCode: null};
 
   // The door's side: the port it connects back to.
   const doorSide = net.createServer();
@@ -90,26 +93,31 @@ function readStdin() {
   const wss = new WebSocketServer({server: web, path: '/line'});
   await new Promise((r) => web.listen(0, '127.0.0.1', r));
   wss.on('connection', async (ws) => {
-    door = spawn(
-        plan.command[0], [...plan.command.slice(1), '-CONNECT', String(doorSide.address().port)],
-        {cwd: plan.cwd, stdio: 'ignore'});
+    const args = plan.command.slice(1);
+    if (!plan.stdio) args.push('-CONNECT', String(doorSide.address().port));
+    door = spawn(plan.command[0], args,
+                 {cwd: plan.cwd, stdio: plan.stdio ? ['pipe', 'pipe', 'ignore'] : 'ignore'});
     door.on('exit', (code) => doorExit({code, at: Date.now()}));
-    const line = await doorLine;
-    line.on('data', (d) => {
+    // What the door reads and what it writes: its pipes, or the one connection it made.
+    const toDoor = plan.stdio ? door.stdin : await doorLine;
+    const fromDoorLine = plan.stdio ? door.stdout : toDoor;
+    result.line = plan.stdio ? 'stdio' : 'connect';
+    fromDoorLine.on('data', (d) => {
       fromDoor.push(d);
       lastByteAt = Date.now();
       ws.send(d);
     });
-    line.on('close', () => ws.close());
-    line.on('error', () => ws.close());
-    ws.on('message', (d) => line.write(d));
-    ws.on('close', () => line.destroy());
+    fromDoorLine.on('close', () => ws.close());
+    fromDoorLine.on('error', () => ws.close());
+    toDoor.on('error', () => ws.close());
+    ws.on('message', (d) => toDoor.write(d));
+    // The tab closed: the door's input ends, or its connection closes.
+    ws.on('close', () => (plan.stdio ? toDoor.end() : toDoor.destroy()));
   });
 
   const browser = await launch();
   const page = await browser.newPage();
   await page.goto('http://127.0.0.1:' + web.address().port + '/');
-  const result = {snapshots: {}, endedWithinASecond: null, exitCode: null};
   const screenText = async () => (await page.evaluate(rows)).join('\n');
   for (const step of plan.steps) {
     if (step.wait !== undefined) {

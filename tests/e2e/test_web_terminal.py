@@ -100,6 +100,9 @@ class WebTerminalTest(unittest.TestCase):
                     shots[step["snapshot"]] = list(t.screen.display)
         return shots
 
+    def test_the_door_is_joined_as_the_class_says(self):
+        self.assertEqual(self.web["line"], "stdio" if self.stdio else "connect")
+
     def test_ansi_and_utf8_are_found_by_the_door_itself(self):
         sent = base64.b64decode(self.web["fromDoor"])
         self.assertIn(b"\x1b[6n", sent)  # the door asked where the cursor is
