@@ -39,13 +39,19 @@ def missing():
     return None
 
 
+def require():
+    """Fails, saying what to install, when the browser tests lack anything: CI installs it all
+    (scripts/deps.sh), so a browser test never passes by being skipped."""
+    lack = missing()
+    if lack:
+        raise AssertionError("the browser tests cannot run: " + lack)
+
+
 def sample_league_for_browser(prefix):
     """A scratch folder holding a copy of the sample league (league/) for a browser test:
     (folder, league). Fails at once, saying what to install, when the browser tests lack
     anything."""
-    lack = missing()
-    if lack:
-        raise AssertionError("the browser tests cannot run: " + lack)
+    require()
     work = tempfile.mkdtemp(prefix=prefix)
     league = os.path.join(work, "league")
     shutil.copytree(os.path.join(SOURCE_DIR, "sample", "league"), league)
@@ -54,6 +60,7 @@ def sample_league_for_browser(prefix):
 
 def run_script(name, *args, timeout=60, input=None):
     """Runs tests/browser/NAME with args and returns the JSON it prints."""
+    require()
     env = dict(os.environ, NODE_PATH=node_modules(), CHROMIUM=chromium())
     done = subprocess.run(["node", os.path.join(SCRIPTS, name), *args], env=env,
                           capture_output=True, timeout=timeout, input=input)

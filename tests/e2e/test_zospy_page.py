@@ -14,7 +14,6 @@ NAMES = [(b"Icy Lighthouse", b"Zinc Sabres", 460728), (b"Icy Lighthouse", b"Brok
          (b"Rapid <Market>", b"Glass & Co", 590140), (b"Ebon Citadel", b"Glass Nation", 12)]
 
 
-@unittest.skipIf(browser.missing(), browser.missing())
 class SpyPageTest(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="zospy_page_")
