@@ -330,8 +330,10 @@ void drawBox(Screen& s, std::string_view heading, const std::vector<std::string>
              size_t labelWidth) {
   size_t width = heading.size() + 4;
   for (const std::string& line : lines) width = std::max(width, line.size() + 2);
-  width = std::min(width, static_cast<size_t>(s.size.columns) - 2);
-  const std::string indent((static_cast<size_t>(s.size.columns) - width - 2) / 2, ' ');
+  // The box's two sides stand even in a window narrower than they are.
+  const size_t columns = static_cast<size_t>(std::max(s.size.columns, 2));
+  width = std::min(width, columns - 2);
+  const std::string indent((columns - width - 2) / 2, ' ');
   int row = 2;
   const auto boxRow = [&](const std::string& inside, bool value) {
     moveTo(s, row++);
