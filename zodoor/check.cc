@@ -272,7 +272,7 @@ void checkDoorFiles(Check& check, const std::string& here) {
   } else {
     check.sound(std::string(routelist::kFileName) +
                 ": not here; only ROUTEINFO needs it, at the league coordinator's BBS (BBS #1), "
-                "where the game writes it)");
+                "where the game writes it");
   }
   if (dos::exists("HELP.ANS")) {
     check.sound("HELP.ANS: found (the door's H shows it)");
