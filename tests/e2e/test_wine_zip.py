@@ -46,6 +46,10 @@ class WindowsZipTest(unittest.TestCase):
         self.assertEqual(read(os.path.join(self.unzipped, "HELP.ANS")),
                          read(os.path.join(SAMPLE, "HELP.ANS")))
         self.assertTrue(os.path.basename(self.zip).endswith("-windows-x64.zip"))
+        # README.TXT's list of what the zip holds names every file of it.
+        readme = read(os.path.join(self.unzipped, "README.TXT")).decode()
+        for name in TOP:
+            self.assertIn(name.replace("/", "\\"), readme)
 
     def test_guides_and_batch_files_are_dos_text(self):
         for name in TEXTS:
