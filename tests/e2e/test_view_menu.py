@@ -168,6 +168,22 @@ class ViewMenu(spyplant.DoorCase):
                      names[-1].encode()):
             self.assertIn(text, bytes(term.raw))
 
+    def test_the_caller_is_told_to_wait_while_another_rebuild_runs(self):
+        # Another node's rebuild holds the lock on the door directory: the caller sees the
+        # update's first line while the door waits for it, not only once the lock comes.
+        term = self.visit("pipe")
+        term.send("l")
+        term.wait_for("Update Bulletin? (Y/n)")
+        lock = os.open(self.root, os.O_RDONLY)
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            term.send("y")
+            term.wait_for("Updating Zor Stats Bulletin, Please Wait...")
+        finally:
+            os.close(lock)
+        term.wait_for("Concept by Tavi Quorndale", timeout=10)
+        term.wait_for(PRESS_ENTER)
+
     def test_progress_lines_keep_control_bytes_from_the_caller(self):
         spyplant.write(os.path.join(self.root, "ZONODES.DAT"),
                        spyplant.node_list(["Evil\x1b[2J\x07Node"]))

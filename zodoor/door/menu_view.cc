@@ -9,6 +9,7 @@
 #include "zodoor/bulletins/league_bulletin.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/input.h"
+#include "zodoor/console/output.h"
 #include "zodoor/console/work_area.h"
 #include "zodoor/door/bulletin_progress.h"
 #include "zodoor/door/prompts.h"
@@ -58,6 +59,8 @@ void leagueStats(Redraw) {
                           .foreground = Colour::LightGrey,
                           .newLine = true,
                           .markup = true});
+    // The rebuild may first wait for another node's: the caller is told to wait before it.
+    console::flushOutput();
     bulletins::updateLeagueBulletins(bulletin_progress::doorProgress());
   }
   screens::ShowScreenFile("ZODOOR.ANS");
