@@ -33,19 +33,20 @@ Output& output() {
 OutputBatch::OutputBatch() { ++output().depth; }
 
 // What is gathered waits for the door to wait for the caller (every wait sends it first), so
-// that a screen drawn by many operations goes out in one write; a full buffer goes at once. A
-// local visit has no line to spare writes on, and its status line is drawn with each
-// operation's output, which a console (Windows' above all) shows best a write at a time.
+// that a screen drawn by many operations goes out in one write. A local visit has no line to
+// spare writes on, and its status line is drawn with each operation's output, which a console
+// (Windows' above all) shows best a write at a time.
 OutputBatch::~OutputBatch() {
-  if (--output().depth != 0) return;
-  if (state().local || output().pending.size() >= kFullBuffer) flushOutput();
+  if (--output().depth == 0 && state().local) flushOutput();
 }
 
-// Gathers bytes; the model sees them and keeps the bottom-right cell out.
+// Gathers bytes; the model sees them and keeps the bottom-right cell out. A full buffer goes at
+// once, also in the middle of an operation (a screen file sent whole is one).
 void emit(std::string_view cp437) {
   // Outside any operation, bytes still go out in one write.
   OutputBatch batch;
   feed(screenModel(), cp437, &output().pending);
+  if (output().pending.size() >= kFullBuffer) flushOutput();
 }
 
 // One send of what is gathered, as UTF-8 when the terminal wants it.

@@ -55,6 +55,19 @@ TEST(Output, OperationsGoOutTogetherAtTheNextWait) {
   EXPECT_GE(caller.writes.size(), 2u);
 }
 
+// One operation that draws a large screen (a screen file sent whole) holds no more than a full
+// buffer either.
+TEST(Output, ALargeOperationGoesOutAsItFillsTheBuffer) {
+  FakeCaller caller;
+  const std::string line = std::string(100, 'c') + "\r\n";
+  {
+    OutputBatch batch;
+    for (int i = 0; i < 2000; ++i) emit(line);
+    EXPECT_GE(caller.writes.size(), 2u);
+  }
+  for (const std::string& w : caller.flushed()) EXPECT_LE(w.size(), 64u * 1024 + line.size());
+}
+
 TEST(Output, LostLineDropsOutput) {
   FakeCaller caller;
   caller.sendFails = true;
