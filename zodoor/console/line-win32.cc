@@ -22,6 +22,9 @@ namespace {
 // How long the last bytes of a visit may take to go.
 constexpr DWORD kFinalWaitMs = 200;
 constexpr DWORD kSocketChunk = 4096;
+// The most the reader thread holds for the door before it reads on: a caller who sends faster
+// than the door takes keys is held back by the line, as on POSIX, not kept in memory.
+constexpr size_t kMostWaiting = 64 * 1024;
 
 // Winsock: a socket that Winsock takes, made with or without the overlapped flag. Handle: a
 // socket handle that Winsock refuses but ReadFile and WriteFile take (an inherited one under
@@ -36,6 +39,7 @@ struct StreamShare {
   bool socket = false;  // reads with an OVERLAPPED, which a socket handle of either kind takes
   CRITICAL_SECTION lock;
   HANDLE ready = nullptr;  // set while bytes or the end wait to be taken
+  HANDLE room = nullptr;   // set while fewer than kMostWaiting bytes wait
   std::string bytes;
   bool ended = false;
 };
@@ -83,6 +87,18 @@ Wait waitFor(HANDLE object, int64_t deadline) {
   if (woke != WAIT_OBJECT_0 + 1) line.lost = true;
   checkSignal();
   return Wait::Stopped;
+}
+
+// Waits until deadline, or a console event, leaving the line alone.
+void awaitConsoleEvent(int64_t deadline) {
+  if (checkSignal()) return;
+  const int wakeFd = terminal::wakeFd();
+  if (wakeFd >= 0) {
+    WaitForSingleObject(handleOf(wakeFd), remainingMs(deadline));
+  } else {
+    Sleep(remainingMs(deadline));
+  }
+  checkSignal();
 }
 
 bool lose() {
@@ -231,9 +247,12 @@ DWORD WINAPI readStream(void* share) {
     } else {
       stream.ended = true;
     }
+    const bool full = stream.bytes.size() >= kMostWaiting;
+    if (full) ResetEvent(stream.room);
     SetEvent(stream.ready);
     LeaveCriticalSection(&stream.lock);
     if (!ok) return 0;
+    if (full) WaitForSingleObject(stream.room, INFINITE);
   }
 }
 
@@ -243,6 +262,7 @@ bool receiveStream(int64_t deadline, std::string& bytes) {
     EnterCriticalSection(&stream.lock);
     std::string taken;
     taken.swap(stream.bytes);
+    SetEvent(stream.room);
     bool ended = stream.ended;
     if (!ended) ResetEvent(stream.ready);
     LeaveCriticalSection(&stream.lock);
@@ -324,6 +344,8 @@ void open(const Options& options) {
     line.stream->socket = line.kind == Kind::Handle;
     InitializeCriticalSection(&line.stream->lock);
     line.stream->ready = newEvent();
+    line.stream->room = newEvent();
+    SetEvent(line.stream->room);
     HANDLE reader = CreateThread(nullptr, 0, readStream, line.stream, 0, nullptr);
     if (reader) {
       CloseHandle(reader);
@@ -351,10 +373,12 @@ bool receive(int64_t deadline, std::string& bytes) {
   return false;
 }
 
-// A hang-up shows only behind the bytes before it, which are kept for later reads.
+// A hang-up shows only behind the bytes before it, which are kept for later reads; past as many
+// as the reader thread holds, the line holds the rest back, and only a console event is seen.
 bool awaitHangUp(int64_t deadline, std::string& arrived) {
-  while (receive(deadline, arrived)) {
+  while (arrived.size() < kMostWaiting && receive(deadline, arrived)) {
   }
+  if (!line.lost && arrived.size() >= kMostWaiting) awaitConsoleEvent(deadline);
   return line.lost;
 }
 

@@ -1,10 +1,15 @@
 // The caller's line on Windows: a loopback socket pair for the shared line tests, a pipe on
 // standard input through the reader thread, and the check of a socket handle.
 #include <winsock2.h>
+// After winsock2.h, which must come first.
 #include <windows.h>
 
+// Apart from the Windows headers, so that sorting leaves winsock2.h first.
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "zodoor/console/line.h"
 #include "zodoor/console/line_fixture.h"
@@ -77,13 +82,21 @@ int64_t cpuMs() {
 
 namespace {
 
-TEST(PipeLine, EndOfInputAndDiscard) {
-  HANDLE reader, writer;
-  ASSERT_TRUE(CreatePipe(&reader, &writer, nullptr, 0));
+// The line over a pipe of size bytes (0: the system's) on standard input; writer is its other
+// end.
+Port lineOnAPipe(DWORD size, HANDLE& writer) {
+  HANDLE reader;
+  EXPECT_TRUE(CreatePipe(&reader, &writer, nullptr, size));
   HANDLE standardInput = GetStdHandle(STD_INPUT_HANDLE);
   SetStdHandle(STD_INPUT_HANDLE, reader);
   Port port = open({0, 1, false, 2000});
   SetStdHandle(STD_INPUT_HANDLE, standardInput);
+  return port;
+}
+
+TEST(PipeLine, EndOfInputAndDiscard) {
+  HANDLE writer;
+  Port port = lineOnAPipe(0, writer);
   DWORD written = 0;
   ASSERT_TRUE(WriteFile(writer, "typed ahead", 11, &written, nullptr));
   Sleep(100);  // the reader thread takes it in
@@ -91,6 +104,43 @@ TEST(PipeLine, EndOfInputAndDiscard) {
   EXPECT_EQ(port.readByte(50), kReadTimeout);
   ASSERT_TRUE(WriteFile(writer, "\xff", 1, &written, nullptr));  // no telnet on standard input
   EXPECT_EQ(port.readByte(2000), 0xff);
+  CloseHandle(writer);
+  EXPECT_EQ(port.readByte(-1), kReadHangup);
+}
+
+// A caller who sends faster than the door reads is held back by the line, not kept in memory:
+// while the door reads nothing or pauses, the sender soon stops getting bytes in; every byte
+// still comes through, in order, once the door reads.
+TEST(PipeLine, ACallerAheadOfTheDoorIsHeldBackByTheLine) {
+  HANDLE writer;
+  Port port = lineOnAPipe(4096, writer);
+  constexpr size_t kSent = 4 << 20;
+  std::atomic<size_t> taken{0};
+  std::thread sender([&] {
+    std::string piece(4096, '\0');
+    for (size_t at = 0; at < kSent; at += piece.size()) {
+      for (size_t i = 0; i < piece.size(); ++i) piece[i] = static_cast<char>((at + i) % 251);
+      DWORD written = 0;
+      if (!WriteFile(writer, piece.data(), static_cast<DWORD>(piece.size()), &written, nullptr))
+        return;
+      taken += written;
+    }
+  });
+  // The sender goes on until the line takes no more; a quarter second without progress is
+  // taken as that.
+  for (size_t before = SIZE_MAX; taken != before && taken < kSent;) {
+    before = taken;
+    Sleep(250);
+  }
+  EXPECT_LT(taken.load(), size_t{1} << 20);
+  // A pause of the door's, which sees a hang-up meanwhile, holds back no less.
+  port.sleepMs(500);
+  EXPECT_LT(taken.load(), size_t{1} << 20);
+  for (size_t n = 0; n < kSent; ++n) {
+    const int b = port.readByte(2000);
+    ASSERT_EQ(b, static_cast<int>(n % 251)) << n;
+  }
+  sender.join();
   CloseHandle(writer);
   EXPECT_EQ(port.readByte(-1), kReadHangup);
 }
