@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_test.h"
 #include "zodoor/gamefiles/scorelist_internal.h"
 
 namespace scorelist {
@@ -369,10 +370,9 @@ TEST(LastMatchLookups, NetWorthsCompareExactlyLastNumberByNameFoldsCase) {
 // The leader panels read a list only as far as its leader, and find what findLeader finds in
 // the whole list: in a list larger than a piece read, with the leader at the top, past the first
 // piece or nowhere, in a small list, and in a list changed since it was read whole.
-TEST(ReadLeader, IsWhatTheWholeListGivesReadOnlyAsFarAsTheLeader) {
-  const std::string dir = ::testing::TempDir() + "scorelist_leader";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+using ReadLeader = testsupport::ScratchDirTest;
+TEST_F(ReadLeader, IsWhatTheWholeListGivesReadOnlyAsFarAsTheLeader) {
+  const std::string& dir = dir_;
   std::string others;
   for (int i = 0; i < 2000; ++i)
     others += entry("2", "Also Ran " + std::to_string(i), "7") + "\r\n";
