@@ -149,13 +149,15 @@ class Terminal:
     listening socket of the test's, as a host that waits for the door to connect back.
     encoding is how the program's bytes are read: 'cp437' or 'utf-8'.
     answer_probes makes the terminal answer cursor-position requests (ESC [6n).
+    stderr is where the program's standard error goes in the modes other than 'pty' (a file, say,
+    to read what the sysop is told); by default nowhere.
     keep_slave keeps the test's own handle on the pseudo-terminal, so tty_modes() can read
     the modes the program left behind (modes_at_start holds those it was given).
     """
 
     def __init__(self, argv, cwd=None, env=None, mode="pty", encoding="cp437",
                  answer_probes=True, rows=25, cols=80, extra_fds=(), caller_socket=None,
-                 keep_slave=False, listener=None):
+                 keep_slave=False, listener=None, stderr=subprocess.DEVNULL):
         self.screen = pyte.Screen(cols, rows)
         self.stream = pyte.Stream(self.screen)
         self.encoding = encoding
@@ -185,7 +187,7 @@ class Terminal:
         elif mode in ("socket", "connect"):
             self.proc = subprocess.Popen(
                 argv, cwd=cwd, env=full_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL, start_new_session=True, pass_fds=extra_fds)
+                stderr=stderr, start_new_session=True, pass_fds=extra_fds)
             if mode == "connect":
                 listener.settimeout(5.0)
                 try:
@@ -200,7 +202,7 @@ class Terminal:
         else:
             self.proc = subprocess.Popen(
                 argv, cwd=cwd, env=full_env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                stderr=subprocess.DEVNULL, start_new_session=True, pass_fds=extra_fds)
+                stderr=stderr, start_new_session=True, pass_fds=extra_fds)
             self.read_fd = self.proc.stdout.fileno()
             self.write_fd = self.proc.stdin.fileno()
         if answer_probes:

@@ -161,15 +161,20 @@ class HangUp(DoorDirectory):
                 self.assertEqual(caller.proc.wait(timeout=3), 0)
 
     def test_fifo_as_help_file_is_not_waited_for(self):
+        # The caller hears that there is no help file; the sysop learns which file and why.
         os.remove(self.path("HELP.ANS"))
         os.mkfifo(self.path("HELP.ANS"))
-        caller = self.visit(2, "pipe")
-        caller.start()
-        caller.key("h", wait="File not found!")
-        caller.send("\r")
-        caller.wait_for("E(x)it")
-        caller.send("x")
-        self.assertEqual(caller.wait_exit(), 0)
+        with tempfile.TemporaryFile() as told:
+            caller = self.visit(2, "pipe", stderr=told)
+            caller.start()
+            caller.key("h", wait="File not found!")
+            caller.send("\r")
+            caller.wait_for("E(x)it")
+            caller.send("x")
+            self.assertEqual(caller.wait_exit(), 0)
+            told.seek(0)
+            self.assertIn(b"zodoor: %s: it is not a regular file\n"
+                          % self.path("HELP.ANS").encode(), told.read())
 
     def test_reports_added_before_the_hang_up_stay(self):
         caller = self.visit(3, "pipe")

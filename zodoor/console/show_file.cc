@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "zodoor/base/ansi.h"
 #include "zodoor/base/dosfile.h"
+#include "zodoor/base/local_console.h"
 #include "zodoor/base/text.h"
 #include "zodoor/console/display.h"
 #include "zodoor/console/door_state.h"
@@ -130,9 +132,16 @@ void ShowFile(std::string_view fileName) {
   const std::string name = text::trim(fileName);
   const std::optional<dos::FileStamp> stamp = name.empty() ? std::nullopt : dos::fileStamp(name);
   std::optional<dos::LineReader> lines;
-  if (stamp && stamp->size <= static_cast<int64_t>(kMaxShownFileBytes))
+  int refused = EFBIG;  // why a file that is there is not shown
+  if (stamp && stamp->size <= static_cast<int64_t>(kMaxShownFileBytes)) {
     lines.emplace(name, kMaxShownFileBytes);
+    refused = errno;
+  }
   if (!lines || !lines->opened()) {
+    // The caller hears only that it is not found, as for a missing file; the sysop learns which
+    // file it is and why it is not shown (a FIFO or a device in its place, its size).
+    if (stamp)
+      localcon::tellSysop(dos::fullPath(dos::resolve(name)) + ": " + dos::failureReason(refused));
     NewLines(1);
     FileNotFound();
     return;

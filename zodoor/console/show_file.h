@@ -6,7 +6,8 @@
 namespace console {
 
 // ShowFile: the screen file on a cleared screen, then the Enter pause; "File not found!" and a
-// short wait when there is none.
+// short wait when there is none, or when the file there is no regular file or too large, which
+// the sysop is told on standard error with the file's path.
 void ShowFile(std::string_view fileName);
 
 // "File not found!" centred on the row (0: the cursor's) in light red with the bell, then the

@@ -1,13 +1,17 @@
 // ShowFile: missing files, cursor-moving screens, plain files paged every 21 lines.
-#include <filesystem>
-#include <fstream>
+#include "zodoor/console/show_file.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
 #include "tests/support/scratch_test.h"
+#include "zodoor/base/dosfile.h"
 #include "zodoor/console/colour.h"
 #include "zodoor/console/fake_caller_test.h"
 #include "zodoor/console/screen_model.h"
-#include "zodoor/console/show_file.h"
 
 namespace console {
 namespace {
@@ -48,6 +52,35 @@ TEST_F(ShowFileTest, MissingFileTellsAndWaitsTwoSeconds) {
   EXPECT_EQ(caller.sent(), "\r\n\x1b[2;32f" + colourCode(12, 0) + "File not found!" + R + "\a\r\n");
   EXPECT_EQ(caller.slept, 1977);
   EXPECT_EQ(state().cursorRow, 3);
+}
+
+// A file that is there but cannot be shown (a folder, one past the size a screen file may
+// have) is not found for the caller, as a missing one is, and named for the sysop with the
+// reason; a missing file is no news to the sysop.
+TEST_F(ShowFileTest, AFileThatIsThereButNotShownIsNamedForTheSysop) {
+  const fs::path folder = fs::path(dir_) / "HELP.ANS";
+  fs::create_directory(folder);
+  const std::string large = write("ZODOOR.ANS", "");
+  fs::resize_file(large, (16 << 20) + 1);
+  struct Case {
+    std::string path, told;
+  };
+  const Case cases[] = {
+      {(fs::path(dir_) / "NOPE.ANS").string(), ""},
+      {folder.string(), dos::fullPath(folder.string()) + ": " + dos::failureReason(EISDIR)},
+      {large, dos::fullPath(large) + ": the file is too large"},
+  };
+  for (const Case& c : cases) {
+    FakeCaller caller;
+    ::testing::internal::CaptureStderr();
+    ShowFile(c.path);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              c.told.empty() ? "" : "zodoor: " + c.told + "\n")
+        << c.path;
+    EXPECT_EQ(caller.sent(),
+              "\r\n\x1b[2;32f" + colourCode(12, 0) + "File not found!" + R + "\a\r\n")
+        << c.path;
+  }
 }
 
 TEST_F(ShowFileTest, NameIsTrimmedAndFoundInAnyCase) {
