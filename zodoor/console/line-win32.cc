@@ -191,6 +191,8 @@ bool writeWinsock(std::string_view bytes, DWORD waitMs, bool stopOnEvent) {
     int sent = send(s, bytes.data(), piece, 0);
     if (sent <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(sent));
+    // A caller who takes the bytes, however slowly, has not stalled.
+    deadline = host::nowMs() + waitMs;
   }
   return true;
 }

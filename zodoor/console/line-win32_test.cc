@@ -22,15 +22,20 @@ SOCKET socketOf(std::intptr_t end) { return static_cast<SOCKET>(end); }
 
 int numberOf(HANDLE handle) { return static_cast<int>(reinterpret_cast<intptr_t>(handle)); }
 
-}  // namespace
-
-namespace testing {
-
-// Connected over 127.0.0.1, as a BBS's caller is.
-CallerSocket::CallerSocket() {
+// The two ends of a connection over 127.0.0.1, as a BBS's caller is connected; plain: the
+// sockets are made without the overlapped flag (WSASocket with no flags), as some hosts make them.
+struct SocketPair {
+  SOCKET door = INVALID_SOCKET;
+  SOCKET caller = INVALID_SOCKET;
+};
+SocketPair connectedPair(bool plain) {
   WSADATA data;
   EXPECT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
-  SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  auto newSocket = [plain] {
+    return plain ? WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, 0)
+                 : socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  };
+  SOCKET listener = newSocket();
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -38,13 +43,24 @@ CallerSocket::CallerSocket() {
   EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   EXPECT_EQ(listen(listener, 1), 0);
   EXPECT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-  SOCKET caller = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  EXPECT_EQ(connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  SOCKET door = accept(listener, nullptr, nullptr);
-  EXPECT_NE(door, INVALID_SOCKET);
+  SocketPair pair;
+  pair.caller = newSocket();
+  EXPECT_EQ(connect(pair.caller, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  pair.door = accept(listener, nullptr, nullptr);
+  EXPECT_NE(pair.door, INVALID_SOCKET);
   closesocket(listener);
-  door_ = static_cast<std::intptr_t>(door);
-  caller_ = static_cast<std::intptr_t>(caller);
+  return pair;
+}
+
+}  // namespace
+
+namespace testing {
+
+// Connected over 127.0.0.1, as a BBS's caller is.
+CallerSocket::CallerSocket() {
+  const SocketPair pair = connectedPair(false);
+  door_ = static_cast<std::intptr_t>(pair.door);
+  caller_ = static_cast<std::intptr_t>(pair.caller);
 }
 
 CallerSocket::~CallerSocket() {
@@ -149,22 +165,8 @@ TEST(PipeLine, ACallerAheadOfTheDoorIsHeldBackByTheLine) {
 // blocks a plain read: the line still waits no longer than asked, takes keys, sends and sees
 // the hang-up.
 TEST(PlainSocketLine, WaitsKeysOutputAndHangUp) {
-  WSADATA data;
-  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
-  SOCKET listener = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  int size = sizeof address;
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 1), 0);
-  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-  SOCKET caller = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, 0);
-  ASSERT_EQ(connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  SOCKET door = accept(listener, nullptr, nullptr);
+  const auto [door, caller] = connectedPair(true);
   ASSERT_NE(door, INVALID_SOCKET);
-  closesocket(listener);
-
   Port port = open({static_cast<int>(door), static_cast<int>(door), true, 2000});
   int64_t start = port.nowMs();
   EXPECT_EQ(port.readByte(300), kReadTimeout);
@@ -177,6 +179,40 @@ TEST(PlainSocketLine, WaitsKeysOutputAndHangUp) {
   EXPECT_EQ(std::string(got, 4), "ok\xff\xff");
   closesocket(caller);
   EXPECT_EQ(port.readByte(5000), kReadHangup);
+  closesocket(door);
+}
+
+// A caller who reads a large screen slowly but steadily is no stalled one, however long the
+// whole screen takes: only a line that takes nothing for the stall limit is gone.
+TEST(WinsockLine, ACallerWhoReadsSlowlyIsNoStalledOne) {
+  const auto [door, caller] = connectedPair(false);
+  ASSERT_NE(door, INVALID_SOCKET);
+  // Small buffers, so that the screen goes only as fast as the caller reads it.
+  const int small = 8192;
+  const DWORD readWaitMs = 2000;
+  setsockopt(door, SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&small), sizeof small);
+  setsockopt(caller, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&small), sizeof small);
+  setsockopt(caller, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&readWaitMs),
+             sizeof readWaitMs);
+  Port port = open({static_cast<int>(door), static_cast<int>(door), false, 300});
+  const std::string screen(512 * 1024, 'a');
+  size_t received = 0;
+  std::thread reader([&] {
+    char piece[8192];
+    while (received < screen.size()) {
+      Sleep(10);
+      const int n = recv(caller, piece, sizeof piece, 0);
+      if (n <= 0) return;
+      received += static_cast<size_t>(n);
+    }
+  });
+  const int64_t start = port.nowMs();
+  EXPECT_TRUE(port.send(screen));
+  reader.join();
+  EXPECT_EQ(received, screen.size());
+  // The screen took longer than the stall limit, or the test shows nothing.
+  EXPECT_GT(port.nowMs() - start, 300);
+  closesocket(caller);
   closesocket(door);
 }
 
