@@ -61,7 +61,7 @@ bool readFiles(const std::vector<std::string>& paths, zospy::SpyList* list,
         list ? zospy::appendFile(*list, path) : zospy::checkFile(path);
     if (c && !c->implausible) records += c->records;
     if (!c) {
-      say(path + ": " + std::strerror(errno));
+      say(path + ": " + dos::failureReason(errno));
       usable = false;
     } else if (c->implausible) {
       say(path + " is not a spy database: record " + std::to_string(c->implausible->record) +
@@ -96,7 +96,7 @@ bool exportFiles(const std::vector<std::string>& paths, zospy::ExportFormat form
       return true;
     });
     if (!read) {
-      say(path + ": " + std::strerror(errno));
+      say(path + ": " + dos::failureReason(errno));
       return false;
     }
     if (again.implausible) {

@@ -181,6 +181,8 @@ class BadInputTest(Scratch):
              "its attack strength is not troopers + 2 x jets + 4 x tanks", None),
             ("missing", None, [], 1, "{path}: No such file or directory", None),
             ("directory", "dir", [], 1, "{path}: Is a directory", None),
+            # A pipe or a device (a download read through a FIFO, /dev/zero) is never waited on.
+            ("fifo", "fifo", [], 1, "{path}: it is not a regular file", None),
             ("no file", good, ["--csv"], 2, "no file given", None),
             ("two modes", good, ["--csv", "--json", "{path}"], 2,
              "give one of --csv, --json and --html", None),
@@ -191,6 +193,8 @@ class BadInputTest(Scratch):
                 path = os.path.join(self.dir, name.replace(" ", "-") + ".dat")
                 if data == "dir":
                     os.mkdir(path)
+                elif data == "fifo":
+                    os.mkfifo(path)
                 elif data is not None:
                     self.file(os.path.basename(path), data)
                 args = [a.format(path=path) for a in args] or ["--csv", path]
