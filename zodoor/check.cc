@@ -108,6 +108,25 @@ struct Check {
   }
 };
 
+// A file that is there but cannot be read, in the folder given.
+void cannotRead(Check& check, std::string_view name, const std::string& folder, int cause) {
+  check.problem(std::string(name) + " in " + folder + " cannot be read by this user",
+                dos::failureReason(cause) +
+                    ": put the file itself there, readable by the user the BBS runs as");
+}
+
+// Whether the file at path can be read as the door and the modes read it (there, a regular
+// file, open to this user): true when it can, false when it is not there; one that is there and
+// cannot be read is told as a problem here, and nullopt.
+std::optional<bool> readable(Check& check, std::string_view path, std::string_view name,
+                             const std::string& folder) {
+  if (dos::forEachPiece(path, 1, [](std::string_view) { return false; })) return true;
+  const int cause = errno;
+  if (cause == ENOENT) return false;
+  cannotRead(check, name, folder, cause);
+  return std::nullopt;
+}
+
 // A configured folder (line 10 or 11), as the door uses it (the line as written) and as SPYDATA
 // does (blanks at both ends removed); true when the door finds it.
 bool checkFolder(Check& check, size_t number, const char* name, const std::string& line,
@@ -131,9 +150,11 @@ void checkScoreLists(Check& check, const std::string& gameDir) {
   const std::string folder = dos::fullPath(dos::hostPath(gameDir));
   size_t lists = 0, pictures = 0;
   for (const ScoreList& list : kScoreLists) {
-    if (scorelist::listExists(gameDir, list.name)) {
+    const std::optional<bool> listFound =
+        readable(check, scorelist::listPath(gameDir, list.name), list.name, folder);
+    if (listFound == true) {
       ++lists;
-    } else {
+    } else if (listFound == false) {
       check.problem(std::string(list.name) + " is not in " + folder,
                     std::string(list.readBy) +
                         " read it; the game writes it in its nightly maintenance (if the game "
@@ -141,9 +162,11 @@ void checkScoreLists(Check& check, const std::string& gameDir) {
     }
     std::string picture = text::lower(list.name);
     picture.replace(picture.rfind('.'), std::string::npos, ".ans");
-    if (dos::exists(dos::joinPath(gameDir, picture))) {
+    const std::optional<bool> pictureFound =
+        readable(check, dos::joinPath(gameDir, picture), picture, folder);
+    if (pictureFound == true) {
       ++pictures;
-    } else {
+    } else if (pictureFound == false) {
       check.problem(picture + " is not in " + folder,
                     "the door's standings menus show this picture of the game; it shows \"File "
                     "not found!\" without it (the game writes it beside " +
@@ -159,11 +182,13 @@ void checkScoreLists(Check& check, const std::string& gameDir) {
 void checkGameData(Check& check, const std::string& dataDir) {
   const gamedata::GameData data{.dir = dataDir};
   for (std::string_view name : {planetfile::kFileName, spyfile::kFileName}) {
-    const std::string path = gamedata::gameDataPath(data, name);
-    if (dos::exists(path)) {
-      check.sound(std::string(name) + ": found in " + dos::fullPath(dos::hostPath(dataDir)));
-    } else {
-      check.problem(std::string(name) + " is not in " + dos::fullPath(dos::hostPath(dataDir)),
+    const std::string folder = dos::fullPath(dos::hostPath(dataDir));
+    const std::optional<bool> found =
+        readable(check, gamedata::gameDataPath(data, name), name, folder);
+    if (found == true) {
+      check.sound(std::string(name) + ": found in " + folder);
+    } else if (found == false) {
+      check.problem(std::string(name) + " is not in " + folder,
                     "SPYDATA and the door's spy comparison read it; the game keeps it in its "
                     "data folder (line 11)");
     }
@@ -214,9 +239,7 @@ void checkConfiguration(Check& check, const std::string& here) {
                     "run zodoor in the door directory that holds it, or copy the example "
                     "ZODOOR.CFG here and edit lines 9 to 20");
     } else {
-      check.problem(std::string(config::kFileName) + " in " + here + " cannot be read (" +
-                        std::strerror(cause) + ")",
-                    "let the BBS's user read it");
+      cannotRead(check, config::kFileName, here, cause);
     }
     return;
   }
@@ -249,7 +272,10 @@ void checkConfiguration(Check& check, const std::string& here) {
 }
 
 void checkDoorFiles(Check& check, const std::string& here) {
-  if (std::optional<std::string> nodes = dos::readFile(nodelist::kFileName, nodelist::kMaxFileBytes)) {
+  const std::optional<std::string> nodes =
+      dos::readFile(nodelist::kFileName, nodelist::kMaxFileBytes);
+  const int nodesCause = errno;
+  if (nodes) {
     size_t planets = 0;
     nodelist::forEachNode(*nodes, [&](std::string_view, std::string_view) {
       ++planets;
@@ -262,21 +288,26 @@ void checkDoorFiles(Check& check, const std::string& here) {
       check.problem(std::string(nodelist::kFileName) + " holds no planet",
                     "copy the league's node list from the league coordinator here");
     }
+  } else if (nodesCause != ENOENT) {
+    cannotRead(check, nodelist::kFileName, here, nodesCause);
   } else {
     check.problem(std::string(nodelist::kFileName) + " is not in " + here,
                   "BULL, SPYDATA and ROUTEINFO read the league's node list: copy it from the "
                   "league coordinator here");
   }
-  if (dos::exists(routelist::kFileName)) {
+  const std::optional<bool> routes =
+      readable(check, routelist::kFileName, routelist::kFileName, here);
+  if (routes == true) {
     check.sound(std::string(routelist::kFileName) + ": found (ROUTEINFO reads it)");
-  } else {
+  } else if (routes == false) {
     check.sound(std::string(routelist::kFileName) +
                 ": not here; only ROUTEINFO needs it, at the league coordinator's BBS (BBS #1), "
                 "where the game writes it");
   }
-  if (dos::exists("HELP.ANS")) {
+  const std::optional<bool> help = readable(check, "HELP.ANS", "HELP.ANS", here);
+  if (help == true) {
     check.sound("HELP.ANS: found (the door's H shows it)");
-  } else {
+  } else if (help == false) {
     check.problem("HELP.ANS is not in " + here,
                   "the door's H shows \"File not found!\" without it: copy the door's own "
                   "HELP.ANS (in the examples of the package, beside the programs in the zip)");

@@ -23,6 +23,15 @@ def remove(*parts):
     return lambda d: os.remove(os.path.join(d, *parts))
 
 
+def fifo(*parts):
+    """The file replaced by a FIFO, which the door refuses to read as it would a file it may not
+    read (a FIFO shows it for root too, who may read any file)."""
+    def spoil(d):
+        os.remove(os.path.join(d, *parts))
+        os.mkfifo(os.path.join(d, *parts))
+    return spoil
+
+
 # Each case: what is done to a sound directory, and a text that each problem line must hold.
 CASES = [
     ("no ZODOOR.CFG", remove("ZODOOR.CFG"), ["ZODOOR.CFG here and edit lines 9 to 20"]),
@@ -41,6 +50,13 @@ CASES = [
     ("a tank value of 0", lambda d: set_config_line(d, 15, "0"), ["in line #15."]),
     ("an unknown version", lambda d: set_config_line(d, 20, "970"), ["neither 950 nor 960"]),
     ("blanks around the version", lambda d: set_config_line(d, 20, " 960"), ["reads no report"]),
+    # Files that are there but that the door cannot read.
+    ("HELP.ANS unreadable", fifo("HELP.ANS"), ["it is not a regular file: put the file itself"]),
+    ("ZONODES.DAT unreadable", fifo("ZONODES.DAT"), ["it is not a regular file"]),
+    ("ROUTES.LST unreadable", fifo("ROUTES.LST"), ["it is not a regular file"]),
+    ("a score list unreadable", fifo("ZOR", "PLYSCORE.TXT"), ["it is not a regular file"]),
+    ("a standings picture unreadable", fifo("ZOR", "bbsreg.ans"), ["it is not a regular file"]),
+    ("SPY.ZO unreadable", fifo("ZOR", "DATA", "SPY.ZO"), ["it is not a regular file"]),
 ]
 
 
