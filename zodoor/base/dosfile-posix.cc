@@ -114,12 +114,20 @@ std::optional<WritingFile> createNew(const std::string& path) {
   return WritingFile{fd};
 }
 
+// The modification time in nanoseconds: from st_mtim where the system has it (POSIX 2008,
+// Linux), else the whole seconds of st_mtime (macOS names the field otherwise).
+template <class Stat>
+int64_t modifiedNanoseconds(const Stat& st) {
+  if constexpr (requires { st.st_mtim.tv_nsec; })
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  else
+    return static_cast<int64_t>(st.st_mtime) * 1000000000;
+}
+
 std::optional<FileStamp> stampOf(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileStamp{
-      .size = static_cast<int64_t>(st.st_size),
-      .modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  return FileStamp{.size = static_cast<int64_t>(st.st_size), .modified = modifiedNanoseconds(st)};
 }
 
 }  // namespace host

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "zodoor/base/dosfile.h"
 #include "zodoor/console/connect_back.h"
 
 namespace console::connect_back {
@@ -149,7 +150,7 @@ int open(const Address& address, int timeoutMs, std::string& error) {
   std::string reason;
   int fd = -1;
   if (!address.path.empty()) {
-    fd = connectToPath(address.path, deadline, reason);
+    fd = connectToPath(dos::hostPath(address.path), deadline, reason);
   } else {
     addrinfo* list = resolve(address, deadline, reason);
     for (addrinfo* to = list; to && Clock::now() < deadline; to = to->ai_next) {

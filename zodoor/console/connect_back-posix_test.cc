@@ -80,6 +80,10 @@ TEST(ConnectBack, ConnectsToAUnixSocketsPath) {
   std::optional<Address> address = parseAddress(path);
   ASSERT_TRUE(address.has_value());
   connectAndTalk(*address, listener);
+  // As with every path a sysop writes, a backslash counts as "/".
+  std::string dosPath = path;
+  dosPath[std::strlen(dir)] = '\\';
+  connectAndTalk(Address{.path = dosPath}, listener);
   close(listener);
   unlink(path.c_str());
 

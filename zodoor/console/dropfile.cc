@@ -288,7 +288,10 @@ int nodeOfFolder(std::string_view path) {
   cutLast(rest);
   std::string_view folder = cutLast(rest);
   if (int node = numberOf(folder); node > 0) return node;
-  if (folder.find_first_of("0123456789") != folder.npos) return 0;
+  // A numbered folder above counts only under a bare temp folder (WWIV's e/N/temp): elsewhere
+  // digits above the file name a year, a version or a port rather than a node.
+  std::string name = text::upper(folder);
+  if (name != "TEMP" && name != "TMP") return 0;
   return numberOf(cutLast(rest));
 }
 

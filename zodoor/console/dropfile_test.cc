@@ -230,6 +230,9 @@ TEST(DropFile, NodeOfTheHostsFolder) {
       {"/bbs/node70000/door.sys", 0},
       {"/bbs/3/node/x2/door.sys", 0},
       {"/bbs/temp/door.sys", 0},
+      {"/srv/2024/bbs/door.sys", 0},
+      {"/bbs/9/drop/door32.sys", 0},
+      {"/bbs/e/4/TMP/door32.sys", 4},
   };
   for (const auto& c : cases) EXPECT_EQ(nodeOfFolder(c.path), c.node) << c.path;
   std::optional<Info> dorinfo = parse("DORINFO2.DEF", "Board\r\n");
