@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zodoor/base/cp437.h"
+#include "zodoor/base/text.h"
 #include "zospy/fields.h"
 
 namespace zospy {
@@ -87,31 +88,7 @@ constexpr std::string_view kScript = R"(<script>
 )";
 
 // CP437 text as UTF-8 with the characters that HTML reads as markup escaped.
-std::string escaped(std::string_view cp437Text) {
-  std::string out;
-  for (char c : cp437::toUtf8(cp437Text)) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+std::string escaped(std::string_view cp437Text) { return text::escapeHtml(cp437::toUtf8(cp437Text)); }
 
 // A figure as the bulletins print it, without the blank that stands before a figure not below 0.
 std::string figureText(std::string_view record, SpyField field) {

@@ -75,4 +75,8 @@ inline Currency currencyOf(int64_t whole) { return {whole * 10000}; }
 std::string numberText(Currency value);
 char* putNumberText(char* at, Currency value);
 
+// UTF-8 text with &, < and > written as HTML references, and " too, so that the text may stand
+// in an attribute value in double quotes as well as between elements.
+std::string escapeHtml(std::string_view text);
+
 }  // namespace text

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "zodoor/base/cp437.h"
+#include "zodoor/base/text.h"
 #include "zodoor/web/ansi_grid.h"
 #include "zodoor/web/cell_font.h"
 
@@ -72,8 +73,8 @@ void writeRun(std::string& html, const Run& run) {
   if (run.fg != kDefaultFg) addClass("f" + std::to_string(run.fg));
   if (run.bg != kDefaultBg) addClass("b" + std::to_string(run.bg));
   if (run.blink) addClass("k");
-  const std::string text = escapeHtml(cp437::toUtf8(run.bytes, true));
-  html += classes.empty() ? text : "<span class=\"" + classes + "\">" + text + "</span>";
+  const std::string shown = text::escapeHtml(cp437::toUtf8(run.bytes, true));
+  html += classes.empty() ? shown : "<span class=\"" + classes + "\">" + shown + "</span>";
 }
 
 // One row of the screen, without the plain blanks at its end.
@@ -94,37 +95,13 @@ void writeRow(std::string& html, const GridRow& row) {
 
 }  // namespace
 
-std::string escapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += ch;
-    }
-  }
-  return out;
-}
-
 std::string pageHead(std::string_view title, std::string_view extraStyle) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
       "style-src 'unsafe-inline'; font-src data:\">\n"
       "<meta name=\"viewport\" content=\"width=672\">\n<title>";
-  html += escapeHtml(title);
+  html += text::escapeHtml(title);
   html += "</title>\n<style>\n@font-face{font-family:\"";
   html += kCellFontFamily;
   html += "\";src:url(data:font/woff2;base64,";
@@ -146,7 +123,7 @@ std::string pageHead(std::string_view title, std::string_view extraStyle) {
 std::string ansiPage(std::string_view ansi, const PageInfo& info) {
   std::string head = pageHead(info.title);
   if (!info.made.empty()) {
-    const std::string meta = std::string(kMadeMeta) + escapeHtml(info.made) + "\">\n";
+    const std::string meta = std::string(kMadeMeta) + text::escapeHtml(info.made) + "\">\n";
     head.insert(head.find("<title>"), meta);
   }
   std::string html = std::move(head);
@@ -155,7 +132,7 @@ std::string ansiPage(std::string_view ansi, const PageInfo& info) {
   html += "</pre>\n";
   if (!info.made.empty() || info.linkToIndex) {
     html += "<p>";
-    if (!info.made.empty()) html += "Made " + escapeHtml(info.made) + ". ";
+    if (!info.made.empty()) html += "Made " + text::escapeHtml(info.made) + ". ";
     if (info.linkToIndex) html += "<a href=\"index.html\">All bulletins</a>";
     html += "</p>\n";
   }

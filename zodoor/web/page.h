@@ -24,9 +24,6 @@ std::string ansiPage(std::string_view ansi, const PageInfo& info);
 std::string pageHead(std::string_view title, std::string_view extraStyle = {});
 inline constexpr std::string_view kPageEnd = "</body>\n</html>\n";
 
-// UTF-8 text with &, < and > written as HTML references (and " too, for attribute values).
-std::string escapeHtml(std::string_view text);
-
 // The text of the <meta name="made"> of a page of ours; empty when there is none.
 std::string madeOf(std::string_view page);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zodoor/base/dosfile.h"
+#include "zodoor/base/text.h"
 #include "zodoor/web/page.h"
 
 namespace web {
@@ -53,7 +54,7 @@ bool writeIndex(std::string_view dir) {
     html += "<a class=\"f11\" href=\"" + std::string(p.page) + "\">" + std::string(p.title) +
             "</a>" + std::string(kTitleWidth - std::min(kTitleWidth, p.title.size()), ' ');
     const std::string made = madeOf(*page);
-    if (!made.empty()) html += "made " + escapeHtml(made);
+    if (!made.empty()) html += "made " + text::escapeHtml(made);
     html += '\n';
   }
   html += "</pre>\n";
