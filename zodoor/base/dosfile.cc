@@ -348,7 +348,7 @@ void ReplacingFile::appendOrFail(std::string_view bytes, std::source_location wh
   if (temporary_.empty()) {
     const std::string temporary = resolve(path_) + ".NEW";
     const std::optional<host::WritingFile> file = freshFile(temporary);
-    if (!file) fatal::failErrno(errno, where);
+    if (!file) failOn(temporary, errno, where);
     temporary_ = temporary;
     handle_ = file->handle;
   }
@@ -360,7 +360,8 @@ void ReplacingFile::replaceOrFail(std::source_location where) {
   const host::WritingFile file{handle_};
   handle_ = -1;
   if (!host::closeWriting(file)) fatal::failErrno(errno, where);
-  if (!host::renameReplacing(temporary_, resolve(path_))) fatal::failErrno(errno, where);
+  const std::string target = resolve(path_);
+  if (!host::renameReplacing(temporary_, target)) failOn(target, errno, where);
   temporary_.clear();
 }
 

@@ -163,11 +163,12 @@ class ReplacingFile {
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  // Adds bytes at the end of the new file (made by the first call); a failure ends the program.
+  // Adds bytes at the end of the new file (made by the first call); a failure ends the program,
+  // a failure to make the file noting which one it is, as failOn does.
   void appendOrFail(std::string_view bytes,
                     std::source_location where = std::source_location::current());
   // Puts the new file in the place of the old one (an empty file when nothing was added); a
-  // failure ends the program.
+  // failure ends the program, noting the file that could not be replaced.
   void replaceOrFail(std::source_location where = std::source_location::current());
 
  private:

@@ -194,6 +194,32 @@ TEST_F(TempDir, ReplacingFilePutsTheWholeNewFileInPlaceWhileTheOldIsRead) {
   EXPECT_EQ(dos::readFile(dir_ + "/EMPTY.ANS", 1024), "");
 }
 
+// A bulletin that cannot be replaced ends the program noting for the sysop which file it is:
+// the new file when a folder holds its temporary name, the bulletin when a folder holds its own.
+TEST_F(TempDir, ReplacingFileFailuresNoteTheFile) {
+  for (const char* folder : {"ZODOOR.ASC.NEW", "ZODOOR.ANS"}) {
+    std::filesystem::create_directory(dir_ + "/" + folder);
+    touch(std::string(folder) + "/inside");
+  }
+  struct Case {
+    std::string bulletin, named;
+  };
+  for (const Case& c : {Case{dir_ + "/ZODOOR.ASC", dir_ + "/ZODOOR.ASC.NEW"},
+                        Case{dir_ + "/ZODOOR.ANS", dir_ + "/ZODOOR.ANS"}}) {
+    try {
+      dos::ReplacingFile file(c.bulletin);
+      file.appendOrFail("bulletin");
+      file.replaceOrFail();
+      FAIL() << c.bulletin;
+    } catch (const fatal::Error& e) {
+      EXPECT_EQ(e.code, fatal::kPathFileAccessError) << c.bulletin;
+      EXPECT_EQ(e.note, c.named + ": " + dos::failureReason(EISDIR)) << c.bulletin;
+    }
+  }
+  EXPECT_TRUE(dos::exists(dir_ + "/ZODOOR.ASC.NEW/inside"));
+  EXPECT_TRUE(dos::exists(dir_ + "/ZODOOR.ANS/inside"));
+}
+
 // A file's stamp changes when it is written and is absent for a missing file.
 TEST_F(TempDir, StampsTellAWrittenFile) {
   EXPECT_FALSE(dos::fileStamp(dir_ + "/none").has_value());
