@@ -8,8 +8,10 @@
 namespace routelist {
 
 inline constexpr std::string_view kFileName = "ROUTES.LST";
-// Every route of 255 planets of 65535 nodes each fits well within this.
-inline constexpr size_t kMaxFileBytes = 16 << 20;
+// The longest routes 255 planets can have, every route of a league of BBSs joined in a chain
+// running through every BBS between its ends, make a list of 27 MB; a file past this is no
+// route list.
+inline constexpr size_t kMaxFileBytes = 64 << 20;
 
 enum class RouteLineKind {
   kHeading,    // "Routing ...": the routes of one BBS follow; node from column 23

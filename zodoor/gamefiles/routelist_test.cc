@@ -1,7 +1,13 @@
 // Tests of the route list: line kinds, destination numbers and path parsing.
+#include "zodoor/gamefiles/routelist.h"
+
 #include <gtest/gtest.h>
 
-#include "zodoor/gamefiles/routelist.h"
+#include <fstream>
+#include <string>
+
+#include "tests/support/scratch_test.h"
+#include "zodoor/base/dosfile.h"
 
 namespace {
 
@@ -67,6 +73,41 @@ TEST(RouteListTest, LinesInFileOrder) {
   EXPECT_EQ(kinds, (std::vector<RouteLineKind>{RouteLineKind::kHeading, RouteLineKind::kRoute,
                                                RouteLineKind::kSeparator, RouteLineKind::kOther,
                                                RouteLineKind::kRoute}));
+}
+
+// The largest route list a league writes: 255 BBSs joined in a chain, so that every route runs
+// along it through every BBS in between (27 MB). The route bulletin reads it whole, within the
+// list's limit.
+using RouteListFile = testsupport::ScratchDirTest;
+TEST_F(RouteListFile, TheLongestRoutesOf255PlanetsAreReadWhole) {
+  std::string number[256];
+  for (int n = 1; n <= 255; ++n) number[n] = std::to_string(n);
+  std::string text = "ZOR Inter-BBS Routing Table\r\n";
+  text.reserve(27 << 20);
+  for (int from = 1; from <= 255; ++from) {
+    text += "Routing Table For BBS ";
+    text += number[from];
+    text += "\r\n";
+    for (int to = 1; to <= 255; ++to) {
+      if (to == from) continue;
+      text += "To BBS #";
+      text += number[to];
+      text += ": ";
+      text += number[from];
+      for (int node = from; node != to;) {
+        node += to > from ? 1 : -1;
+        text += "->";
+        text += number[node];
+      }
+      text += "\r\n";
+    }
+    text += "\r\n";
+  }
+  const std::string path = dir_ + "/" + std::string(routelist::kFileName);
+  std::ofstream(path, std::ios::binary) << text;
+  const std::optional<std::string> read = dos::readFile(path, routelist::kMaxFileBytes);
+  ASSERT_TRUE(read.has_value()) << text.size() << " bytes";
+  EXPECT_EQ(read->size(), text.size());
 }
 
 }  // namespace
