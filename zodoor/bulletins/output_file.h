@@ -80,18 +80,6 @@ inline char* putPadded(char* at, std::string_view bytes) {
   return at + n;
 }
 
-// value fitted into width columns the way PadField fits it: blank-filled on the left
-// (rightAligned) or on the right up to the width, a longer value cut to its first width
-// characters. Returns the end.
-inline char* putFitted(char* at, std::string_view value, size_t width, bool rightAligned) {
-  value = value.substr(0, width);
-  const size_t fill = width - value.size();
-  if (rightAligned) at = static_cast<char*>(std::memset(at, ' ', fill)) + fill;
-  at = put(at, value);
-  if (!rightAligned) at = static_cast<char*>(std::memset(at, ' ', fill)) + fill;
-  return at;
-}
-
 // Adds bytes at the end of the file.
 inline void append(OutputFile& file, std::string_view bytes) {
   added(file, put(room(file, bytes.size()), bytes));
