@@ -208,7 +208,12 @@ bool renameReplacing(const std::string& from, const std::string& to) {
   if (renameReplacingInOneStep(from, to)) return true;
   if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
   const DWORD error = GetLastError();
-  if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || isDirectory(to)) {
+  // A folder in the file's place is refused as POSIX refuses it, not as access denied.
+  if (isDirectory(to)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
     errno = syserr::errnoFor(error);
     return false;
   }
