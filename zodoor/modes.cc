@@ -20,6 +20,7 @@
 #include "zodoor/bulletins/spy_generator.h"
 #include "zodoor/check.h"
 #include "zodoor/console/door_tail.h"
+#include "zodoor/console/dropfile.h"
 #include "zodoor/door/visit.h"
 #include "zodoor/gamefiles/gamedata.h"
 #include "zodoor/gamefiles/nodelist.h"
@@ -346,9 +347,14 @@ TailRequest readTail(std::string_view tail, std::span<const BatchOption> options
     request.mode = chosen->words[0];
     return request;
   }
+  // A path or a drop file's name is the door kit's to turn away, with its own reason; only a
+  // word that names nothing here and holds no folder after its one "/" or "-" looks like a
+  // mistyped mode word ("/BUL").
   const console::TailOptions door = console::parseTail(tail);
-  if (!door.local && !door.firstWord.empty() && !dos::exists(dos::hostPath(door.firstWord)))
-    request.unknownWord = door.firstWord;
+  const std::string& first = door.firstWord;
+  if (!door.local && !first.empty() && bareWord(first).find_first_of("/\\") == std::string::npos &&
+      !console::dropfile::isDropFileName(first) && !dos::exists(dos::hostPath(first)))
+    request.unknownWord = first;
   return request;
 }
 

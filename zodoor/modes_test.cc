@@ -49,10 +49,11 @@ TEST_F(ModeTail, ModeWordsAreWholeWords) {
       {"BULL ROUTEINFO", "ROUTEINFO", ""},
       {"/ROUTEINFO /HELP", "HELP", ""},
       {"BULL CHECK", "CHECK", ""},
-      // One prefix only, and no word inside another.
-      {"//BULL", "", "//BULL"},
+      // One prefix only, and no word inside another; past the prefix a "/" makes a path.
+      {"//BULL", "", ""},
       {"---BULL", "", "---BULL"},
-      {"-/BULL", "", "-/BULL"},
+      {"-/BULL", "", ""},
+      {"/BUL", "", "/BUL"},
       {"xhelpx", "", "xhelpx"},
       {"/BULL?", "", "/BULL?"},
       {"BULLETIN", "", "BULLETIN"},
@@ -60,7 +61,14 @@ TEST_F(ModeTail, ModeWordsAreWholeWords) {
       {"DOOR.SYS", "", ""},
       {"node1/BULL/DOOR32.SYS", "", ""},
       {"node1\\BULL\\door32.sys -N 1", "", ""},
-      {"/home/phelps/node1/DOOR.SYS", "", "/home/phelps/node1/DOOR.SYS"},
+      // A path or a drop file's name that is missing is the door kit's to turn away.
+      {"/home/phelps/node1/DOOR.SYS", "", ""},
+      {"node7/door.sys", "", ""},
+      {"C:\\BBS\\NODE1", "", ""},
+      {"DOOR32.SYS -N 3", "", ""},
+      {"dorinfo2.def", "", ""},
+      {"USERS.SYS", "", ""},
+      {"ZODOOR.INI", "", "ZODOOR.INI"},
       // Mistyped mode words, and words of the door kit.
       {"BUL", "", "BUL"},
       {"spydat", "", "spydat"},

@@ -77,6 +77,15 @@ class ModesTest(unittest.TestCase):
                                  "zodoor /? prints the help.\n" % (tail[0], self.dir))
                 self.assertFalse(os.path.exists(os.path.join(self.dir, "DFRAME.ERR")))
 
+    def test_a_missing_drop_file_is_the_door_kits_to_turn_away(self):
+        # A path or a drop file's name is no mistyped mode word: the door kit says what is wrong.
+        for drop in (os.path.join(self.dir, "node1", "DOOR.SYS"), "DOOR32.SYS"):
+            with self.subTest(drop=drop):
+                result = self.run_zodoor(drop)
+                self.assertEqual(result.returncode, 1)
+                self.assertNotIn(b"no mode word", result.stderr)
+                self.assertIn(b"Cannot read the drop file " + drop.encode(), result.stderr)
+
     def test_a_drop_file_path_holding_a_mode_word_starts_a_visit(self):
         # The visit itself is the door kit's: here it turns the unreadable drop file away.
         for folder in ("HELP", "bulletins/BULL"):
