@@ -79,9 +79,12 @@ class ModesTest(unittest.TestCase):
 
     def test_a_missing_drop_file_is_the_door_kits_to_turn_away(self):
         # A path or a drop file's name is no mistyped mode word: the door kit says what is wrong.
-        for drop in (os.path.join(self.dir, "node1", "DOOR.SYS"), "DOOR32.SYS"):
-            with self.subTest(drop=drop):
-                result = self.run_zodoor(drop)
+        for tail in ([os.path.join(self.dir, "node1", "DOOR.SYS")], ["DOOR32.SYS"],
+                     [os.path.join(self.dir, "my bbs", "DOOR.SYS")],
+                     ["-D", os.path.join(self.dir, "my bbs", "node 1", "DOOR32.SYS"), "-N", "1"]):
+            drop = [word for word in tail if word.endswith(".SYS")][0]
+            with self.subTest(tail=tail):
+                result = self.run_zodoor(*tail)
                 self.assertEqual(result.returncode, 1)
                 self.assertNotIn(b"no mode word", result.stderr)
                 self.assertIn(b"Cannot read the drop file " + drop.encode(), result.stderr)

@@ -255,6 +255,13 @@ class HtmlOptionTest(unittest.TestCase):
         self.assertTrue(with_pages.stdout.startswith(plain.stdout))
         self.assertEqual(sorted(os.listdir(site)), ["ZODOOR.HTM", "index.html"])
 
+    def test_a_folder_with_blanks_in_its_name(self):
+        site = os.path.join(self.work, "my web site")
+        os.mkdir(site)
+        done = self.zodoor("BULL", "-HTML", site)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(sorted(os.listdir(site)), ["ZODOOR.HTM", "index.html"])
+
     def test_failures(self):
         missing = os.path.join(self.work, "no", "such")
         cases = (

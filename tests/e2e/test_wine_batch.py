@@ -134,6 +134,21 @@ class WineBatchTest(unittest.TestCase):
                         self.assertEqual(read(os.path.join(directory, name)),
                                          read(os.path.join(expected, name)), name)
 
+    def test_paths_with_blanks_stay_whole(self):
+        # Windows hands the program one command line; its words with blanks come in quotes.
+        directory = self.scratch("bull/league/input")
+        site = os.path.join(os.path.dirname(directory), "My Web")
+        os.mkdir(site)
+        result = run("zodoor", ["BULL", "-HTML", windows_path(site)], cwd=directory, env=ENV)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(sorted(os.listdir(site)), ["ZODOOR.HTM", "index.html"])
+        drop = windows_path(os.path.join(directory, "my bbs", "DOOR32.SYS"))
+        result = run("zodoor", ["-D", drop, "-N", "1"], cwd=directory, env=ENV)
+        self.assertEqual(result.returncode, 1)
+        # The door kit names the path as it opens it, with "/" between its folders.
+        self.assertIn(b"Cannot read the drop file " + drop.replace("\\", "/").encode(),
+                      result.stderr)
+
     def test_fatal_report_and_its_log_line(self):
         cases = [
             ("missing ZODOOR.CFG", None, "BULL", b"File not found", 53),

@@ -1,6 +1,7 @@
 // Reading the door kit's command tail (a const table of options) and its setup file.
 #include "zodoor/console/door_tail.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -55,12 +56,22 @@ const Option* optionNamed(std::string_view word) {
 
 std::vector<std::string_view> tailWords(std::string_view tail) {
   std::vector<std::string_view> out;
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
   size_t i = 0;
   while (i < tail.size()) {
-    while (i < tail.size() && (tail[i] == ' ' || tail[i] == '\t')) ++i;
-    size_t start = i;
-    while (i < tail.size() && tail[i] != ' ' && tail[i] != '\t') ++i;
-    if (i > start) out.push_back(tail.substr(start, i - start));
+    while (i < tail.size() && blank(tail[i])) ++i;
+    if (i == tail.size()) break;
+    if (tail[i] == '"') {
+      // A DOS path ends in a backslash as often as not, so a backslash never hides the quote.
+      const size_t start = ++i;
+      i = std::min(tail.find('"', start), tail.size());
+      out.push_back(tail.substr(start, i - start));
+      if (i < tail.size()) ++i;
+      continue;
+    }
+    const size_t start = i;
+    while (i < tail.size() && !blank(tail[i])) ++i;
+    out.push_back(tail.substr(start, i - start));
   }
   return out;
 }

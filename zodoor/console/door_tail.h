@@ -23,7 +23,9 @@ struct TailOptions {
   bool raw = false;        // -RAW: the caller's socket carries no telnet
 };
 
-// The tail's words, split at blanks and tabs.
+// The tail's words, split at blanks and tabs. A word that starts with a double quote runs to the
+// next one, blanks and all, and stands without its quotes ("C:\My Web"); one without its closing
+// quote runs to the end of the tail. A quote inside a word is a character like any other.
 std::vector<std::string_view> tailWords(std::string_view tail);
 
 // Reads the tail's words; options start with "-" or "/", in any letter case. Unknown words and

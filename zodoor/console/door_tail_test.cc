@@ -1,7 +1,10 @@
 // The door kit's command tail options and its setup file.
+#include "zodoor/console/door_tail.h"
+
 #include <gtest/gtest.h>
 
-#include "zodoor/console/door_tail.h"
+#include <string_view>
+#include <vector>
 
 namespace console {
 namespace {
@@ -75,6 +78,34 @@ TEST(DoorTail, ReadsLineAndCharacterSetOptions) {
     EXPECT_EQ(got.charset, c.charset);
     EXPECT_EQ(got.firstWord, c.firstWord);
   }
+}
+
+// A word in double quotes is one word, blanks and all, without its quotes: the tail main joins
+// from words that hold blanks, and the one a Windows host passes.
+TEST(DoorTail, QuotedWordsKeepTheirBlanks) {
+  struct WordsCase {
+    const char* tail;
+    std::vector<std::string_view> words;
+  } cases[] = {
+      {"BULL -HTML \"C:\\My Web\"", {"BULL", "-HTML", "C:\\My Web"}},
+      {"-HTML \"C:\\My Web\\\" BULL", {"-HTML", "C:\\My Web\\", "BULL"}},
+      {"\t\"/srv/my bbs/node1/DOOR.SYS\"  -N 1", {"/srv/my bbs/node1/DOOR.SYS", "-N", "1"}},
+      {"-D \"/srv/my bbs/DOOR.SYS", {"-D", "/srv/my bbs/DOOR.SYS"}},
+      {"\"\" BULL", {"", "BULL"}},
+      {"\"a b\"c", {"a b", "c"}},
+      // Quotes inside a word, and tails without quotes, read as they always did.
+      {"it's a\"b \"c", {"it's", "a\"b", "c"}},
+      {"  door.sys\t-N 2 ", {"door.sys", "-N", "2"}},
+      {"", {}},
+  };
+  for (const WordsCase& c : cases) {
+    SCOPED_TRACE(c.tail);
+    EXPECT_EQ(tailWords(c.tail), c.words);
+  }
+  const TailOptions quoted = parseTail("-D \"/srv/my bbs/DOOR.SYS\" -N 2 \"C:\\BBS\\MY DOOR.DEF\"");
+  EXPECT_EQ(quoted.dropFile, "/srv/my bbs/DOOR.SYS");
+  EXPECT_EQ(quoted.node, 2);
+  EXPECT_EQ(quoted.firstWord, "C:\\BBS\\MY DOOR.DEF");
 }
 
 TEST(DoorTail, ReadsSetupFile) {
