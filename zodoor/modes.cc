@@ -152,11 +152,22 @@ Ending leagueWork(const BatchOptions&) {
   std::vector<std::string_view> lists = {bulletins::kPlayersList};
   lists.insert(lists.end(), std::begin(bulletins::kOtherPlayerLists),
                std::end(bulletins::kOtherPlayerLists));
+  std::vector<std::string_view> missing;
   for (std::string_view list : lists)
-    if (!scorelist::listExists(gameDir, list))
-      localcon::tellSysop("Warning: " + dos::fullPath(scorelist::listPath(gameDir, list)) +
-                          " does not exist, so the bulletins list the planets without their "
-                          "empires; the game writes it in its nightly maintenance.");
+    if (!scorelist::listExists(gameDir, list)) missing.push_back(list);
+  // Not one list there is a folder the game does not write to (or a game not yet run): a night
+  // the job should report, where one list missing is the game's to write next time.
+  if (missing.size() == lists.size()) {
+    localcon::tellSysop("No score list of the game (PLYSCORE.TXT and the others) is in " + folder +
+                        " (line 10 of ZODOOR.CFG), so the bulletins list the planets without "
+                        "their empires: write the folder the game writes its score lists in on "
+                        "line 10, or run the game's nightly maintenance first.");
+    return kNothingWritten;
+  }
+  for (std::string_view list : missing)
+    localcon::tellSysop("Warning: " + dos::fullPath(scorelist::listPath(gameDir, list)) +
+                        " does not exist, so the bulletins list the planets without their "
+                        "empires; the game writes it in its nightly maintenance.");
   return {};
 }
 

@@ -143,13 +143,14 @@ class ModesTest(unittest.TestCase):
         with open(os.path.join(self.dir, "ZONODES.DAT"), "wb") as f:
             f.write(b"1\r\nEvil\x1b[2J\x07Name\r\n" + b"x\r\n" * 5)
         result = self.run_zodoor("BULL")
-        self.assertEqual(result.returncode, 0)
+        # The game folder holds no score list: the bulletins list the planets alone, exit code 3.
+        self.assertEqual(result.returncode, 3)
         self.assertIn(b"Updating: Evil?[2J?Name", result.stdout)
         self.assertNotIn(b"\x1b", result.stdout)
         # A terminal, which gets the line piece by piece in its colours, shows them the same.
         env = {"ZODOOR_NOW": "2026-12-20 21:05:09", "ZODOOR_NO_PAUSE": "1"}
         with Terminal([program("zodoor"), "BULL"], cwd=self.dir, env=env) as term:
-            self.assertEqual(term.wait_exit(), 0)
+            self.assertEqual(term.wait_exit(), 3)
             self.assertIn(b"Evil?[2J?Name", term.raw)
             self.assertNotIn(b"Evil\x1b", term.raw)
         # The bulletin itself keeps the bytes as the game wrote them.
@@ -177,6 +178,9 @@ def remove(name):
 
 NODES = ("zodoor: {d}/ZONODES.DAT does not exist, so nothing was written: copy the league's node "
          "list from the league coordinator into {d}.")
+# The lists a league bulletin's empire rows are read from.
+PLAYER_LISTS = ["PLYSCORE.TXT", "PLYREG.TXT", "PLYWORTH.TXT", "SCOREREG.TXT", "WORTHREG.TXT"]
+
 # mode, what is done to the sample league, exit code, the lines on standard error
 FAILING_RUNS = [
     ("BULL", remove("ZONODES.DAT"), 3, [NODES]),
@@ -192,6 +196,15 @@ FAILING_RUNS = [
     ("BULL", lambda d: os.remove(os.path.join(d, "ZOR", "PLYREG.TXT")), 0,
      ["zodoor: Warning: {d}/ZOR/PLYREG.TXT does not exist, so the bulletins list the planets "
       "without their empires; the game writes it in its nightly maintenance."]),
+    ("BULL", lambda d: [os.remove(os.path.join(d, "ZOR", name)) for name in PLAYER_LISTS], 3,
+     ["zodoor: No score list of the game (PLYSCORE.TXT and the others) is in {d}/ZOR (line 10 "
+      "of ZODOOR.CFG), so the bulletins list the planets without their empires: write the "
+      "folder the game writes its score lists in on line 10, or run the game's nightly "
+      "maintenance first."]),
+    ("BULL", lambda d: [os.remove(os.path.join(d, "ZOR", name)) for name in PLAYER_LISTS[1:]],
+     0, ["zodoor: Warning: {d}/ZOR/%s does not exist, so the bulletins list the planets without "
+         "their empires; the game writes it in its nightly maintenance." % name
+         for name in PLAYER_LISTS[1:]]),
     ("SPYDATA", lambda d: set_config_line(d, 10, " GONE "), 3,
      ["zodoor: Line 10 of ZODOOR.CFG: {d}/GONE/PLYWORTH.TXT does not exist: write the game's "
       "folder, which holds its score lists. The spy bulletins are deleted and nothing was "
