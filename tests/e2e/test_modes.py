@@ -6,7 +6,7 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import SOURCE_DIR, Terminal, program, set_config_line
+from termharness import SOURCE_DIR, Terminal, program, read, set_config_line
 
 HELP = [
     "Zor Stats Command Line Help.",
@@ -254,6 +254,34 @@ class FailingRunsTest(unittest.TestCase):
             with self.subTest(mode=mode):
                 result = self.run_in(directory, mode)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
+
+    def test_the_guides_nightly_jobs_end_with_the_worst_exit_code(self):
+        guide = read(os.path.join(SOURCE_DIR, "SYSOP.md")).decode()
+        scripts = [b.split("\n```")[0] for b in guide.split("```sh\n")[1:]
+                   if "nightly bulletins" in b.split("\n```")[0]]
+        self.assertEqual(len(scripts), 2)  # without and with -HTML
+        # what is done to the sample league, exit code (BULL's, SPYDATA's)
+        nights = [
+            (lambda d: None, 0),
+            (lambda d: os.mkdir(os.path.join(d, "ZODOOR.ASC")), 1),  # BULL 1, SPYDATA 0
+            (lambda d: set_config_line(d, 20, "970"), 3),  # BULL 0, SPYDATA 3
+            (remove("ZONODES.DAT"), 3),
+        ]
+        for n, script in enumerate(scripts):
+            for m, (spoil, code) in enumerate(nights):
+                directory = os.path.join(self.root, "night%d%d" % (n, m))
+                shutil.copytree(SAMPLE, directory)
+                site = os.path.join(directory, "www")
+                os.mkdir(site)
+                spoil(directory)
+                job = (script.replace("/bbs/doors/zodoor", directory)
+                       .replace("/usr/bin/zodoor", program("zodoor"))
+                       .replace("/bbs/www/league", site))
+                with self.subTest(html="-HTML" in script, night=m):
+                    result = subprocess.run(["sh", "-c", job], capture_output=True,
+                                            stdin=subprocess.DEVNULL, timeout=60,
+                                            env=dict(os.environ, ZODOOR_NO_PAUSE="1"))
+                    self.assertEqual(result.returncode, code, result.stderr)
 
     def test_spy_counters_only_on_a_terminal(self):
         directory = os.path.join(self.root, "spy")

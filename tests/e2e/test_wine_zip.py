@@ -92,8 +92,9 @@ class WindowsZipTest(unittest.TestCase):
                          [b"BULL: exit code 0", b"SPYDATA: exit code 0"])
         self.assertTrue(os.path.exists(os.path.join(door, "SPYDATA.DAT")))
         # A night without the node list: what zodoor says on standard error, and exit code 3.
-        os.remove(os.path.join(door, "ZONODES.DAT"))
-        cmd(windows_path(os.path.join(door, "NIGHTLY.CMD")), door)
+        os.rename(os.path.join(door, "ZONODES.DAT"), os.path.join(door, "ZONODES.OLD"))
+        result = cmd(windows_path(os.path.join(door, "NIGHTLY.CMD")), door)
+        self.assertEqual(result.returncode, 3)
         added = read(os.path.join(door, "NIGHTLY.LOG"))[len(log):]
         self.assertEqual(added.count(b"\n"), added.count(b"\r\n"))
         lines = added.split(b"\r\n")
@@ -101,6 +102,16 @@ class WindowsZipTest(unittest.TestCase):
         self.assertIn(b"ZONODES.DAT does not exist, so nothing was written", lines[0])
         self.assertTrue(lines[1].endswith(b" zodoor BULL: exit code 3"), lines[1])
         self.assertTrue(lines[3].endswith(b" zodoor SPYDATA: exit code 3"), lines[3])
+        # The job ends with the worst of its runs' exit codes, not the last one's.
+        os.rename(os.path.join(door, "ZONODES.OLD"), os.path.join(door, "ZONODES.DAT"))
+        os.remove(os.path.join(door, "ZODOOR.ASC"))
+        os.mkdir(os.path.join(door, "ZODOOR.ASC"))  # BULL cannot write its bulletin
+        log = read(os.path.join(door, "NIGHTLY.LOG"))
+        result = cmd(windows_path(os.path.join(door, "NIGHTLY.CMD")), door)
+        self.assertEqual(result.returncode, 1)
+        lines = read(os.path.join(door, "NIGHTLY.LOG"))[len(log):].split(b"\r\n")
+        self.assertEqual([l.split(b" zodoor ")[1] for l in lines if b" zodoor " in l],
+                         [b"BULL: exit code 1", b"SPYDATA: exit code 0"])
 
 
 if __name__ == "__main__":
