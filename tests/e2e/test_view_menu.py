@@ -119,20 +119,31 @@ class ViewMenu(spyplant.DoorCase):
         term.wait_for(spyplant.MAIN_PROMPT)
         return shown
 
+    def settle(self, *paths):
+        # Files written a minute ago: a build that reads a file written just now does not take
+        # its stamp for settled, and the next update builds again.
+        past = time.time() - 60
+        for path in paths:
+            os.utime(path, (past, past))
+
     def test_update_with_nothing_changed_takes_the_last_build(self):
         # Built by the nightly job: the caller's update finds the lists as that build read them
         # and shows its bulletin; so does a second caller after the first one's update.
+        game = os.path.join(self.root, "game")
+        lists = [os.path.join(game, name) for name in os.listdir(game)]
+        self.settle(os.path.join(self.root, "ZODOOR.CFG"), os.path.join(self.root, "ZONODES.DAT"),
+                    *lists)
         subprocess.run([program("zodoor"), "BULL"], cwd=self.root, env=BATCH_ENV,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True)
         term = self.door("pipe")
         for _ in range(2):
             self.assertNotIn(b"Creating ASC Zor Stats Bulletin...", self.update(term))
         # A list that changes, or a bulletin that goes, makes the next update build again.
-        game = os.path.join(self.root, "game")
         more = PLAYERS + [("New Empire", "700", "Star Port")]
         spyplant.write(os.path.join(game, "PLYSCORE.TXT"), spyplant.standings(more))
         for name in ("PLYREG.TXT", "PLYWORTH.TXT", "SCOREREG.TXT", "WORTHREG.TXT"):
             spyplant.write(os.path.join(game, name), spyplant.standings(more))
+        self.settle(*lists)
         shown = self.update(term)
         self.assertIn(b"Creating ASC Zor Stats Bulletin...", shown)
         self.assertIn(b"New Empire", shown)

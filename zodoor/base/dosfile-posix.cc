@@ -124,6 +124,10 @@ int64_t modifiedNanoseconds(const Stat& st) {
     return static_cast<int64_t>(st.st_mtime) * 1000000000;
 }
 
+int64_t stampTime(std::chrono::system_clock::time_point time) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+}
+
 std::optional<FileStamp> stampOf(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;

@@ -237,6 +237,13 @@ bool renameReplacing(const std::string& from, const std::string& to) {
   return true;
 }
 
+int64_t stampTime(std::chrono::system_clock::time_point time) {
+  // A file time counts 100-nanosecond units from 1601, 11644473600 seconds before 1970.
+  constexpr int64_t kFrom1601 = 11644473600LL * 10000000;
+  using FileTimeUnits = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
+  return std::chrono::duration_cast<FileTimeUnits>(time.time_since_epoch()).count() + kFrom1601;
+}
+
 std::optional<FileStamp> stampOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {

@@ -367,6 +367,12 @@ void ReplacingFile::replaceOrFail(std::source_location where) {
 
 std::optional<FileStamp> fileStamp(std::string_view path) { return host::stampOf(resolve(path)); }
 
+bool stampSettled(const FileStamp& stamp) {
+  constexpr std::chrono::seconds kCoarsestTickAndASecond{3};
+  return stamp.modified <
+         host::stampTime(std::chrono::system_clock::now() - kCoarsestTickAndASecond);
+}
+
 void writeOrFail(std::string_view path, std::string_view bytes, std::source_location where) {
   writeOrFailAs(path, bytes, host::WriteMode::Replace, where);
 }

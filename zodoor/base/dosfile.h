@@ -186,6 +186,11 @@ struct FileStamp {
 };
 // The stamp of the file; nullopt when it is not there.
 std::optional<FileStamp> fileStamp(std::string_view path);
+// Whether the stamp will tell the file's next write. A file system's clock moves in ticks (2
+// seconds on FAT), so a file written again in the tick of its last write, at the same size, keeps
+// its stamp: a stamp is settled once its time lies a tick before now, and a second to spare. One
+// whose time is ahead of the clock is not settled either.
+bool stampSettled(const FileStamp& stamp);
 
 // Replaces the file's contents; a failure ends the program.
 void writeOrFail(std::string_view path, std::string_view bytes,

@@ -1,6 +1,7 @@
 // The host's file calls beneath dosfile.cc, for it, its platform parts and their tests only.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,8 @@ bool renameReplacing(const std::string& from, const std::string& to);
 std::optional<WritingFile> createNew(const std::string& path);
 // The file's size and last-written time; nullopt when it is not there.
 std::optional<FileStamp> stampOf(const std::string& path);
+// The time in the units of a stamp's modified.
+int64_t stampTime(std::chrono::system_clock::time_point time);
 
 }  // namespace host
 

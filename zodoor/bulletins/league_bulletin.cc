@@ -222,22 +222,29 @@ EmpireRows empireRows(const LeagueFiles& files) {
   return rows;
 }
 
-// The line of a file in a build record: its name, size and time, or "-" when it is missing.
-std::string stampLine(std::string_view name, const std::string& path) {
+// How a file's stamp goes into a line: as it is, or for a build's record of what it read.
+enum class StampFor { kNow, kRecord };
+
+// The line of a file in a build record: its name, size and time, or "-" when it is missing. In a
+// record, a file whose stamp is not settled may be written again unseen after the build read it:
+// its line is marked, so that it matches no stamp of the file and the next update builds again.
+std::string stampLine(std::string_view name, const std::string& path,
+                      StampFor use = StampFor::kNow) {
   const std::optional<dos::FileStamp> stamp = dos::fileStamp(path);
   std::string line(name);
   line += stamp ? " " + std::to_string(stamp->size) + " " + std::to_string(stamp->modified) : " -";
+  if (stamp && use == StampFor::kRecord && !dos::stampSettled(*stamp)) line += " unsettled";
   return line + "\r\n";
 }
 
 // The program that builds, and the files a build reads, as they are now.
-std::string inputsStamp(std::string_view gameDir) {
+std::string inputsStamp(std::string_view gameDir, StampFor use = StampFor::kNow) {
   std::string stamp = std::string(identity::kTitleAndVersion) + "\r\n";
-  stamp += stampLine(config::kFileName, config::kFileName);
-  stamp += stampLine(nodelist::kFileName, std::string(nodelist::kFileName));
+  stamp += stampLine(config::kFileName, config::kFileName, use);
+  stamp += stampLine(nodelist::kFileName, std::string(nodelist::kFileName), use);
   for (std::string_view list : {kPlayersList, kOtherPlayerLists[0], kOtherPlayerLists[1],
                                 kOtherPlayerLists[2], kOtherPlayerLists[3]})
-    stamp += stampLine(list, scorelist::listPath(gameDir, list));
+    stamp += stampLine(list, scorelist::listPath(gameDir, list), use);
   return stamp;
 }
 
@@ -245,13 +252,6 @@ std::string inputsStamp(std::string_view gameDir) {
 std::string outputsStamp() {
   return stampLine(kAsciiBulletin, std::string(kAsciiBulletin)) +
          stampLine(kAnsiBulletin, std::string(kAnsiBulletin));
-}
-
-// The record of a build from inputs, with the bulletins it wrote.
-void recordBuild(const std::string& inputs) {
-  dos::ReplacingFile record(kBuiltFrom);
-  record.appendOrFail(inputs + outputsStamp());
-  record.replaceOrFail();
 }
 
 // What a build wrote from, and the stamp of its inputs taken before they were read.
@@ -265,7 +265,7 @@ struct Build {
 Build rebuild(const Progress& progress) {
   progress.starting("Creating ASC Zor Stats Bulletin...");
   const config::Config directories = config::readDirectories();
-  std::string inputs = inputsStamp(directories.gameDir);
+  std::string inputs = inputsStamp(directories.gameDir, StampFor::kRecord);
   const LeagueFiles files = readLeagueFiles(directories.gameDir);
   const EmpireRows rows = files.nodeList ? empireRows(files) : EmpireRows{};
   // One buffer serves the two bulletins in turn.
@@ -284,13 +284,22 @@ Build rebuild(const Progress& progress) {
   return {files.players ? LeagueResult::kWritten : LeagueResult::kNoEmpires, std::move(inputs)};
 }
 
+// A rebuild, recorded with the bulletins it wrote unless the node list is missing.
+LeagueResult rebuildAndRecord(const Progress& progress) {
+  const Build built = rebuild(progress);
+  if (built.result != LeagueResult::kNoNodeList) {
+    dos::ReplacingFile record(kBuiltFrom);
+    record.appendOrFail(built.inputs + outputsStamp());
+    record.replaceOrFail();
+  }
+  return built.result;
+}
+
 }  // namespace
 
 LeagueResult writeLeagueBulletins(const Progress& progress) {
   const RebuildLock lock;
-  const Build built = rebuild(progress);
-  if (built.result != LeagueResult::kNoNodeList) recordBuild(built.inputs);
-  return built.result;
+  return rebuildAndRecord(progress);
 }
 
 void updateLeagueBulletins(const Progress& progress) {
@@ -301,12 +310,9 @@ void updateLeagueBulletins(const Progress& progress) {
     // that rebuild's bulletins.
     const std::string inputs = inputsStamp(config::readDirectories().gameDir);
     // A record is a few short lines; anything longer is no record of a build.
-    if (dos::readFile(kBuiltFrom, 4096) != inputs + outputsStamp()) {
-      const Build built = rebuild(loggingProgress(log));
-      if (built.result != LeagueResult::kNoNodeList) recordBuild(built.inputs);
-    }
+    if (dos::readFile(kBuiltFrom, 4096) != inputs + outputsStamp())
+      rebuildAndRecord(loggingProgress(log));
   }
   replay(log, progress);
 }
-
 }  // namespace bulletins

@@ -335,7 +335,12 @@ std::optional<ScoreList> readListIfThere(std::string_view gameDir, std::string_v
   if (!text) return std::nullopt;
   // The file's text is kept as read, not copied: a huge list is held once.
   ScoreList list = parseKeptText(std::make_shared<const std::string>(std::move(*text)));
-  lastReads()[path] = {*stamp, list};
+  // A list written just now may be written again unseen by its stamp: it is read anew next time.
+  if (dos::stampSettled(*stamp)) {
+    lastReads()[path] = {*stamp, list};
+  } else {
+    lastReads().erase(path);
+  }
   return list;
 }
 

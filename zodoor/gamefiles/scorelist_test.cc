@@ -310,6 +310,9 @@ TEST(ReadList, IsReadAgainOnlyWhenItsSizeOrTimeChanged) {
     std::ofstream(path, std::ios::binary) << kHeading + listOf({entry("1", name, "30", "Alpha")});
   };
   write("Red");
+  // Written well before it is read (see the next test for one written just now).
+  std::filesystem::last_write_time(
+      path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   const std::optional<ScoreList> first = readListIfThere(dir, kPlyWorth);
   ASSERT_TRUE(first.has_value());
   const std::optional<ScoreList> again = readList(dir, kPlyWorth);
@@ -325,6 +328,25 @@ TEST(ReadList, IsReadAgainOnlyWhenItsSizeOrTimeChanged) {
   std::filesystem::remove(path);
   EXPECT_FALSE(readListIfThere(dir, kPlyWorth).has_value());
   EXPECT_FALSE(readList(dir, kPlyWorth).has_value());
+}
+
+// A list written just now may be written again in the same tick of the file system's clock (2
+// seconds on FAT) at the same size, and keep its stamp: it is not kept, and the next read reads it
+// anew.
+TEST(ReadList, OneWrittenJustNowIsReadAgainAtTheSameSizeAndTime) {
+  const std::string dir = ::testing::TempDir() + "scorelist_fresh";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/PLYWORTH.TXT";
+  const std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now();
+  for (const char* name : {"Red", "Tan"}) {
+    std::ofstream(path, std::ios::binary) << kHeading + listOf({entry("1", name, "30", "Alpha")});
+    std::filesystem::last_write_time(path, now);
+    const std::optional<ScoreList> read = readListIfThere(dir, kPlyWorth);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(cutLine(read->lines[read->firstEntry]).name, name);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ValueNumber, RoundsHalvesToEvenAndStopsAtTheFirstNonDigit) {
