@@ -266,6 +266,15 @@ std::string madeNow() {
   return text;
 }
 
+// -HTML: the folder's index written again; false, said on standard error, when it cannot be.
+bool indexWritten(const std::string& dir) {
+  if (web::writeIndex(dir)) return true;
+  localcon::tellSysop("Cannot write the web index " +
+                      dos::fullPath(dos::joinPath(dir, web::kIndexPage)) + ": " +
+                      std::strerror(errno) + ".");
+  return false;
+}
+
 // -HTML: the web page of the bulletin the mode made and the folder's index, into the folder.
 int writeWebPages(const web::BulletinPage& bulletin, const std::string& dir) {
   const std::string page = dos::fullPath(dos::joinPath(dir, bulletin.page));
@@ -276,14 +285,22 @@ int writeWebPages(const web::BulletinPage& bulletin, const std::string& dir) {
                         "write it.");
     return kExitPageNotWritten;
   }
-  if (!web::writeIndex(dir)) {
-    localcon::tellSysop("Cannot write the web index " +
-                        dos::fullPath(dos::joinPath(dir, web::kIndexPage)) + ": " +
-                        std::strerror(errno) + ".");
-    return kExitPageNotWritten;
-  }
+  if (!indexWritten(dir)) return kExitPageNotWritten;
   localcon::printLine("Web page " + page + " and its index written.");
   return kExitDone;
+}
+
+// -HTML after a run that deleted the bulletin: its page out of the folder, and the index again.
+void takeDownWebPage(const web::BulletinPage& bulletin, const std::string& dir) {
+  const std::string page = dos::fullPath(dos::joinPath(dir, bulletin.page));
+  if (!dos::exists(dos::joinPath(dir, bulletin.page))) return;
+  if (!web::removeBulletinPage(dir, bulletin)) {
+    localcon::tellSysop("Cannot delete the web page " + page + " of the deleted " +
+                        std::string(bulletin.bulletin) + ": " + std::strerror(errno) + ".");
+    return;
+  }
+  if (indexWritten(dir))
+    localcon::printLine("Web page " + page + " deleted with its bulletin, and its index written.");
 }
 
 // The word without its one "/", "-" or "--" in front, in capitals.
@@ -318,18 +335,22 @@ int runMode(const RunMode& mode, const BatchOptions& options) {
   localcon::clear();
   if (mode.opening) localcon::printLine(mode.opening);
   const Ending ending = mode.work ? mode.work(options) : Ending{};
-  if (!ending.closingLines) {
+  if (ending.closingLines) {
+    const Closing& closing = mode.closing;
+    if (closing.clearFirst) localcon::clear();
+    if (closing.colour >= 0) localcon::color(closing.colour, 0);
+    for (const char* line : closing.lines) localcon::printLine(line);
+    if (closing.colour >= 0) localcon::color(kGrey, 0);
+  } else {
     localcon::color(kGrey, 0);
-    return ending.exitCode;
   }
-  const Closing& closing = mode.closing;
-  if (closing.clearFirst) localcon::clear();
-  if (closing.colour >= 0) localcon::color(closing.colour, 0);
-  for (const char* line : closing.lines) localcon::printLine(line);
-  if (closing.colour >= 0) localcon::color(kGrey, 0);
   const web::BulletinPage* page = web::bulletinPage(mode.colourBulletin);
-  if (options.html && page && ending.exitCode == kExitDone)
-    return writeWebPages(*page, options.htmlDir);
+  if (!options.html || !page) return ending.exitCode;
+  if (ending.exitCode == kExitDone) return writeWebPages(*page, options.htmlDir);
+  // A failed run leaves the page as it leaves the bulletin: kept beside the old bulletin, taken
+  // down with one the run deleted (SPYDATA at a configuration error), so that the web shows no
+  // bulletin the BBS no longer has.
+  if (!dos::exists(page->bulletin)) takeDownWebPage(*page, options.htmlDir);
   return ending.exitCode;
 }
 

@@ -12,7 +12,7 @@ import unittest
 import pyte
 
 import browser
-from termharness import SOURCE_DIR, program, run
+from termharness import SOURCE_DIR, program, read, run, set_config_line
 
 # The batch modes with -HTML and the pages they write, each run at its own time.
 SAMPLE_PAGES = (("BULL", "ZODOOR"), ("ROUTEINFO", "ROUTES"), ("SPYDATA", "SPYDATA"))
@@ -261,6 +261,34 @@ class HtmlOptionTest(unittest.TestCase):
         done = self.zodoor("BULL", "-HTML", site)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(sorted(os.listdir(site)), ["ZODOOR.HTM", "index.html"])
+
+    def test_a_failed_run_leaves_the_page_as_it_leaves_the_bulletin(self):
+        site = os.path.join(self.work, "site")
+        os.mkdir(site)
+        for mode in ("BULL", "SPYDATA"):
+            self.assertEqual(self.zodoor(mode, "-HTML", site).returncode, 0)
+        league_page = read(os.path.join(site, "ZODOOR.HTM"))
+        # Without the node list BULL keeps the old bulletin, and so its page.
+        os.rename(os.path.join(self.league, "ZONODES.DAT"), os.path.join(self.work, "ZONODES.DAT"))
+        done = self.zodoor("BULL", "-HTML", site)
+        self.assertEqual(done.returncode, 3)
+        self.assertEqual(read(os.path.join(site, "ZODOOR.HTM")), league_page)
+        os.rename(os.path.join(self.work, "ZONODES.DAT"), os.path.join(self.league, "ZONODES.DAT"))
+        # At a configuration error SPYDATA deletes its bulletins: the page goes, the index
+        # links the league page alone.
+        set_config_line(self.league, 20, "970")
+        done = self.zodoor("SPYDATA", "-HTML", site)
+        self.assertEqual(done.returncode, 3, done.stderr)
+        self.assertFalse(os.path.exists(os.path.join(self.league, "SPYDATA.ANS")))
+        self.assertEqual(sorted(os.listdir(site)), ["ZODOOR.HTM", "index.html"])
+        index = read(os.path.join(site, "index.html"))
+        self.assertIn(b'href="ZODOOR.HTM"', index)
+        self.assertNotIn(b"SPYDATA", index)
+        self.assertIn(b"Web page %s deleted with its bulletin" % os.path.join(site, "SPYDATA.HTM")
+                      .encode(), done.stdout)
+        # A run that finds no page to take down leaves the folder alone.
+        self.assertEqual(self.zodoor("SPYDATA", "-HTML", site).returncode, 3)
+        self.assertEqual(read(os.path.join(site, "index.html")), index)
 
     def test_failures(self):
         missing = os.path.join(self.work, "no", "such")

@@ -377,8 +377,10 @@ void writeOrFail(std::string_view path, std::string_view bytes, std::source_loca
   writeOrFailAs(path, bytes, host::WriteMode::Replace, where);
 }
 
+bool removeFile(std::string_view path) { return host::removeFile(resolve(path)); }
+
 void removeIfExists(std::string_view path, std::source_location where) {
-  if (!host::removeFile(resolve(path))) fatal::failErrno(errno, where);
+  if (!removeFile(path)) fatal::failErrno(errno, where);
 }
 
 }  // namespace dos

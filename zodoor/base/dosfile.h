@@ -199,6 +199,8 @@ void writeOrFail(std::string_view path, std::string_view bytes,
 // then takes the file's name, so that a reader finds the old file or the new one, never a part.
 // False when that fails (errno tells why), the scratch file gone again.
 bool replaceWhole(std::string_view path, std::string_view bytes);
+// Deletes the file when it exists; false when it cannot be deleted (errno tells why).
+bool removeFile(std::string_view path);
 // Deletes the file when it exists; a failure other than "not there" ends the program.
 void removeIfExists(std::string_view path,
                     std::source_location where = std::source_location::current());

@@ -43,6 +43,10 @@ bool writeBulletinPage(std::string_view dir, const BulletinPage& page, std::stri
   return dos::replaceWhole(dos::joinPath(dir, page.page), html);
 }
 
+bool removeBulletinPage(std::string_view dir, const BulletinPage& page) {
+  return dos::removeFile(dos::joinPath(dir, page.page));
+}
+
 bool writeIndex(std::string_view dir) {
   std::string html = pageHead(kIndexTitle, kIndexStyle);
   html += "<pre>\n<span class=\"f13\">";

@@ -21,6 +21,9 @@ inline constexpr std::string_view kIndexPage = "index.html";
 // renamed into place. False when the bulletin cannot be read or the page written (errno tells
 // why).
 bool writeBulletinPage(std::string_view dir, const BulletinPage& page, std::string_view made);
+// Takes the bulletin's page out of dir; true also when it was not there. False when it cannot
+// be deleted (errno tells why).
+bool removeBulletinPage(std::string_view dir, const BulletinPage& page);
 // The index of dir: a link to each bulletin page there, with the time it was made. False when
 // it cannot be written (errno tells why).
 bool writeIndex(std::string_view dir);
