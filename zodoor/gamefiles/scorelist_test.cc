@@ -266,10 +266,9 @@ TEST(PlayerValues, AreTheValuesOfTheLinesWithEachPlayersPlanetAndName) {
 // A planet's rows: each of its players' lines in file order, with every combination of the
 // player's values in the other lists (the first list outermost), added after the rows there
 // are; a player missing from one of the lists has none, and a missing list makes no table.
-TEST(PlayersWithValues, RowsOfAPlanetCombineEachPlayersValuesInFileOrder) {
-  const std::string dir = ::testing::TempDir() + "scorelist_rows";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+using PlayerLists = testsupport::ScratchDirTest;
+TEST_F(PlayerLists, RowsOfAPlanetCombineEachPlayersValuesInFileOrder) {
+  const std::string& dir = dir_;
   const auto write = [&](const char* name, std::initializer_list<std::string> lines) {
     std::ofstream(dir + "/" + name, std::ios::binary) << kHeading + listOf(lines);
   };
@@ -301,10 +300,9 @@ TEST(PlayersWithValues, RowsOfAPlanetCombineEachPlayersValuesInFileOrder) {
 
 // A list is read once while it stays as it was: the next read gives the same text without
 // reading it again, and a list written since (even one of the same size), or gone, is read anew.
-TEST(ReadList, IsReadAgainOnlyWhenItsSizeOrTimeChanged) {
-  const std::string dir = ::testing::TempDir() + "scorelist_cache";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+using ReadList = testsupport::ScratchDirTest;
+TEST_F(ReadList, IsReadAgainOnlyWhenItsSizeOrTimeChanged) {
+  const std::string& dir = dir_;
   const std::string path = dir + "/PLYWORTH.TXT";
   const auto write = [&](const std::string& name) {
     std::ofstream(path, std::ios::binary) << kHeading + listOf({entry("1", name, "30", "Alpha")});
@@ -442,9 +440,8 @@ TEST_F(ReadLeader, IsWhatTheWholeListGivesReadOnlyAsFarAsTheLeader) {
   EXPECT_FALSE(readLeaderIfThere(dir, kPlyReg).has_value());
 }
 
-TEST(ReadList, AnAbsentListIsNotAnError) {
-  std::string dir = ::testing::TempDir() + "scorelist_read";
-  std::filesystem::create_directories(dir);
+TEST_F(ReadList, AnAbsentListIsNotAnError) {
+  const std::string& dir = dir_;
   {
     std::ofstream out(dir + "/plyworth.txt", std::ios::binary);
     out << kHeading << entry("1", "Red", "30", "Alpha") << "\r\n";
