@@ -90,6 +90,12 @@ constexpr std::string_view kScript = R"(<script>
 // CP437 text as UTF-8 with the characters that HTML reads as markup escaped.
 std::string escaped(std::string_view cp437Text) { return text::escapeHtml(cp437::toUtf8(cp437Text)); }
 
+// A path as the system gave it, escaped as above: UTF-8 as it is (a Linux file name), other
+// bytes read as the PC's characters (a DOS one).
+std::string pathEscaped(std::string_view path) {
+  return text::isUtf8(path) ? text::escapeHtml(path) : escaped(path);
+}
+
 // A figure as the bulletins print it, without the blank that stands before a figure not below 0.
 std::string figureText(std::string_view record, SpyField field) {
   std::string text = shownText(record, field);
@@ -105,7 +111,7 @@ void writeHtmlPage(const SpyList& list, Output& out) {
                      std::to_string(list.count()) + (list.count() == 1 ? " report" : " reports") +
                      " from ";
   for (size_t f = 0; f < list.files.size(); ++f)
-    line += (f == 0 ? "" : ", ") + escaped(list.files[f]);
+    line += (f == 0 ? "" : ", ") + pathEscaped(list.files[f]);
   write(out, line + ".</p>\n");
   write(out,
         "<input id=\"filter\" type=\"search\" placeholder=\"Filter by BBS or empire\" "
@@ -120,7 +126,8 @@ void writeHtmlPage(const SpyList& list, Output& out) {
     line = "<tr>";
     for (const Column& c : kColumns) {
       if (c.field == kSpyBbsName) {
-        line += "<td>" + escaped(bbsColumnText(list, several, i)) + "</td>";
+        line += "<td>" + escaped(shownText(record, kSpyBbsName)) +
+                pathEscaped(fileTag(list, several, i)) + "</td>";
       } else if (isText(c.field)) {
         line += "<td>" + escaped(shownText(record, c.field)) + "</td>";
       } else {

@@ -146,11 +146,14 @@ std::vector<bool> bbsNamesInSeveralFiles(const SpyList& list) {
 }
 
 std::string bbsColumnText(const SpyList& list, const std::vector<bool>& several, size_t i) {
-  std::string text = shownText(list.record(i), kSpyBbsName);
-  if (!several[i]) return text;
+  return shownText(list.record(i), kSpyBbsName) + fileTag(list, several, i);
+}
+
+std::string fileTag(const SpyList& list, const std::vector<bool>& several, size_t i) {
+  if (!several[i]) return "";
   const std::string& path = list.files[fileOf(list, i)];
   const size_t slash = path.find_last_of("/\\");
-  return text + " [" +
+  return " [" +
          gametext::shownNulAsQuestionMark(slash == std::string::npos ? path
                                                                      : path.substr(slash + 1)) +
          "]";

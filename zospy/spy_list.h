@@ -66,7 +66,10 @@ std::optional<Contents> appendFile(SpyList& list, const std::string& path);
 std::vector<bool> bbsNamesInSeveralFiles(const SpyList& list);
 
 // The BBS column of record i, as the list and the page show it (CP437): the name, and where
-// several files hold it, the file's name in brackets after it.
+// several files hold it, fileTag's text after it.
 std::string bbsColumnText(const SpyList& list, const std::vector<bool>& several, size_t i);
+// Where several files hold record i's BBS name, its file's name in brackets after a blank, as
+// the system gave the path (its bytes, NUL as "?"); "" otherwise.
+std::string fileTag(const SpyList& list, const std::vector<bool>& several, size_t i);
 
 }  // namespace zospy

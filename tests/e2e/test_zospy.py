@@ -153,6 +153,21 @@ class ExportTest(Scratch):
 
 
 class BadInputTest(Scratch):
+    def test_the_page_names_the_files_as_the_system_gave_them(self):
+        # A Linux file name is UTF-8; one that is not is a DOS name, in the PC's characters.
+        names = [(b"\xc3\x9cber Z\xc3\xb6r.DAT", "Über Zör.DAT"), (b"\x9aBER.DAT", "ÜBER.DAT")]
+        os.mkdir(os.path.join(self.dir, "Spieldaten"))
+        paths = [os.path.join(b"Spieldaten", name) for name, _ in names]
+        for path in paths:
+            with open(os.path.join(os.fsencode(self.dir), path), "wb") as f:
+                f.write(numbered(1, b"Caf\x82 BBS"))
+        made = self.zospy("--html", *paths)
+        self.assertEqual((made.returncode, made.stderr), (0, b""))
+        page = made.stdout.decode("utf-8")
+        self.assertIn("from Spieldaten/%s, Spieldaten/%s.</p>" % tuple(n for _, n in names), page)
+        for _, shown in names:
+            self.assertIn("<td>Café BBS [%s]</td>" % shown, page)
+
     def test_bad_inputs(self):
         good = b"".join(EDGES)
         rng = random.Random(24)

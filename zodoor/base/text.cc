@@ -324,6 +324,34 @@ Currency multiply(Currency a, Currency b) {
   return Currency{static_cast<int64_t>(negative ? 0 - quotient : quotient)};
 }
 
+bool isUtf8(std::string_view bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    size_t more = 0;
+    char32_t c = b;
+    if (b >= 0xC2 && b <= 0xDF) {
+      more = 1, c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      more = 2, c = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      more = 3, c = b & 0x07;
+    } else if (b >= 0x80) {
+      return false;
+    }
+    if (more >= bytes.size() - i) return false;  // cut short
+    for (size_t k = 1; k <= more; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = c << 6 | (next & 0x3F);
+    }
+    if ((more == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
+        (more == 3 && (c < 0x10000 || c > 0x10FFFF)))
+      return false;
+    i += more + 1;
+  }
+  return true;
+}
 
 std::string escapeHtml(std::string_view text) {
   std::string out;

@@ -75,6 +75,10 @@ inline Currency currencyOf(int64_t whole) { return {whole * 10000}; }
 std::string numberText(Currency value);
 char* putNumberText(char* at, Currency value);
 
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation byte, no character
+// written longer than it needs, no UTF-16 surrogate and none past U+10FFFF.
+bool isUtf8(std::string_view bytes);
+
 // UTF-8 text with &, < and > written as HTML references, and " too, so that the text may stand
 // in an attribute value in double quotes as well as between elements.
 std::string escapeHtml(std::string_view text);

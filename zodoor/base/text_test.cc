@@ -1,13 +1,15 @@
 // Tests of the shared text rules.
+#include "zodoor/base/text.h"
+
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include "zodoor/base/text.h"
 
 namespace {
 
@@ -241,6 +243,28 @@ TEST(TextTest, CurrencyProductRoundsHalvesToEven) {
   for (const Case& c : wide)
     EXPECT_EQ(text::multiply(Currency{c.a}, Currency{c.b}).units, c.product) << c.a << " " << c.b;
   EXPECT_EQ(text::add(Currency{1}, text::currencyOf(3)).units, 30001);
+}
+
+TEST(TextTest, IsUtf8TakesWellFormedTextOnly) {
+  struct Case {
+    std::string_view bytes;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"SPYDATA.DAT", true},
+      {"Spieldaten/\303\234ber Z\303\266r.DAT", true},           // "Über Zör"
+      {"\xE2\x94\x80 \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", true},  // U+2500, U+1F600, U+10FFFF
+      {"\232ber.DAT", false},                                    // CP437's "Ü"
+      {"\334ber.DAT", false},                                    // Latin-1's "Ü"
+      {"\xC3", false},
+      {"\xE2\x94", false},
+      {"\xC0\xAF", false},  // "/" written long
+      {"\xE0\x80\xAF", false},
+      {"\xED\xA0\x80", false},      // a surrogate
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+      {"\xC3\xC3", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text::isUtf8(c.bytes), c.utf8) << c.bytes;
 }
 
 }  // namespace
