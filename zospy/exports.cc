@@ -8,9 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "zodoor/base/dosfile.h"
 #include "zodoor/bulletins/spy_database.h"
 #include "zospy/fields.h"
 #include "zospy/number_text.h"
+#include "zospy/spy_list.h"
 
 namespace zospy {
 
@@ -214,6 +216,28 @@ void exportRecords(Export& e, std::string_view records, Output& out) {
 
 void endExport(const Export& e, Output& out) {
   if (e.format == ExportFormat::kJson) write(out, e.written == 0 ? "]\n" : "\n]\n");
+}
+
+FileExport exportFile(Export& e, const std::string& path, size_t checkedBytes, Output& out) {
+  FileExport done;
+  Contents again;
+  const bool read = dos::forEachPiece(path, kPieceSize, [&](std::string_view piece) {
+    done.bytes += piece.size();
+    if (done.bytes > checkedBytes) return false;
+    addPiece(again, piece);
+    if (again.implausible) return false;
+    exportRecords(e, piece, out);
+    return true;
+  });
+  if (!read) {
+    done.end = FileExport::End::kUnreadable;
+  } else if (again.implausible) {
+    done.end = FileExport::End::kNotSpyData;
+    done.record = again.implausible->record;
+  } else if (done.bytes != checkedBytes) {
+    done.end = FileExport::End::kResized;
+  }
+  return done;
 }
 
 }  // namespace zospy

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "zospy/output.h"
@@ -25,5 +26,21 @@ void beginExport(const Export& e, Output& out);
 // The whole records of records, after those written before.
 void exportRecords(Export& e, std::string_view records, Output& out);
 void endExport(const Export& e, Output& out);
+
+// How the export of one file's records went.
+struct FileExport {
+  enum class End {
+    kDone,
+    kUnreadable,  // the file could no longer be opened or read (errno tells why)
+    kNotSpyData,  // record is no spy report now
+    kResized,     // the file holds more or fewer bytes than it did when it was checked
+  } end = End::kDone;
+  size_t bytes = 0;   // read, as far as the reading went
+  size_t record = 0;  // kNotSpyData: the record, from 1
+};
+// The whole records of the file at path, read again a piece at a time, after those written
+// before. checkedBytes is its size when it was checked: a file that has grown since gives no
+// record past that size, and one that is shorter or no longer spy data ends the reading there.
+FileExport exportFile(Export& e, const std::string& path, size_t checkedBytes, Output& out);
 
 }  // namespace zospy

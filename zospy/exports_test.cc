@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "tests/support/scratch_test.h"
 #include "zodoor/bulletins/spy_database.h"
 #include "zospy/fields.h"
+#include "zospy/spy_list.h"
 
 namespace {
 
@@ -68,6 +71,61 @@ TEST(ExportsTest, NamesOfEveryByteAreTheirDataTextQuoted) {
       EXPECT_EQ(exported(zospy::ExportFormat::kJson, record),
                 "\n{\"bbs\":" + jsonName(text) + ",\"empire\":" + jsonName(text) + "," + jsonRest)
           << b << " at " << at;
+    }
+  }
+}
+
+// A file checked, then changed before its export reads it again: an export holds records of
+// the file as it was checked only, and one that grew, shrank or turned into other bytes is told.
+using FileExportTest = testsupport::ScratchDirTest;
+TEST_F(FileExportTest, AFileThatChangedSinceItWasCheckedIsTold) {
+  const std::string path = dir_ + "/SPYDATA.DAT";
+  const std::string one = recordOf({.bbsName = "A", .empireName = "One", .actualNetWorth = 1});
+  const std::string two = recordOf({.bbsName = "A", .empireName = "Two", .actualNetWorth = 2});
+  const auto write = [&](const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  };
+  using End = zospy::FileExport::End;
+  struct Case {
+    const char* change;
+    std::string after;  // the file when the export reads it
+    End end;
+    size_t bytes;
+  } cases[] = {
+      {"none", one + two, End::kDone, 2 * one.size()},
+      {"a record added", one + two + one, End::kResized, 3 * one.size()},
+      {"a record gone", one, End::kResized, one.size()},
+      {"cut inside a record", one + two.substr(0, 100), End::kResized, one.size() + 100},
+      {"no file", "", End::kUnreadable, 0},
+      {"a record of other bytes", one + std::string(two.size(), '\xff'), End::kNotSpyData, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    write(one + two);
+    const std::optional<zospy::Contents> checked = zospy::checkFile(path);
+    ASSERT_TRUE(checked && !checked->implausible && checked->records == 2);
+    if (c.end == End::kUnreadable) {
+      std::filesystem::remove(path);
+    } else {
+      write(c.after);
+    }
+    zospy::Output out;
+    zospy::makeRoom(out, 1 << 20);
+    zospy::Export e{.format = zospy::ExportFormat::kCsv};
+    const zospy::FileExport done = zospy::exportFile(e, path, 2 * one.size(), out);
+    EXPECT_EQ(done.end, c.end);
+    if (c.end == End::kNotSpyData) {
+      EXPECT_EQ(done.record, 2u);
+    } else {
+      EXPECT_EQ(done.bytes, c.bytes);
+    }
+    // A file that grew gives none of its records: the export stopped before them.
+    if (c.end == End::kResized && c.bytes > 2 * one.size()) {
+      EXPECT_EQ(e.written, 0u);
+    }
+    if (c.end == End::kDone) {
+      EXPECT_EQ(std::string(out.pending.get(), out.size),
+                exported(zospy::ExportFormat::kCsv, one + two));
     }
   }
 }

@@ -52,13 +52,14 @@ std::string recordsText(size_t n) {
 // files again, a piece at a time), saying on standard error what is wrong with each; false when
 // a file could not be read or is no spy database (then nothing is shown). A file cut short or
 // without reports leaves its line in notes, for the end of a list that takes the screen
-// meanwhile. records counts the reports of the files.
+// meanwhile. records counts the reports of the files, and sizes holds each file's bytes.
 bool readFiles(const std::vector<std::string>& paths, zospy::SpyList* list,
-               std::vector<std::string>& notes, size_t& records) {
+               std::vector<std::string>& notes, size_t& records, std::vector<size_t>& sizes) {
   bool usable = true;
   for (const std::string& path : paths) {
     const std::optional<zospy::Contents> c =
         list ? zospy::appendFile(*list, path) : zospy::checkFile(path);
+    sizes.push_back(c ? c->records * bulletins::kSpyRecordSize + c->leftOver : 0);
     if (c && !c->implausible) records += c->records;
     if (!c) {
       say(path + ": " + dos::failureReason(errno));
@@ -82,28 +83,32 @@ bool readFiles(const std::vector<std::string>& paths, zospy::SpyList* list,
 }
 
 // The records of every file as CSV or JSON, the files read again a piece at a time; false when
-// one can no longer be read or has changed into something else since it was checked.
-bool exportFiles(const std::vector<std::string>& paths, zospy::ExportFormat format,
-                 zospy::Output& out) {
+// one can no longer be read, or has changed size or into something else since it was checked
+// (sizes: the bytes each file held then), since the export would hold parts of two files.
+bool exportFiles(const std::vector<std::string>& paths, const std::vector<size_t>& sizes,
+                 zospy::ExportFormat format, zospy::Output& out) {
   zospy::Export e{.format = format};
   zospy::beginExport(e, out);
-  for (const std::string& path : paths) {
-    zospy::Contents again;
-    const bool read = dos::forEachPiece(path, zospy::kPieceSize, [&](std::string_view piece) {
-      zospy::addPiece(again, piece);
-      if (again.implausible) return false;
-      zospy::exportRecords(e, piece, out);
-      return true;
-    });
-    if (!read) {
-      say(path + ": " + dos::failureReason(errno));
-      return false;
+  for (size_t f = 0; f < paths.size(); ++f) {
+    const std::string& path = paths[f];
+    const zospy::FileExport done = zospy::exportFile(e, path, sizes[f], out);
+    switch (done.end) {
+      case zospy::FileExport::End::kDone:
+        continue;
+      case zospy::FileExport::End::kUnreadable:
+        say(path + ": " + dos::failureReason(errno));
+        break;
+      case zospy::FileExport::End::kNotSpyData:
+        say(path + " changed while it was read: record " + std::to_string(done.record) +
+            " is no longer a spy report");
+        break;
+      case zospy::FileExport::End::kResized:
+        say(path + " changed size while it was read (" + std::to_string(sizes[f]) +
+            " bytes, then " + (done.bytes > sizes[f] ? "more" : std::to_string(done.bytes)) +
+            "): export it again once it is written whole");
+        break;
     }
-    if (again.implausible) {
-      say(path + " changed while it was read: record " + std::to_string(again.implausible->record) +
-          " is no longer a spy report");
-      return false;
-    }
+    return false;
   }
   zospy::endExport(e, out);
   return true;
@@ -152,7 +157,8 @@ int run(int argc, char** argv) {
   zospy::SpyList list;
   std::vector<std::string> notes;
   size_t records = 0;
-  const bool usable = readFiles(paths, exported ? nullptr : &list, notes, records);
+  std::vector<size_t> sizes;
+  const bool usable = readFiles(paths, exported ? nullptr : &list, notes, records, sizes);
   if (mode != Mode::kList || !usable || records == 0)
     for (const std::string& note : notes) say(note);
   if (!usable || records == 0) return kBadInput;
@@ -172,7 +178,7 @@ int run(int argc, char** argv) {
       break;
     case Mode::kCsv:
     case Mode::kJson:
-      if (!exportFiles(paths,
+      if (!exportFiles(paths, sizes,
                        mode == Mode::kCsv ? zospy::ExportFormat::kCsv : zospy::ExportFormat::kJson,
                        out))
         return kBadInput;
