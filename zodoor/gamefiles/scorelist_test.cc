@@ -331,10 +331,8 @@ TEST_F(ReadList, IsReadAgainOnlyWhenItsSizeOrTimeChanged) {
 // A list written just now may be written again in the same tick of the file system's clock (2
 // seconds on FAT) at the same size, and keep its stamp: it is not kept, and the next read reads it
 // anew.
-TEST(ReadList, OneWrittenJustNowIsReadAgainAtTheSameSizeAndTime) {
-  const std::string dir = ::testing::TempDir() + "scorelist_fresh";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+TEST_F(ReadList, OneWrittenJustNowIsReadAgainAtTheSameSizeAndTime) {
+  const std::string& dir = dir_;
   const std::string path = dir + "/PLYWORTH.TXT";
   const std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now();
   for (const char* name : {"Red", "Tan"}) {
@@ -344,7 +342,6 @@ TEST(ReadList, OneWrittenJustNowIsReadAgainAtTheSameSizeAndTime) {
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(cutLine(read->lines[read->firstEntry]).name, name);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(ValueNumber, RoundsHalvesToEvenAndStopsAtTheFirstNonDigit) {
