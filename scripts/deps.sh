@@ -23,6 +23,19 @@ if [ ${#missing[@]} -ne 0 ]; then
   fi
 fi
 
+# playwright-core, which drives chromium in the browser tests, needs Node.js 20 or later, which
+# no Debian 12 package gives (its nodejs is 18): say where to get it rather than fail later.
+node_version=$(node --version 2>/dev/null || echo none)
+node_major=${node_version#v}
+node_major=${node_major%%.*}
+if ! [ "$node_major" -ge 20 ] 2>/dev/null; then
+  echo "Node.js $node_version is too old: the browser tests' playwright-core needs 20 or later."
+  echo "Debian 13 and later ship it (apt-get install nodejs npm); on Debian 12 install Node.js 20"
+  echo "from NodeSource's node_20.x packages (https://github.com/nodesource/distributions), then"
+  echo "run this again."
+  exit 1
+fi
+
 # The browser tests' npm packages: one folder for each version of the lock, made whole under a
 # temporary name and then renamed, so that runs side by side never see half of one.
 # tests/e2e/browser.py finds the same folder.
