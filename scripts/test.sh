@@ -42,7 +42,11 @@ windows_pass() {
   ZODOOR_REFERENCE_BUILD="$reference" scripts/build-windows.sh build-windows
   wait "$prefix"
   local status=0
-  (source scripts/wine-env.sh && run_tests build-windows) || status=$?
+  # Under load, about one run in ten has a test program that wine fails to start: it ends at
+  # once with no output at all (not one line of GoogleTest's or of the test's own). That is
+  # wine's start-up, not the program's, so a test that fails is run again, up to three times;
+  # one that fails all three fails the pass.
+  (source scripts/wine-env.sh && run_tests build-windows --repeat until-pass:3) || status=$?
   WINEPREFIX="$PWD/build-windows/wine" /usr/lib/wine/wineserver -k || true
   return $status
 }
