@@ -2,14 +2,22 @@
 # Makes sure the Debian packages that the build and the tests need are present, and the npm
 # packages of the browser tests (tests/browser/package.json and its lock) in a cache of their own.
 # As root it installs what is missing; otherwise it prints the one apt-get line to run.
+# Usage: scripts/deps.sh [package...]   or   scripts/deps.sh --build (what building alone needs,
+# for scripts/sample.sh: no test tools, no browser, no Node.js).
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev python3 python3-pyte dpkg-dev chromium nodejs "$@")
+build_only=false
+if [ "${1:-}" = --build ]; then
+  build_only=true
+  packages=(cmake g++ make)
+else
+  packages=(cmake g++ make libgtest-dev python3 python3-pyte dpkg-dev chromium nodejs "$@")
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 # Some builds of nodejs carry npm; Debian's own has it apart.
-command -v npm >/dev/null || missing+=(npm)
+$build_only || command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -ne 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
@@ -22,6 +30,8 @@ if [ ${#missing[@]} -ne 0 ]; then
     exit 1
   fi
 fi
+
+$build_only && exit 0
 
 # playwright-core, which drives chromium in the browser tests, needs Node.js 20 or later, which
 # no Debian 12 package gives (its nodejs is 18): say where to get it rather than fail later.

@@ -3,7 +3,7 @@
 # then lists what it wrote. Usage: scripts/sample.sh [output-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target zodoor
 out=${1:-build/sample-run}

@@ -1,5 +1,6 @@
 """scripts/deps.sh on a machine whose Node.js is too old for the browser tests: it says what to
-install and fails at once, where the browser tests would fail later without saying why."""
+install and fails at once, where the browser tests would fail later without saying why; a build
+alone does not ask for it."""
 import os
 import shutil
 import subprocess
@@ -11,8 +12,8 @@ from termharness import SOURCE_DIR
 DEPS = os.path.join(SOURCE_DIR, "scripts", "deps.sh")
 
 
-def run_deps(path):
-    return subprocess.run(["bash", DEPS], capture_output=True, stdin=subprocess.DEVNULL,
+def run_deps(path, *args):
+    return subprocess.run(["bash", DEPS, *args], capture_output=True, stdin=subprocess.DEVNULL,
                           timeout=300, env=dict(os.environ, PATH=path))
 
 
@@ -35,6 +36,9 @@ class NodeVersionTest(unittest.TestCase):
                         b"Node.js %s is too old: the browser tests' playwright-core needs 20 or "
                         b"later.\n" % version.encode()), done.stdout)
                     self.assertIn(b"NodeSource's node_20.x", done.stdout)
+                    # A build alone (scripts/sample.sh) needs no Node.js.
+                    built = run_deps(fake + os.pathsep + os.environ["PATH"], "--build")
+                    self.assertEqual(built.returncode, 0, built.stdout[-300:])
 
 
 if __name__ == "__main__":
