@@ -90,7 +90,12 @@ bool movesTheCursor(const std::string& name, const dos::FileStamp& stamp) {
     carried.assign(piece.substr(piece.size() < 2 ? 0 : piece.size() - 2));
     return !moves;
   });
-  known[name] = {stamp, moves};
+  // A file written just now may be written again unseen by its stamp: it is looked at anew.
+  if (dos::stampSettled(stamp)) {
+    known[name] = {stamp, moves};
+  } else {
+    known.erase(name);
+  }
   return moves;
 }
 

@@ -127,6 +127,27 @@ TEST_F(ShowFileTest, AMoveAnywhereMakesTheScreenMove) {
   }
 }
 
+// A screen written just now may be written again within the same tick of the file system's clock
+// at the same size, and keep its stamp: what it was found to be is not kept for it.
+TEST_F(ShowFileTest, AScreenWrittenJustNowIsLookedAtAgain) {
+  std::string lines;
+  for (int i = 0; i < 30; ++i) lines += "line\r\n";
+  const fs::file_time_type now = fs::file_time_type::clock::now();
+  struct Case {
+    const char* end;
+    bool paged;
+  } cases[] = {{"\x1b[S", false}, {"abc", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    FakeCaller caller;
+    const std::string file = write("BULL.ANS", lines + c.end);
+    fs::last_write_time(file, now);
+    caller.type(std::string(20, '\r'));
+    ShowFile(file);
+    EXPECT_EQ(count(caller.sent(), kPagePrompt) > 0, c.paged);
+  }
+}
+
 TEST_F(ShowFileTest, PlainFilePagesEvery21Lines) {
   struct Case {
     int lines;
