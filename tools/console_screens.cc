@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "zodoor/base/cp437.h"
 #include "zodoor/console/display.h"
@@ -14,6 +15,7 @@
 #include "zodoor/console/input.h"
 #include "zodoor/console/screen_model.h"
 #include "zodoor/console/show_file.h"
+#include "zodoor/door/screen_frame.h"
 
 namespace console {
 namespace {
@@ -39,81 +41,26 @@ std::string modelJson(const ScreenModel& s, bool utf8) {
   return json + "]}\n";
 }
 
+// The main menu's frame as the door draws it, its bar's text, a line of text and an open
+// drop-down box, then a titled box crossed by a double line and two markup lines.
 void drawFrame() {
   ClearScreen();
-  DrawBox({.top = 1,
-           .left = 1,
-           .bottom = 1,
-           .right = 80,
-           .border = Border::None,
-           .foreground = Colour::White,
-           .background = Colour::Blue,
-           .fillForeground = Colour::White,
-           .fillBackground = Colour::Blue});
-  DisplayText({.text = "Zor Stats (The Door) v1.21",
-               .row = 1,
-               .foreground = Colour::White,
-               .background = Colour::Blue,
-               .centre = true});
-  DrawBox({.top = 2,
-           .left = 2,
-           .bottom = 2,
-           .right = 80,
-           .border = Border::None,
-           .foreground = Colour::White,
-           .background = Colour::Cyan,
-           .fillForeground = Colour::White,
-           .fillBackground = Colour::Cyan});
+  screens::TitleRow();
+  screens::ScreenTitle();
+  screens::MenuRow();
   DisplayText({.text = " }C}alculations  }S}tats  }R}eports  }V}iew",
                .row = 2,
                .column = 3,
                .foreground = Colour::Black,
                .background = Colour::Cyan,
                .markup = true});
-  DrawLine({.row = 3,
-            .column = 1,
-            .length = 21,
-            .direction = Direction::Vertical,
-            .foreground = Colour::Black,
-            .background = Colour::LightGrey});
-  DrawLine({.row = 22,
-            .column = 2,
-            .length = 79,
-            .direction = Direction::Horizontal,
-            .foreground = Colour::Black,
-            .background = Colour::LightGrey});
-  DrawLine({.row = 3,
-            .column = 80,
-            .length = 21,
-            .direction = Direction::Vertical,
-            .foreground = Colour::Black,
-            .background = Colour::LightGrey});
+  screens::FrameLines();
   DisplayText({.text = "Some body text under the box",
                .row = 8,
                .column = 12,
                .foreground = Colour::Yellow});
-  DrawBox({.top = 3,
-           .left = 5,
-           .bottom = 8,
-           .right = 22,
-           .border = Border::Single,
-           .foreground = Colour::Black,
-           .background = Colour::Cyan,
-           .fillForeground = Colour::Cyan,
-           .fillBackground = Colour::Cyan,
-           .shadow = Colour::LightGrey});
-  DisplayText({.text = " }P}layers        ",
-               .row = 4,
-               .column = 6,
-               .foreground = Colour::Black,
-               .background = Colour::Cyan,
-               .markup = true});
-  DisplayText({.text = " Planets(}B}BS)   ",
-               .row = 5,
-               .column = 6,
-               .foreground = Colour::Black,
-               .background = Colour::Cyan,
-               .markup = true});
+  const std::string menu[] = {" }P}layers        ", " Planets(}B}BS)   "};
+  screens::DropDownBox({.top = 3, .left = 5, .bottom = 8, .right = 22}, menu);
   DrawBox({.top = 10,
            .left = 30,
            .bottom = 16,
