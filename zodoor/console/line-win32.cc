@@ -131,15 +131,13 @@ std::optional<int> socketType(int fd) {
 
 bool winsockTakes(int fd) { return socketType(fd).has_value(); }
 
-// Whether the socket is readable (or writable) now, without waiting.
-bool socketReadyNow(bool forWriting) {
+// Whether the socket has bytes or the hang-up now, without waiting.
+bool socketReadableNow() {
   fd_set set;
   FD_ZERO(&set);
   FD_SET(socketOf(line.in), &set);
   timeval now{0, 0};
-  int n = forWriting ? select(0, nullptr, &set, nullptr, &now)
-                     : select(0, &set, nullptr, nullptr, &now);
-  return n != 0;  // an error is for the read or write to report
+  return select(0, &set, nullptr, nullptr, &now) != 0;  // an error is for the read to report
 }
 
 // Waits until the socket has bytes or the caller's hang-up, the deadline or a console event.
@@ -151,7 +149,7 @@ Wait awaitSocket(int64_t deadline) {
     return Wait::Stopped;
   }
   // Bytes that came before the events were asked for are seen here.
-  Wait got = socketReadyNow(false) ? Wait::Ready : waitFor(line.socketEvent, deadline);
+  Wait got = socketReadableNow() ? Wait::Ready : waitFor(line.socketEvent, deadline);
   WSAEventSelect(s, nullptr, 0);
   u_long blocking = 0;
   ioctlsocket(s, FIONBIO, &blocking);
