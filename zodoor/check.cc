@@ -207,9 +207,9 @@ void checkUnitValues(Check& check, const std::vector<std::string>& lines) {
       check.problem(label, "it holds no number, so it reads as 0: write the game's " +
                                std::string(kUnitNames[i]) + " value");
     } else if (value == 0 && (number == kAgentLine || number == kTankLine)) {
-      const std::string error = "Configuration file error in line #" + std::to_string(number);
-      check.problem(label, "a value of 0 here stops SPYDATA (\"" + error +
-                               ".\") and the door's spy estimate: write the game's value");
+      check.problem(label, "a value of 0 here stops SPYDATA (\"" +
+                               bulletins::configurationErrorMessage(static_cast<int>(number)) +
+                               "\") and the door's spy estimate: write the game's value");
     } else {
       check.sound(label + ", read as " + text::trim(text::numberText(value)));
     }

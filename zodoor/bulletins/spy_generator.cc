@@ -323,6 +323,10 @@ std::optional<int> configurationErrorLine(const config::Config& cfg) {
   return std::nullopt;
 }
 
+std::string configurationErrorMessage(int line) {
+  return "Configuration file error in line #" + std::to_string(line) + ".";
+}
+
 // Start, checks, then the scan of planets 1 to 255 and slots 1 to 25 in order.
 SpyScanResult writeSpyDatabase(const Progress& progress) {
   const RebuildLock lock;
@@ -340,7 +344,7 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   if (std::optional<int> line = configurationErrorLine(cfg)) {
     // The old files go, as they would at the start of a scan.
     for (const OutputFile* f : {&ansi, &ascii, &database}) dos::removeIfExists(f->path);
-    progress.printLine("Configuration file error in line #" + std::to_string(*line) + ".");
+    progress.printLine(configurationErrorMessage(*line));
     return SpyScanResult::kConfigurationError;
   }
   in.data = {.dir = text::trim(cfg.gameDataDir),

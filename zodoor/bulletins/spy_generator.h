@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "zodoor/base/config.h"
@@ -26,5 +27,7 @@ SpyScanResult writeSpyDatabase(const Progress& progress);
 // The check the scan makes of ZODOOR.CFG before it starts: the number of the first line in
 // error ("Configuration file error in line #N."), nullopt when there is none.
 std::optional<int> configurationErrorLine(const config::Config& cfg);
+// What the scan prints for that line: "Configuration file error in line #N.".
+std::string configurationErrorMessage(int line);
 
 }  // namespace bulletins
