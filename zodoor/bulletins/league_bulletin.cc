@@ -273,7 +273,7 @@ Build rebuild(const Progress& progress) {
   if (files.nodeList) {
     writeBulletin(asciiLayout(), progress, files, rows, out);
   } else {
-    progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
+    tellMissing(progress, nodelist::kFileName);
   }
   progress.color(kGrey);
 

@@ -14,6 +14,10 @@ constexpr int kLightGreen = 10;
 
 }  // namespace
 
+void tellMissing(const Progress& progress, std::string_view file) {
+  progress.printLine(std::string(file) + " does not exist!");
+}
+
 Progress loggingProgress(ProgressLog& log) {
   std::vector<std::function<void(const Progress&)>>& steps = log.steps;
   Progress progress;

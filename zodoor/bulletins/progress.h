@@ -32,6 +32,9 @@ struct Progress {
   bool positioned = true;
 };
 
+// The line a generator prints for an input file that is missing: "ZONODES.DAT does not exist!".
+void tellMissing(const Progress& progress, std::string_view file);
+
 // What a generator told a progress, kept to be told to another one later: a rebuild under the
 // rebuild lock tells the caller nothing until the lock is released, so that a caller who stops
 // reading holds up no other node's rebuild.

@@ -99,12 +99,12 @@ RouteResult writeRouteBulletin(const Progress& progress) {
   const RebuildLock lock;
   config::readLines(9);
   if (!routelist::routeListExists()) {
-    progress.printLine("ROUTES.LST does not exist!");
+    tellMissing(progress, routelist::kFileName);
     progress.printLine("ROUTES.LST can only be created by BBS #1.");
     return RouteResult::kNoRouteList;
   }
   if (!nodelist::nodeListExists()) {
-    progress.printLine("ZONODES.DAT does not exist!");
+    tellMissing(progress, nodelist::kFileName);
     return RouteResult::kNoNodeList;
   }
   progress.printLine("Creating ZOR Route bulletin.");

@@ -332,7 +332,7 @@ SpyScanResult writeSpyDatabase(const Progress& progress) {
   const RebuildLock lock;
   const config::Config cfg = config::readAll();
   if (!nodelist::nodeListExists()) {
-    progress.printLine(std::string(nodelist::kFileName) + " does not exist!");
+    tellMissing(progress, nodelist::kFileName);
     return SpyScanResult::kNoNodeList;
   }
   OutputFile ansi{.path = std::string(kSpyAnsiBulletin)};
