@@ -172,8 +172,7 @@ Ending leagueWork(const BatchOptions&) {
 }
 
 // What line N of ZODOOR.CFG holds that stopped the spy scan, and what to do about it.
-std::string spyConfigurationProblem(int line) {
-  const config::Config cfg = config::readAll();
+std::string spyConfigurationProblem(const config::Config& cfg, int line) {
   const std::string at = "Line " + std::to_string(line) + " of ZODOOR.CFG: ";
   switch (line) {
     case 10:
@@ -203,8 +202,9 @@ Ending spyWork(const BatchOptions&) {
     case bulletins::SpyScanResult::kConfigurationError:
       break;
   }
-  const std::optional<int> line = bulletins::configurationErrorLine(config::readAll());
-  localcon::tellSysop((line ? spyConfigurationProblem(*line)
+  const config::Config cfg = config::readAll();
+  const std::optional<int> line = bulletins::configurationErrorLine(cfg);
+  localcon::tellSysop((line ? spyConfigurationProblem(cfg, *line)
                             : std::string("ZODOOR.CFG changed during the run: zodoor CHECK "
                                           "says what it holds")) +
                       ". The spy bulletins are deleted and nothing was written.");
