@@ -61,7 +61,7 @@ struct Closing {
 struct RunMode {
   std::string_view words[3];      // in capitals, the first one naming the mode; "" for no more
   const char* opening = nullptr;  // on the cleared console before the work; nullptr: none
-  Ending (*work)(const BatchOptions& options) = nullptr;  // nullptr: only the closing lines
+  Ending (*work)() = nullptr;     // nullptr: only the closing lines
   Closing closing;
   std::string_view colourBulletin = {};  // the .ANS that -HTML makes a web page of; "": none
 };
@@ -113,7 +113,7 @@ Ending noNodeList() {
   return kNothingWritten;
 }
 
-Ending routeWork(const BatchOptions&) {
+Ending routeWork() {
   switch (bulletins::writeRouteBulletin(bulletins::localProgress())) {
     case bulletins::RouteResult::kWritten:
       return {};
@@ -131,7 +131,7 @@ Ending routeWork(const BatchOptions&) {
 
 // Without a player list the bulletins list the planets alone: a missing game directory is the
 // sysop's to put right, a list the game has not written (yet) is worth a warning.
-Ending leagueWork(const BatchOptions&) {
+Ending leagueWork() {
   switch (bulletins::writeLeagueBulletins(bulletins::localProgress())) {
     case bulletins::LeagueResult::kWritten:
       return {};
@@ -193,7 +193,7 @@ std::string spyConfigurationProblem(const config::Config& cfg, int line) {
 }
 
 // A configuration error has deleted the old files, and the mode shows no closing lines.
-Ending spyWork(const BatchOptions&) {
+Ending spyWork() {
   switch (bulletins::writeSpyDatabase(bulletins::localProgress())) {
     case bulletins::SpyScanResult::kDone:
       return {};
@@ -212,7 +212,7 @@ Ending spyWork(const BatchOptions&) {
 }
 
 // The report of the door directory; it changes nothing.
-Ending checkWork(const BatchOptions&) {
+Ending checkWork() {
   bool sound = true;
   for (const Finding& finding : checkDoorDirectory()) {
     localcon::printLine(finding.text);
@@ -334,7 +334,7 @@ std::string modeWordList() {
 int runMode(const RunMode& mode, const BatchOptions& options) {
   localcon::clear();
   if (mode.opening) localcon::printLine(mode.opening);
-  const Ending ending = mode.work ? mode.work(options) : Ending{};
+  const Ending ending = mode.work ? mode.work() : Ending{};
   if (ending.closingLines) {
     const Closing& closing = mode.closing;
     if (closing.clearFirst) localcon::clear();
