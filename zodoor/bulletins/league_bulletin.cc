@@ -28,7 +28,7 @@ using ansi::Colour;
 
 // The bulletin's inputs, each file read once for both bulletins.
 struct LeagueFiles {
-  std::optional<std::string> nodeList;                 // ZONODES.DAT; nullopt when absent
+  std::optional<std::string> nodeList;                  // ZONODES.DAT; nullopt when absent
   std::optional<scorelist::PlayersWithValues> players;  // nullopt when any list is absent
 };
 

@@ -36,7 +36,8 @@ const BulletinPage* bulletinPage(std::string_view bulletin) {
 }
 
 bool writeBulletinPage(std::string_view dir, const BulletinPage& page, std::string_view made) {
-  const std::optional<std::string> ansi = dos::readFile(dos::resolve(page.bulletin), kMaxBulletinBytes);
+  const std::optional<std::string> ansi =
+      dos::readFile(dos::resolve(page.bulletin), kMaxBulletinBytes);
   if (!ansi) return false;
   const std::string html =
       ansiPage(*ansi, {.title = page.title, .made = made, .linkToIndex = true});
@@ -53,7 +54,8 @@ bool writeIndex(std::string_view dir) {
   html += kIndexTitle;
   html += "</span>\n\n";
   for (const BulletinPage& p : kPages) {
-    const std::optional<std::string> page = dos::readFile(dos::joinPath(dir, p.page), kMaxBulletinBytes);
+    const std::optional<std::string> page =
+        dos::readFile(dos::joinPath(dir, p.page), kMaxBulletinBytes);
     if (!page) continue;
     html += "<a class=\"f11\" href=\"" + std::string(p.page) + "\">" + std::string(p.title) +
             "</a>" + std::string(kTitleWidth - std::min(kTitleWidth, p.title.size()), ' ');
