@@ -95,13 +95,19 @@ void writeRow(std::string& html, const GridRow& row) {
 
 }  // namespace
 
-std::string pageHead(std::string_view title, std::string_view extraStyle) {
+std::string pageHead(const PageInfo& info, std::string_view extraStyle) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
       "style-src 'unsafe-inline'; font-src data:\">\n"
-      "<meta name=\"viewport\" content=\"width=672\">\n<title>";
-  html += text::escapeHtml(title);
+      "<meta name=\"viewport\" content=\"width=672\">\n";
+  if (!info.made.empty()) {
+    html += kMadeMeta;
+    html += text::escapeHtml(info.made);
+    html += "\">\n";
+  }
+  html += "<title>";
+  html += text::escapeHtml(info.title);
   html += "</title>\n<style>\n@font-face{font-family:\"";
   html += kCellFontFamily;
   html += "\";src:url(data:font/woff2;base64,";
@@ -121,12 +127,7 @@ std::string pageHead(std::string_view title, std::string_view extraStyle) {
 }
 
 std::string ansiPage(std::string_view ansi, const PageInfo& info) {
-  std::string head = pageHead(info.title);
-  if (!info.made.empty()) {
-    const std::string meta = std::string(kMadeMeta) + text::escapeHtml(info.made) + "\">\n";
-    head.insert(head.find("<title>"), meta);
-  }
-  std::string html = std::move(head);
+  std::string html = pageHead(info);
   html += "<pre>\n";  // the parser drops a line break just after <pre>; the first row stays
   for (const GridRow& row : renderAnsi(ansi)) writeRow(html, row);
   html += "</pre>\n";

@@ -20,8 +20,9 @@ struct PageInfo {
 std::string ansiPage(std::string_view ansi, const PageInfo& info);
 
 // The opening of a page of ours up to and including <body>: the character set, the policy that
-// lets it load nothing from outside, the embedded font and the style sheet with extraStyle.
-std::string pageHead(std::string_view title, std::string_view extraStyle = {});
+// lets it load nothing from outside, the time it was made (info.made, when there is one), the
+// title, the embedded font and the style sheet with extraStyle.
+std::string pageHead(const PageInfo& info, std::string_view extraStyle = {});
 inline constexpr std::string_view kPageEnd = "</body>\n</html>\n";
 
 // The text of the <meta name="made"> of a page of ours; empty when there is none.

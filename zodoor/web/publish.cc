@@ -49,7 +49,7 @@ bool removeBulletinPage(std::string_view dir, const BulletinPage& page) {
 }
 
 bool writeIndex(std::string_view dir) {
-  std::string html = pageHead(kIndexTitle, kIndexStyle);
+  std::string html = pageHead({.title = kIndexTitle}, kIndexStyle);
   html += "<pre>\n<span class=\"f13\">";
   html += kIndexTitle;
   html += "</span>\n\n";
