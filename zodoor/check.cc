@@ -66,7 +66,11 @@ const Bulletin kBulletins[] = {
     {bulletins::kSpyDatabase, "SPYDATA"},
 };
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// How a finding names a line of ZODOOR.CFG: "Line 10, game directory: "C:\ZOR"".
+std::string lineLabel(size_t number, std::string_view what, std::string_view line) {
+  return "Line " + std::to_string(number) + ", " + std::string(what) + ": \"" + std::string(line) +
+         "\"";
+}
 
 bool isFolder(const std::string& path) {
   std::error_code error;
@@ -131,7 +135,7 @@ std::optional<bool> readable(Check& check, std::string_view path, std::string_vi
 // does (blanks at both ends removed); true when the door finds it.
 bool checkFolder(Check& check, size_t number, const char* name, const std::string& line,
                  const char* holds) {
-  const std::string label = "Line " + std::to_string(number) + ", " + name + ": " + inQuotes(line);
+  const std::string label = lineLabel(number, name, line);
   const std::string path = dos::hostPath(line);
   if (isFolder(path)) {
     check.sound(label + ", the folder " + dos::fullPath(path));
@@ -200,8 +204,7 @@ void checkUnitValues(Check& check, const std::vector<std::string>& lines) {
     const size_t number = 12 + i;
     if (number > lines.size()) return;
     const std::string& line = lines[number - 1];
-    const std::string label =
-        "Line " + std::to_string(number) + ", " + kUnitNames[i] + " value: " + inQuotes(line);
+    const std::string label = lineLabel(number, std::string(kUnitNames[i]) + " value", line);
     const float value = config::unitValue(line);
     if (!holdsNumber(line)) {
       check.problem(label, "it holds no number, so it reads as 0: write the game's " +
@@ -217,7 +220,7 @@ void checkUnitValues(Check& check, const std::vector<std::string>& lines) {
 }
 
 void checkVersion(Check& check, const std::string& line) {
-  const std::string label = "Line 20, game version: " + inQuotes(line);
+  const std::string label = lineLabel(20, "game version", line);
   if (gamedata::parseGameVersion(line)) {
     check.sound(label + ", the record layouts of version " + line);
   } else if (gamedata::parseGameVersion(text::trim(line))) {
@@ -257,7 +260,7 @@ void checkConfiguration(Check& check, const std::string& here) {
     return number <= lines.size() ? &lines[number - 1] : nullptr;
   };
   if (const std::string* door = line(9))
-    check.sound("Line 9, door directory: " + inQuotes(*door) +
+    check.sound(lineLabel(9, "door directory", *door) +
                 " (not used: the door works in the folder it is started in)");
   if (const std::string* gameDir = line(10)) {
     if (checkFolder(check, 10, "game directory", *gameDir, "the game's score lists"))
