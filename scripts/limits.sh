@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Peak memory and time of the three batch modes when one line of a game file is huge (100 MB by
 # default): a score list (PLYWORTH.TXT, which BULL and SPYDATA read), ZONODES.DAT or ROUTES.LST
-# of one such line, or a well-formed file with one such field. Prints mode, case, exit code, peak kB and seconds; a reader that holds several
-# copies of the line shows a peak of several times its size. Not a test: nothing fails on a figure.
+# of one such line, or a well-formed file with one such field. Prints mode, case, exit code, peak
+# kB and seconds; a reader that holds several copies of the line shows a peak of several times
+# its size, and a file past its reader's size limit ends the run with exit code 1. Not a test:
+# nothing fails on a figure.
 # Usage: scripts/limits.sh [build-dir] [bytes]   (defaults: build, 100000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,7 +59,8 @@ for name in baseline score-list-one-line score-list-long-planet nodes-one-line n
       -o "$scratch/figures" "$zodoor" "$mode" </dev/null >/dev/null 2>&1)
     code=$?
     set -e
-    read -r peak seconds <"$scratch/figures" || { peak=-; seconds=-; }
+    # time puts "Command exited with non-zero status N" before the figures of a failed run.
+    read -r peak seconds < <(tail -n 1 "$scratch/figures") || { peak=-; seconds=-; }
     printf '%-10s %-24s %4s %10s %8s\n' "$mode" "$name" "$code" "$peak" "$seconds"
   done
 done
