@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Windows zip of a Windows build: the door, HXNETAPP and the players' ZOSPY, the door's
 # HELP.ANS, NIGHTLY.CMD and START.CMD, README.TXT (the Windows sysop's first steps), SYSOP.TXT
-# (the hosts' guide) and ZOSPY.TXT (the README's section for players) as DOS text, and
-# examples\ with ZODOOR.CFG in Windows paths and the sample league. Prints the zip's path.
+# (the hosts' guide), ZOSPY.TXT (the README's section for players) and COPYRIGHT.TXT (with the
+# licence of the font inside zodoor.exe) as DOS text, and examples\ with ZODOOR.CFG in Windows
+# paths and the sample league. Prints the zip's path.
 # Usage: scripts/winzip.sh BUILD-DIR OUT-DIR   (writes OUT-DIR/zodoor-VERSION-windows-x64.zip)
 set -euo pipefail
 [ $# -eq 2 ] || { echo "Usage: scripts/winzip.sh BUILD-DIR OUT-DIR" >&2; exit 2; }
@@ -20,6 +21,7 @@ dos_text() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
 cp "$build/zodoor.exe" "$build/hxnetapp.exe" "$build/zospy.exe" sample/league/HELP.ANS "$stage/"
 dos_text packaging/README-windows.txt "$stage/README.TXT"
 dos_text SYSOP.md "$stage/SYSOP.TXT"
+dos_text packaging/copyright "$stage/COPYRIGHT.TXT"
 sed -n '/^## ZOSPY for players$/,/^## /p' README.md | sed '$d' >"$stage/zospy.md"
 dos_text "$stage/zospy.md" "$stage/ZOSPY.TXT"
 dos_text packaging/NIGHTLY.CMD "$stage/NIGHTLY.CMD"
@@ -29,5 +31,5 @@ cp packaging/ZODOOR-windows.CFG "$stage/examples/ZODOOR.CFG"
 cp -r sample/league "$stage/examples/league"
 rm -f "$zip"
 (cd "$stage" && python3 -m zipfile -c "$zip" zodoor.exe hxnetapp.exe zospy.exe HELP.ANS \
-  NIGHTLY.CMD START.CMD README.TXT SYSOP.TXT ZOSPY.TXT examples)
+  NIGHTLY.CMD START.CMD README.TXT SYSOP.TXT ZOSPY.TXT COPYRIGHT.TXT examples)
 echo "$zip"

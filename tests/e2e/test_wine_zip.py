@@ -11,9 +11,9 @@ from termharness import BUILD_DIR, EMULATOR, SOURCE_DIR, files_below, read
 from wineharness import windows_path
 
 SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
-TEXTS = ["README.TXT", "SYSOP.TXT", "ZOSPY.TXT", "NIGHTLY.CMD", "START.CMD"]
-TOP = ["HELP.ANS", "NIGHTLY.CMD", "README.TXT", "START.CMD", "SYSOP.TXT", "ZOSPY.TXT",
-       "hxnetapp.exe", "zodoor.exe", "zospy.exe", "examples/ZODOOR.CFG"]
+TEXTS = ["README.TXT", "SYSOP.TXT", "ZOSPY.TXT", "COPYRIGHT.TXT", "NIGHTLY.CMD", "START.CMD"]
+TOP = ["COPYRIGHT.TXT", "HELP.ANS", "NIGHTLY.CMD", "README.TXT", "START.CMD", "SYSOP.TXT",
+       "ZOSPY.TXT", "hxnetapp.exe", "zodoor.exe", "zospy.exe", "examples/ZODOOR.CFG"]
 
 
 def cmd(line, cwd):
