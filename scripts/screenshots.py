@@ -148,7 +148,7 @@ def zospy_pictures(league):
                                capture_output=True, check=True).stdout)
     target = os.path.join(OUT, "zospy-page.png")
     browser.run_script("spy_page.js", page, "Net worth", "", target)
-    print("%-36s %7d bytes" % (target, os.path.getsize(target)))
+    check_size(target)
 
 
 def hxnetapp_correction(work):
