@@ -75,6 +75,14 @@ def read(path):
         return f.read()
 
 
+def read_or_none(path):
+    """The bytes of a file, or None where there is none."""
+    try:
+        return read(path)
+    except FileNotFoundError:
+        return None
+
+
 def set_config_line(directory, number, text):
     """ZODOOR.CFG of directory with its line number (from 1) replaced by text."""
     path = os.path.join(directory, "ZODOOR.CFG")
@@ -107,10 +115,7 @@ def read_while_rebuilt(test, directory, rebuild, names, runs=3):
     def reader():
         while not stop.is_set():
             for name in names:
-                try:
-                    seen.append((name, read(os.path.join(directory, name))))
-                except FileNotFoundError:
-                    seen.append((name, None))
+                seen.append((name, read_or_none(os.path.join(directory, name))))
 
     thread = threading.Thread(target=reader)
     thread.start()

@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from termharness import BATCH_MODES as MODES, program, read, read_while_rebuilt
+from termharness import BATCH_MODES as MODES, program, read_or_none, read_while_rebuilt
 
 ENV = dict(os.environ, ZODOOR_NO_PAUSE="1", ZODOOR_NOW="2026-12-20 01:02:03")
 
@@ -21,14 +21,6 @@ def make_league(directory, planets):
 def run(mode, cwd):
     return subprocess.run([program("zodoor"), mode], cwd=cwd, env=ENV, stdin=subprocess.DEVNULL,
                           capture_output=True, timeout=60)
-
-
-def read_or_none(path):
-    """The bytes of a file, or None where there is none."""
-    try:
-        return read(path)
-    except FileNotFoundError:
-        return None
 
 
 class KilledRunTest(unittest.TestCase):

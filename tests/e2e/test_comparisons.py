@@ -3,13 +3,11 @@ import os
 import unittest
 
 from doorvisit import League, MAIN_PROMPT, STATS_PROMPT, PLANET_PROMPT, PLAYER_PROMPT
-
-SOURCE_DIR = os.environ.get("SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+from termharness import SOURCE_DIR, read
 
 
 def golden(name):
-    with open(os.path.join(SOURCE_DIR, "tests", "fixtures", "reports", name), "rb") as f:
-        return f.read()
+    return read(os.path.join(SOURCE_DIR, "tests", "fixtures", "reports", name))
 
 
 PLANET_LABELS = [

@@ -3,8 +3,7 @@ import os
 import unittest
 
 from doorvisit import League, MAIN_PROMPT, STATS_PROMPT, MILITARY_PROMPT
-
-SOURCE_DIR = os.environ.get("SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+from termharness import SOURCE_DIR
 
 # (question, answer, row, column of the echoed answer)
 ANSWERS = [

@@ -6,10 +6,9 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import program
+from termharness import SOURCE_DIR, program, set_config_line
 
-FIXTURE = os.path.join(os.environ.get("SOURCE_DIR", "../.."), "tests", "fixtures", "spy",
-                       "league960", "input")
+FIXTURE = os.path.join(SOURCE_DIR, "tests", "fixtures", "spy", "league960", "input")
 CLOSING = ["Spy Reports Updated...", "", "Bulletins Updated...", "",
            "SPYDATA.ASC = ASCII Spy Data Bulletin", "SPYDATA.ANS = ANSI Spy Data Bulletin",
            "SPYDATA.DAT = Database for Zor Stats Offline",
@@ -40,11 +39,7 @@ class SpyDataTest(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.dir, "PNAME.TMP")))
 
     def test_configuration_error_ends_the_program_there(self):
-        with open(os.path.join(self.dir, "ZODOOR.CFG"), "rb") as f:
-            cfg = f.read().split(b"\r\n")
-        cfg[14] = b"0"  # the tank value
-        with open(os.path.join(self.dir, "ZODOOR.CFG"), "wb") as f:
-            f.write(b"\r\n".join(cfg))
+        set_config_line(self.dir, 15, "0")  # the tank value
         code, lines = self.run_spydata()
         self.assertEqual(code, 3)
         self.assertEqual([l for l in lines if l][-1], "Configuration file error in line #15.")
