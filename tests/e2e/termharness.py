@@ -99,9 +99,10 @@ def files_below(root):
                   for folder, _, names in os.walk(root) for name in names)
 
 
-def tree(root):
-    """Every file below root: relative path to its bytes."""
-    return {name: read(os.path.join(root, name)) for name in files_below(root)}
+def tree(root, leave_out=()):
+    """Every file below root but those named in leave_out: relative path to its bytes."""
+    return {name: read(os.path.join(root, name)) for name in files_below(root)
+            if name not in leave_out}
 
 
 def read_while_rebuilt(test, directory, rebuild, names, runs=3):

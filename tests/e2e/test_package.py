@@ -145,7 +145,7 @@ class PackageTest(unittest.TestCase):
                 self.assertEqual(run([zodoor, mode], league, env=NO_PAUSE, timeout=120).returncode,
                                  0, (name, mode))
             # The league bulletin's build record holds the times of the files, which differ.
-            outputs.append({n: b for n, b in tree(league).items() if n != "ZODOOR.STP"})
+            outputs.append(tree(league, leave_out=("ZODOOR.STP",)))
         self.assertIn("ZODOOR.ASC", outputs[0])
         self.assertIn("SPYDATA.DAT", outputs[0])
         self.assertEqual(outputs[0], outputs[1])

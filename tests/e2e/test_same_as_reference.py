@@ -82,8 +82,7 @@ class SameAsReference(unittest.TestCase):
                     runs = [outcome([zodoor, mode], door, BATCH_ENV)
                             for mode in BATCH_MODES]
                     # The rebuild record holds the inputs' times, which differ between copies.
-                    outcomes.append((runs, {n: b for n, b in tree(door).items()
-                                            if n != "ZODOOR.STP"}))
+                    outcomes.append((runs, tree(door, leave_out=("ZODOOR.STP",))))
                 (reference_runs, reference_files), (runs, files) = outcomes
                 # Without a route list ROUTEINFO writes nothing and says so with exit code 3.
                 expected = [3 if mode == "ROUTEINFO" and "none" in SYNTHETIC.get(name, []) else 0
