@@ -37,18 +37,10 @@ std::optional<std::string> entryIgnoringCase(const std::string& dir, const std::
 }
 
 std::optional<ReadingFile> openForReading(const std::string& path) {
-  // Without O_NONBLOCK the open of a FIFO would wait for a writer, for ever.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const int why = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
-    ::close(fd);
-    errno = why;
-    return std::nullopt;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return ReadingFile{.handle = fd, .size = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0};
+  const std::optional<fdio::RegularFile> file = fdio::openRegular(path, O_RDONLY);
+  if (!file) return std::nullopt;
+  return ReadingFile{.handle = file->fd,
+                     .size = file->size > 0 ? static_cast<size_t>(file->size) : 0};
 }
 
 std::optional<size_t> readFull(ReadingFile file, std::span<char> into) {

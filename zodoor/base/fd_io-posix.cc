@@ -1,10 +1,13 @@
 // Whole reads and writes on POSIX descriptors: a call cut short by a signal (EINTR) is made
-// again, and a short count is followed by a call for the rest.
-#include "zodoor/base/fd_io.h"
+// again, and a short count is followed by a call for the rest; the open of regular files.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <optional>
-#include <unistd.h>
+
+#include "zodoor/base/fd_io.h"
 
 namespace fdio {
 
@@ -67,6 +70,20 @@ std::optional<size_t> readFull(int fd, std::span<char> buffer) {
 
 std::optional<size_t> readFullAt(int fd, std::span<char> buffer, int64_t at) {
   return read(fd, buffer, at);
+}
+
+std::optional<RegularFile> openRegular(const std::string& path, int flags, unsigned mode) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(mode));
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int why = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+    ::close(fd);
+    errno = why;
+    return std::nullopt;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return RegularFile{.fd = fd, .size = static_cast<int64_t>(st.st_size)};
 }
 
 }  // namespace fdio

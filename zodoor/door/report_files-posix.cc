@@ -17,21 +17,15 @@ int fd(const OpenFile& file) { return static_cast<int>(file.handle); }
 }  // namespace
 
 bool openLocked(const std::string& path, OpenFile& file) {
-  int opened;
+  std::optional<fdio::RegularFile> regular;
   // A link in the file's place is refused (ELOOP), not written through, and so is what is no
   // regular file (ENODEV).
   do {
-    opened = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-  } while (opened < 0 && errno == EINTR);
-  if (opened < 0) return false;
+    regular = fdio::openRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0666);
+  } while (!regular && errno == EINTR);
+  if (!regular) return false;
+  const int opened = regular->fd;
   file.handle = opened;
-  struct stat st {};
-  if (fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
-    closeFile(file);
-    errno = ENODEV;
-    return false;
-  }
-  fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;

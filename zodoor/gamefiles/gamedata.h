@@ -46,7 +46,7 @@ std::string readHead(const std::string& path, size_t limit);
 // The host's file read (gamedata-posix.cc, gamedata-win32.cc).
 // As many of the count bytes from offset (0 or more) as the file at path has; nullopt when it
 // cannot be opened or is no regular file (ENODEV: a FIFO or a device is neither waited for nor
-// read).
+// read; EISDIR for a folder).
 std::optional<std::string> readRange(const std::string& path, int64_t offset, size_t count);
 
 // Little-endian two's-complement numbers inside a record.
