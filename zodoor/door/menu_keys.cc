@@ -3,6 +3,7 @@
 
 #include "zodoor/base/text.h"
 #include "zodoor/console/display.h"
+#include "zodoor/door/prompts.h"
 
 namespace menus {
 

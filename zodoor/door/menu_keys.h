@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "zodoor/door/prompts.h"
-
 namespace menus {
 
 // A key's wording around its letter: the menu box row is before "}K}" after, the prompt part
