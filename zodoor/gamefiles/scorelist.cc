@@ -318,6 +318,22 @@ std::optional<dos::FileStamp> stampOfList(const std::string& path, const ScoreLi
   return stamp;
 }
 
+// The list at path read whole, whose stamp is stamp, kept for the next read while the stamp
+// stays; nullopt when it cannot be read.
+std::optional<ScoreList> readAndKeep(const std::string& path, const dos::FileStamp& stamp) {
+  std::optional<std::string> text = dos::readFile(path, kMaxListBytes);
+  if (!text) return std::nullopt;
+  // The file's text is kept as read, not copied: a huge list is held once.
+  ScoreList list = parseKeptText(std::make_shared<const std::string>(std::move(*text)));
+  // A list written just now may be written again unseen by its stamp: it is read anew next time.
+  if (dos::stampSettled(stamp)) {
+    lastReads()[path] = {stamp, list};
+  } else {
+    lastReads().erase(path);
+  }
+  return list;
+}
+
 std::optional<Leader> leaderOf(std::string_view line) {
   if (rankField(line) != "  1") return std::nullopt;
   return Leader{std::string(nameField(line)), std::string(leaderValueField(line))};
@@ -331,17 +347,7 @@ std::optional<ScoreList> readListIfThere(std::string_view gameDir, std::string_v
   const std::optional<dos::FileStamp> stamp = stampOfList(path, held);
   if (!stamp) return std::nullopt;
   if (held) return *held;
-  std::optional<std::string> text = dos::readFile(path, kMaxListBytes);
-  if (!text) return std::nullopt;
-  // The file's text is kept as read, not copied: a huge list is held once.
-  ScoreList list = parseKeptText(std::make_shared<const std::string>(std::move(*text)));
-  // A list written just now may be written again unseen by its stamp: it is read anew next time.
-  if (dos::stampSettled(*stamp)) {
-    lastReads()[path] = {*stamp, list};
-  } else {
-    lastReads().erase(path);
-  }
-  return list;
+  return readAndKeep(path, *stamp);
 }
 
 std::optional<ListLeader> readLeaderIfThere(std::string_view gameDir, std::string_view fileName) {
@@ -353,7 +359,7 @@ std::optional<ListLeader> readLeaderIfThere(std::string_view gameDir, std::strin
   // A list no larger than the piece that reading its head takes is read whole, and kept for the
   // look-ups that need it whole.
   if (stamp->size <= static_cast<int64_t>(dos::kLinePiece)) {
-    const std::optional<ScoreList> list = readListIfThere(gameDir, fileName);
+    const std::optional<ScoreList> list = readAndKeep(path, *stamp);
     if (!list) return std::nullopt;
     return ListLeader{findLeader(*list)};
   }
