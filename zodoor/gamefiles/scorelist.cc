@@ -396,12 +396,6 @@ std::optional<std::string_view> firstLineByName(const ScoreList& list, std::stri
   return std::nullopt;
 }
 
-std::optional<std::string> findByName(const ScoreList& list, std::string_view name) {
-  std::optional<std::string_view> line = firstLineByName(list, name);
-  if (!line) return std::nullopt;
-  return std::string(valueField(*line));
-}
-
 std::vector<std::string> entryNames(const ScoreList& list) {
   std::vector<std::string> names;
   for (size_t i = list.firstEntry; i < list.lines.size(); ++i)

@@ -43,9 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string folded = text::upper(text::trim(name));
   auto byFolded = scan(list, [&](const auto& l) { return text::upper(l.name) == folded; });
-  auto found = scorelist::findByName(list, name);
-  fuzz::require(found.has_value() == byFolded.first.has_value(), "findByName finds");
-  if (found) fuzz::require(*found == byFolded.first->value, "findByName takes the first");
+  auto found = scorelist::firstLineByName(list, name);
+  fuzz::require(found.has_value() == byFolded.first.has_value(), "firstLineByName finds");
+  if (found)
+    fuzz::require(scorelist::valueField(*found) == byFolded.first->value,
+                  "firstLineByName takes the first");
 
   if (auto leader = scorelist::findLeader(list)) {
     auto first = scan(list, [](const auto& l) { return l.rank == "  1"; }).first;

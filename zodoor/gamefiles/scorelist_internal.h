@@ -1,5 +1,5 @@
 // The inside of the score lists that their tests reach: the look-up tables, the players with
-// their values in other lists, the planet's lines and the first-match look-up by name.
+// their values in other lists and the planet's lines.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +25,6 @@ struct LineGroups {
 struct Indexes {
   std::optional<LineGroups> byPlanet;
 };
-
-// The value of the first line whose name equals name, letter case ignored.
-std::optional<std::string> findByName(const ScoreList& list, std::string_view name);
 
 // Lines of a list that a lookup picked, in file order, without copying them. It points into the
 // list, so the list must outlive it.

@@ -107,7 +107,14 @@ TEST(FindLeader, TakesTheFirstLineRankedExactlyOne) {
   }
 }
 
-TEST(FindByName, IgnoresCaseAndBlanksAndTakesTheFirst) {
+// The value field of the line that the look-up by name finds, as the comparison screens show it.
+std::optional<std::string> valueByName(const ScoreList& list, std::string_view name) {
+  const std::optional<std::string_view> line = firstLineByName(list, name);
+  if (!line) return std::nullopt;
+  return std::string(valueField(*line));
+}
+
+TEST(FirstLineByName, IgnoresCaseAndBlanksAndTakesTheFirst) {
   ScoreList list = parseScoreList(kHeading + listOf({
                                                  entry("1", "Red Dawn", "300", "Alpha"),
                                                  entry("2", "Blue Moon", "200", "Beta"),
@@ -124,7 +131,7 @@ TEST(FindByName, IgnoresCaseAndBlanksAndTakesTheFirst) {
       {"Blue", std::nullopt}, {"Red  Dawn", std::nullopt}, {"", std::nullopt},
       {"grey owl", "50"},     {"Owl", std::nullopt},       {"GREEN TEA", "40"},
   };
-  for (const Case& c : cases) EXPECT_EQ(findByName(list, c.query), c.value) << c.query;
+  for (const Case& c : cases) EXPECT_EQ(valueByName(list, c.query), c.value) << c.query;
 }
 
 TEST(EntryNames, YieldsEveryLineAfterTheFirstHyphenLine) {
@@ -381,7 +388,7 @@ TEST(LastMatchLookups, NetWorthsCompareExactlyLastNumberByNameFoldsCase) {
   EXPECT_EQ(lastNumberByName(list, "  rEd"), 1);
   EXPECT_EQ(lastNumberByName(list, "Blue"), 0);
   // The first-match lookup on the same list still sees the first line.
-  EXPECT_EQ(findByName(list, "red"), "30");
+  EXPECT_EQ(valueByName(list, "red"), "30");
 }
 
 // The leader panels read a list only as far as its leader, and find what findLeader finds in
