@@ -24,8 +24,23 @@ constexpr std::string_view kIndexTitle = "Zor Stats Bulletins";
 // The index in the look of the pages: the title, then a link and its time on each row.
 constexpr std::string_view kIndexStyle = "pre a{text-decoration:none}pre a:hover{color:#ffff55}";
 constexpr size_t kTitleWidth = 40;
-// A colour bulletin of the largest league, or its page, is a few megabytes.
+// A colour bulletin of the largest league is a few megabytes.
 constexpr size_t kMaxBulletinBytes = 64 << 20;
+// The head of a page of ours, which says when it was made, lies in its first bytes, before the
+// embedded font.
+constexpr size_t kHeadBytes = 4096;
+
+// When the page at path was made, from its head ("" when it does not say); nullopt when it is
+// not there or cannot be read. The page itself, of megabytes, is not read.
+std::optional<std::string> madeOfPage(const std::string& path) {
+  std::string made;
+  const bool read = dos::forEachPiece(path, kHeadBytes, [&made](std::string_view head) {
+    made = madeOf(head);
+    return false;
+  });
+  if (!read) return std::nullopt;
+  return made;
+}
 
 }  // namespace
 
@@ -54,13 +69,11 @@ bool writeIndex(std::string_view dir) {
   html += kIndexTitle;
   html += "</span>\n\n";
   for (const BulletinPage& p : kPages) {
-    const std::optional<std::string> page =
-        dos::readFile(dos::joinPath(dir, p.page), kMaxBulletinBytes);
-    if (!page) continue;
+    const std::optional<std::string> made = madeOfPage(dos::joinPath(dir, p.page));
+    if (!made) continue;
     html += "<a class=\"f11\" href=\"" + std::string(p.page) + "\">" + std::string(p.title) +
             "</a>" + std::string(kTitleWidth - std::min(kTitleWidth, p.title.size()), ' ');
-    const std::string made = madeOf(*page);
-    if (!made.empty()) html += "made " + text::escapeHtml(made);
+    if (!made->empty()) html += "made " + text::escapeHtml(*made);
     html += '\n';
   }
   html += "</pre>\n";
