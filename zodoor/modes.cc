@@ -149,15 +149,12 @@ Ending leagueWork() {
                         "score lists (PLYSCORE.TXT and the others) on line 10.");
     return kNothingWritten;
   }
-  std::vector<std::string_view> lists = {bulletins::kPlayersList};
-  lists.insert(lists.end(), std::begin(bulletins::kOtherPlayerLists),
-               std::end(bulletins::kOtherPlayerLists));
   std::vector<std::string_view> missing;
-  for (std::string_view list : lists)
+  for (std::string_view list : bulletins::kPlayerLists)
     if (!scorelist::listExists(gameDir, list)) missing.push_back(list);
   // Not one list there is a folder the game does not write to (or a game not yet run): a night
   // the job should report, where one list missing is the game's to write next time.
-  if (missing.size() == lists.size()) {
+  if (missing.size() == std::size(bulletins::kPlayerLists)) {
     localcon::tellSysop("No score list of the game (PLYSCORE.TXT and the others) is in " + folder +
                         " (line 10 of ZODOOR.CFG), so the bulletins list the planets without "
                         "their empires: write the folder the game writes its score lists in on "

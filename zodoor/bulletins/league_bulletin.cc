@@ -242,8 +242,7 @@ std::string inputsStamp(std::string_view gameDir, StampFor use = StampFor::kNow)
   std::string stamp = std::string(identity::kTitleAndVersion) + "\r\n";
   stamp += stampLine(config::kFileName, config::kFileName, use);
   stamp += stampLine(nodelist::kFileName, std::string(nodelist::kFileName), use);
-  for (std::string_view list : {kPlayersList, kOtherPlayerLists[0], kOtherPlayerLists[1],
-                                kOtherPlayerLists[2], kOtherPlayerLists[3]})
+  for (std::string_view list : kPlayerLists)
     stamp += stampLine(list, scorelist::listPath(gameDir, list), use);
   return stamp;
 }

@@ -2,6 +2,7 @@
 // list with the planet's empires from the player lists.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "zodoor/bulletins/progress.h"
@@ -15,9 +16,12 @@ inline constexpr std::string_view kAnsiBulletin = "ZODOOR.ANS";
 // The player lists an empire row takes its figures from: PLYSCORE.TXT selects the empires of a
 // planet and gives their names and scores; the other four lists are read for their values.
 // Without any one of them the bulletins list the planets alone.
-inline constexpr std::string_view kPlayersList = scorelist::kPlyScore;
-inline constexpr std::string_view kOtherPlayerLists[] = {
-    scorelist::kPlyReg, scorelist::kPlyWorth, scorelist::kScoreReg, scorelist::kWorthReg};
+inline constexpr std::string_view kPlayerLists[] = {scorelist::kPlyScore, scorelist::kPlyReg,
+                                                    scorelist::kPlyWorth, scorelist::kScoreReg,
+                                                    scorelist::kWorthReg};
+inline constexpr std::string_view kPlayersList = kPlayerLists[0];
+inline constexpr std::span<const std::string_view, 4> kOtherPlayerLists =
+    std::span(kPlayerLists).subspan<1>();
 
 // What the bulletins were written from.
 enum class LeagueResult {
