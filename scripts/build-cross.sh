@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds ZODOOR and HXNETAPP for a Raspberry Pi (or any ARM Debian or Ubuntu) with
-# Debian's cross toolchains into build-ARCH/zodoor and build-ARCH/hxnetapp, with the unit tests
-# and tools beside them. ctest in that directory runs the tests under qemu-user:
+# Cross-builds ZODOOR, HXNETAPP and ZOSPY for a Raspberry Pi (or any ARM Debian or Ubuntu) with
+# Debian's cross toolchains into build-ARCH/zodoor, build-ARCH/hxnetapp and build-ARCH/zospy,
+# with the unit tests and tools beside them. ctest in that directory runs the tests under qemu-user:
 #   scripts/build-cross.sh arm64 && ctest --test-dir build-arm64
 # Usage: scripts/build-cross.sh arm64|armhf [build-dir [cmake-option...]]   (default: build-ARCH)
 set -euo pipefail

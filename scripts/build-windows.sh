@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds ZODOOR and HXNETAPP for 64-bit Windows with Debian's mingw-w64 toolchain into
-# build-windows/zodoor.exe and build-windows/hxnetapp.exe (statically linked: no DLLs beside
+# Cross-builds ZODOOR, HXNETAPP and ZOSPY for 64-bit Windows with Debian's mingw-w64 toolchain
+# into build-windows/zodoor.exe, hxnetapp.exe and zospy.exe (statically linked: no DLLs beside
 # them but the system's), with the unit tests and the Windows test launcher beside them.
 # With wine64 installed, ctest in the build directory runs the tests through wine:
 #   scripts/build-windows.sh && scripts/wine-env.sh ctest --test-dir build-windows
