@@ -35,6 +35,14 @@ def dos_text(lines):
     return "".join(line + "\r\n" for line in lines).encode("cp437")
 
 
+def door_sys(node=1, name="Test Caller", seconds_left="3600", minutes_left="60", graphics="GR"):
+    """The bytes of a DOOR.SYS of a remote caller on that node with that much time left (an empty
+    minutes line leaves the seconds line to say it) and that graphics flag."""
+    lines = ["COM1:", "38400", "8", str(node), "N", "Y", "Y", "Y", "Y", name, "Somewhere", "", "",
+             "", "100", "5", "", seconds_left, minutes_left, graphics, "23", "Y"]
+    return dos_text(lines + [""] * 9)
+
+
 class League:
     """A temporary door directory (ZODOOR.CFG, HELP.ANS, ZONODES.DAT) and a game directory."""
 
@@ -90,10 +98,7 @@ class League:
             node_dir = "node%d" % (node or 1)
             os.makedirs(os.path.join(self.door, node_dir), exist_ok=True)
             drop = os.path.join(node_dir, "DOOR.SYS")
-            lines = ["COM1:", "38400", "8", str(node or 1), "N", "Y", "Y", "Y", "Y",
-                     "Test Caller", "Somewhere", "", "", "", "100", "5", "", "3600", "60",
-                     graphics, "23", "Y", "", "", "", "", "", "", "", "", ""]
-            self.write_door(drop, dos_text(lines))
+            self.write_door(drop, door_sys(node or 1, graphics=graphics))
             argv = [program("zodoor"), drop]
         env = {"LANG": "C", "LC_ALL": "C", "TERM": "ansi"}
         return Caller(Terminal(argv, cwd=self.door, env=env, mode=mode,

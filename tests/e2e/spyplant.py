@@ -6,6 +6,7 @@ import struct
 import tempfile
 import unittest
 
+import doorvisit
 import termharness
 
 # Unit values of ZODOOR.CFG lines 12 to 19, chosen so the estimate can be worked out by hand.
@@ -119,10 +120,8 @@ MAIN_PROMPT = "(V)iew, (S)tats, (R)eports, (C)alculations, (H)elp, E(x)it"
 
 def door_sys(root):
     """A DOOR.SYS of a remote caller on node 1 with ANSI colour, in root/node1."""
-    lines = ["COM1:", "38400", "8", "1", "N", "Y", "Y", "Y", "Y", "Remote Caller", "Somewhere",
-             "", "", "", "100", "5", "", "3600", "60", "GR", "23", "Y"] + [""] * 9
     path = os.path.join(root, "node1", "DOOR.SYS")
-    write(path, crlf(lines))
+    write(path, doorvisit.door_sys(1, "Remote Caller"))
     return path
 
 

@@ -10,7 +10,7 @@ import threading
 import time
 import unittest
 
-from doorvisit import Caller, MAIN_PROMPT, STATS_PROMPT, PLANET_PROMPT, dos_text
+from doorvisit import Caller, MAIN_PROMPT, STATS_PROMPT, PLANET_PROMPT, door_sys, dos_text
 import smalldisk
 from termharness import Terminal, cpu_seconds, program, SOURCE_DIR
 
@@ -50,10 +50,8 @@ def report_name(base, node):
     return base + (str(node) if node and node > 1 else "") + ".ANS"
 
 
-def door_sys(node):
-    lines = ["COM1:", "38400", "8", str(node), "N", "Y", "Y", "Y", "Y", "Caller %d" % node,
-             "Somewhere", "", "", "", "100", "5", "", "3600", "60", "GR", "23", "Y"]
-    return dos_text(lines + [""] * 9)
+def caller_door_sys(node):
+    return door_sys(node, "Caller %d" % node)
 
 
 class DoorDirectory(unittest.TestCase):
@@ -96,7 +94,7 @@ class DoorDirectory(unittest.TestCase):
             drop = os.path.join(self.root, "node%d" % node, "DOOR.SYS")
             os.makedirs(os.path.dirname(drop), exist_ok=True)
             with open(drop, "wb") as f:
-                f.write(door_sys(node))
+                f.write(caller_door_sys(node))
             argv = [program("zodoor"), drop]
         if file_size_limit is not None:
             # A write past the limit then fails as on a full disk, instead of killing the door.

@@ -9,7 +9,7 @@ import tempfile
 import time
 import unittest
 
-from doorvisit import Caller, MAIN_PROMPT, dos_text
+from doorvisit import Caller, MAIN_PROMPT, door_sys, dos_text
 from termharness import Terminal, program, SOURCE_DIR
 
 SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
@@ -25,12 +25,9 @@ FLOODS = [
 ]
 
 
-def door_sys(minutes_left, seconds_left):
-    """A DOOR.SYS of node 1's remote caller with ANSI colour and that much time left (an empty
-    minutes line leaves the seconds line to say it)."""
-    lines = ["COM1:", "38400", "8", "1", "N", "Y", "Y", "Y", "Y", "Flood Caller", "Somewhere",
-             "", "", "", "100", "5", "", seconds_left, minutes_left, "GR", "23", "Y"]
-    return dos_text(lines + [""] * 9)
+def flood_door_sys(minutes_left, seconds_left):
+    """A DOOR.SYS of node 1's remote caller with ANSI colour and that much time left."""
+    return door_sys(1, "Flood Caller", seconds_left, minutes_left)
 
 
 class HostileCallers(unittest.TestCase):
@@ -80,7 +77,7 @@ class HostileCallers(unittest.TestCase):
         # Three seconds left; the flood starts at the main menu and never pauses.
         for name, flood, socket_line in FLOODS:
             with self.subTest(flood=name):
-                caller = self.visit("DOOR.SYS", door_sys("", "3"), socket_line)
+                caller = self.visit("DOOR.SYS", flood_door_sys("", "3"), socket_line)
                 caller.wait_for("Run Zor Stats (The Door)? (Y/n)")
                 caller.send("y")
                 caller.wait_for(MAIN_PROMPT)
@@ -90,7 +87,7 @@ class HostileCallers(unittest.TestCase):
     def test_no_time_left_ends_the_visit_at_once(self):
         # A drop file that says 0 minutes: the caller has no time left, which is no licence for
         # unlimited time.
-        caller = self.visit("DOOR.SYS", door_sys("0", "0"))
+        caller = self.visit("DOOR.SYS", flood_door_sys("0", "0"))
         self.assertEqual(caller.term.wait_exit(10), 0)
         caller.wait_for(EXPIRED)
         # Sent back before the door asks anything.
