@@ -5,6 +5,7 @@
 #include <numeric>
 #include <optional>
 
+#include "zodoor/base/box_chars.h"
 #include "zodoor/base/cp437.h"
 #include "zodoor/base/local_console.h"
 
@@ -30,11 +31,15 @@ constexpr char kSelectedColour[] = "\x1b[1;37;44m";
 constexpr char kLabelColour[] = "\x1b[0;37;40m";
 constexpr char kValueColour[] = "\x1b[1;33;40m";
 
-// Box characters of code page 437.
-constexpr char kHorizontal = '\xC4', kVertical = '\xB3';
-constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9';
-constexpr char kTeeDown = '\xC2', kTeeUp = '\xC1', kTeeRight = '\xC3', kTeeLeft = '\xB4',
-               kCross = '\xC5';
+// The box's lines, as chars of code page 437.
+constexpr char box(unsigned char c) { return static_cast<char>(c); }
+constexpr char kHorizontal = box(boxchar::kLightH), kVertical = box(boxchar::kLight);
+constexpr char kTopLeft = box(boxchar::kLightTopLeft), kTopRight = box(boxchar::kLightTopRight),
+               kBottomLeft = box(boxchar::kLightBottomLeft),
+               kBottomRight = box(boxchar::kLightBottomRight);
+constexpr char kTeeDown = box(boxchar::kLightTopJoint), kTeeUp = box(boxchar::kLightBottomJoint),
+               kTeeRight = box(boxchar::kLightLeftJoint), kTeeLeft = box(boxchar::kLightRightJoint),
+               kCross = box(boxchar::kCross);
 
 constexpr std::string_view kListKeys =
     "Arrows PgUp PgDn Home End  Letter sorts  / filter  Enter report  ? keys  Q quit";
