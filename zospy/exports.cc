@@ -137,8 +137,6 @@ char* putName(char* at, std::string_view field) {
 
 // Field F of the record in its data form; the field's place, size and type are known here, so
 // each is read with one load.
-// Field F of the record in its data form; the field's place, size and type are known here, so
-// each is read with one load.
 template <bool kJson, size_t F>
 char* putValue(char* at, std::string_view record) {
   constexpr auto field = static_cast<SpyField>(F);
