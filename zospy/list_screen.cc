@@ -230,11 +230,12 @@ std::string titleText(const ListData& data, const ListView& view) {
   return t;
 }
 
-// Which columns after the names are on the screen, when not all of them are.
+// Which columns after the names are on the screen, when not all of them are; the blank before
+// it parts it from the title.
 std::string columnsText(const Layout& l) {
   const size_t first = l.columns.size() > kNameColumns ? l.columns[kNameColumns] : 0;
   if (first == kNameColumns && !l.moreRight) return {};
-  return "columns " + std::to_string(first + 1) + "-" + std::to_string(l.columns.back() + 1) +
+  return " columns " + std::to_string(first + 1) + "-" + std::to_string(l.columns.back() + 1) +
          " of " + std::to_string(kColumns.size()) + " ";
 }
 
@@ -242,11 +243,12 @@ void drawTitle(Screen& s, const ListData& data, const ListView& view) {
   moveTo(s, 1);
   s.bytes += kTitleColour;
   const size_t width = static_cast<size_t>(s.size.columns);
-  const std::string right =
+  const std::string title = titleText(data, view);
+  std::string right =
       view.page == ListView::Page::kList ? columnsText(layoutFor(data, view, s.size)) : "";
-  const std::string left =
-      fitted(titleText(data, view), width - std::min(width, right.size()), false);
-  s.bytes += left + right.substr(0, width - left.size());
+  // The title says what the list holds (its sort and filter), so the note of columns gives way.
+  if (title.size() + right.size() > width) right.clear();
+  s.bytes += fitted(title, width - right.size(), false) + right;
 }
 
 // The last line: the keys of the page, or the filter being typed.
