@@ -67,7 +67,10 @@ constexpr std::string_view kScript = R"(<script>
       });
       heads.forEach(function (h) { h.removeAttribute("aria-sort"); });
       head.setAttribute("aria-sort", descending ? "descending" : "ascending");
-      body.append.apply(body, order);
+      // One row at a time: a call given every row as an argument fails past some 100,000.
+      const moved = document.createDocumentFragment();
+      order.forEach(function (row) { moved.appendChild(row); });
+      body.appendChild(moved);
     });
   });
   const filter = document.getElementById("filter");
