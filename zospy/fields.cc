@@ -62,6 +62,9 @@ char* putNameText(char* at, std::string_view name) {
   return at;
 }
 
+namespace {
+
+// The data text written at at; returns the end.
 char* putDataText(char* at, std::string_view record, SpyField field) {
   switch (kSpyFields[field].type) {
     case SpyFieldType::kText:
@@ -76,6 +79,8 @@ char* putDataText(char* at, std::string_view record, SpyField field) {
   }
   return putInteger(at, spyIntegerField(record, field));
 }
+
+}  // namespace
 
 std::string dataText(std::string_view record, SpyField field) {
   char text[kDataTextMax];

@@ -78,10 +78,10 @@ std::string shownText(std::string_view record, bulletins::SpyField field);
 // an integer in decimal; a double in the shortest form that reads back to the same bits; the
 // ten-thousandths as an exact decimal without trailing zeros ("0.3333", "9999", "-0.5").
 std::string dataText(std::string_view record, bulletins::SpyField field);
-// The same text written at at, for the exports: at most kDataTextMax bytes; returns the end.
+// The most bytes that a data text takes.
 inline constexpr size_t kDataTextMax = 3 * 32 + 4;
-char* putDataText(char* at, std::string_view record, bulletins::SpyField field);
-// A trimmed name's data text written at at: UTF-8, its control bytes as "?".
+// A trimmed name's data text written at at, for the exports: UTF-8, its control bytes as "?";
+// returns the end.
 char* putNameText(char* at, std::string_view name);
 
 }  // namespace zospy
