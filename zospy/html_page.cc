@@ -91,7 +91,9 @@ constexpr std::string_view kScript = R"(<script>
 )";
 
 // CP437 text as UTF-8 with the characters that HTML reads as markup escaped.
-std::string escaped(std::string_view cp437Text) { return text::escapeHtml(cp437::toUtf8(cp437Text)); }
+std::string escaped(std::string_view cp437Text) {
+  return text::escapeHtml(cp437::toUtf8(cp437Text));
+}
 
 // A path as the system gave it, escaped as above: UTF-8 as it is (a Linux file name), other
 // bytes read as the PC's characters (a DOS one).
