@@ -129,17 +129,20 @@ for row in "${modes[@]}"; do
     'BEGIN { printf "%-10s output x%.2f  time x%.2f\n", m, b1 / b0, t1 / t0 }'
 done
 
-# ZOSPY on 100,000 records: the spy database of 255 planets (6,375 reports) over and over.
+# ZOSPY on 100,000 records: the spy database of 255 planets (6,375 reports) over and over, cut
+# after the last whole record.
 echo
 records=100000
+record_bytes=154
 zospy=$(realpath "$build/zospy")
 fresh_league 255
 (cd "$scratch/run" && "$zodoor" SPYDATA >/dev/null)
+per_file=$(($(stat -c %s "$scratch/run/SPYDATA.DAT") / record_bytes))
 : >"$scratch/zospy.dat"
-for ((i = 0; i < (records + 6374) / 6375; i++)); do
+for ((i = 0; i < (records + per_file - 1) / per_file; i++)); do
   cat "$scratch/run/SPYDATA.DAT" >>"$scratch/zospy.dat"
 done
-truncate -s $((records * 154)) "$scratch/zospy.dat"
+truncate -s $((records * record_bytes)) "$scratch/zospy.dat"
 database_kb=$(($(stat -c %s "$scratch/zospy.dat") / 1024))
 echo "ZOSPY on $records records ($(stat -c %s "$scratch/zospy.dat") bytes)"
 printf '%-14s %9s %9s %7s %7s %9s %7s %7s\n' \
