@@ -13,7 +13,7 @@ case "$arch" in
   *) echo "Usage: scripts/build-cross.sh arm64|armhf [build-dir [cmake-option...]]" >&2; exit 2 ;;
 esac
 # qemu-user runs the test programs, which the build itself lists by running them.
-scripts/deps.sh "g++-$triplet" qemu-user googletest
+scripts/deps.sh --build "g++-$triplet" qemu-user googletest
 build=${2:-build-$arch}
 shift $(($# < 2 ? $# : 2))
 toolchain=$PWD/cmake/$triplet.cmake

@@ -8,7 +8,8 @@
 # names a build of this machine whose console output the tests compare with)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh g++-mingw-w64-x86-64-posix
+# GoogleTest's source (googletest) for the unit tests, built with the same toolchain.
+scripts/deps.sh --build g++-mingw-w64-x86-64-posix googletest
 build=${1:-build-windows}
 
 # -O2 as in the Linux build, without its debugging information (the programs are stripped).

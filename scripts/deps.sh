@@ -2,13 +2,14 @@
 # Makes sure the Debian packages that the build and the tests need are present, and the npm
 # packages of the browser tests (tests/browser/package.json and its lock) in a cache of their own.
 # As root it installs what is missing; otherwise it prints the one apt-get line to run.
-# Usage: scripts/deps.sh [package...]   or   scripts/deps.sh --build (what building alone needs,
-# for scripts/sample.sh: no test tools, no browser, no Node.js).
+# Usage: scripts/deps.sh [package...]   or   scripts/deps.sh --build [package...] (what building
+# alone needs, and the packages named, for scripts/sample.sh and the cross builds: no test tools,
+# no browser, no Node.js).
 set -euo pipefail
 build_only=false
 if [ "${1:-}" = --build ]; then
   build_only=true
-  packages=(cmake g++ make)
+  packages=(cmake g++ make "${@:2}")
 else
   packages=(cmake g++ make libgtest-dev python3 python3-pyte dpkg-dev chromium nodejs "$@")
 fi

@@ -36,9 +36,11 @@ class NodeVersionTest(unittest.TestCase):
                         b"Node.js %s is too old: the browser tests' playwright-core needs 20 or "
                         b"later.\n" % version.encode()), done.stdout)
                     self.assertIn(b"NodeSource's node_20.x", done.stdout)
-                    # A build alone (scripts/sample.sh) needs no Node.js.
-                    built = run_deps(fake + os.pathsep + os.environ["PATH"], "--build")
-                    self.assertEqual(built.returncode, 0, built.stdout[-300:])
+                    # A build alone (scripts/sample.sh, and with its toolchain a cross build)
+                    # needs no Node.js.
+                    for build in (["--build"], ["--build", "make"]):
+                        built = run_deps(fake + os.pathsep + os.environ["PATH"], *build)
+                        self.assertEqual(built.returncode, 0, built.stdout[-300:])
 
 
 if __name__ == "__main__":
