@@ -230,17 +230,17 @@ const RunMode kModes[] = {
     {.words = {"ROUTEINFO"},
      .work = routeWork,
      .closing = {.lines = kRouteClosing},
-     .colourBulletin = "ROUTES.ANS"},
+     .colourBulletin = bulletins::kRouteAnsiBulletin},
     {.words = {"BULL"},
      .opening = "Gathering Stats Please Wait...",
      .work = leagueWork,
      .closing = {.lines = kLeagueClosing},
-     .colourBulletin = "ZODOOR.ANS"},
+     .colourBulletin = bulletins::kAnsiBulletin},
     {.words = {"SPYDATA"},
      .opening = "Gathering Spy Reports Please Wait...",
      .work = spyWork,
      .closing = {.clearFirst = true, .colour = kWhite, .lines = kSpyClosing},
-     .colourBulletin = "SPYDATA.ANS"},
+     .colourBulletin = bulletins::kSpyAnsiBulletin},
 };
 
 // The batch modes' options.
