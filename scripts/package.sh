@@ -27,7 +27,6 @@ cmake --build build -j"$(nproc)"
 scripts/build-cross.sh arm64 build-arm64
 scripts/build-cross.sh armhf build-armhf
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build/CMakeCache.txt)
 rm -rf dist
 mkdir -p dist
 status=0
