@@ -83,6 +83,16 @@ def read_or_none(path):
         return None
 
 
+def sample_door(test, prefix):
+    """A scratch folder, removed when the test ends, holding a copy of the sample league as the
+    door directory door/ of a test: (folder, door directory)."""
+    root = tempfile.mkdtemp(prefix=prefix)
+    test.addCleanup(shutil.rmtree, root, True)
+    door = os.path.join(root, "door")
+    shutil.copytree(os.path.join(SOURCE_DIR, "sample", "league"), door)
+    return root, door
+
+
 def set_config_line(directory, number, text):
     """ZODOOR.CFG of directory with its line number (from 1) replaced by text."""
     path = os.path.join(directory, "ZODOOR.CFG")

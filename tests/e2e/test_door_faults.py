@@ -12,9 +12,8 @@ import unittest
 
 from doorvisit import Caller, MAIN_PROMPT, STATS_PROMPT, PLANET_PROMPT, door_sys, dos_text
 import smalldisk
-from termharness import Terminal, cpu_seconds, program, SOURCE_DIR
+from termharness import Terminal, cpu_seconds, program, sample_door
 
-SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
 ENV = {"LANG": "C", "LC_ALL": "C", "TERM": "ansi", "ZODOOR_NO_PAUSE": "1"}
 PLANET = "Ebon Citadel Online"
 MILITARY_QUESTIONS = ["How many %s do %s have?" % (units, side)
@@ -58,10 +57,7 @@ class DoorDirectory(unittest.TestCase):
     """A copy of the sample league as the door directory of each test."""
 
     def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="zodoor-faults-")
-        self.addCleanup(shutil.rmtree, self.root, True)
-        self.door = os.path.join(self.root, "door")
-        shutil.copytree(SAMPLE, self.door)
+        self.root, self.door = sample_door(self, "zodoor-faults-")
 
     def path(self, name):
         return os.path.join(self.door, name)

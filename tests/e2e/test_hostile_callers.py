@@ -3,16 +3,13 @@ keeps neither the time limit nor the door busy for ever, a caller without time l
 at once, and a BBS name full of escape sequences and colour markup is shown as plain text."""
 import os
 import select
-import shutil
 import socket
-import tempfile
 import time
 import unittest
 
 from doorvisit import Caller, MAIN_PROMPT, door_sys, dos_text
-from termharness import Terminal, program, SOURCE_DIR
+from termharness import Terminal, program, sample_door
 
-SAMPLE = os.path.join(SOURCE_DIR, "sample", "league")
 ENV = {"LANG": "C", "LC_ALL": "C", "TERM": "ansi", "ZODOOR_NO_PAUSE": "1"}
 EXPIRED = "Sorry, but your time has expired!"
 
@@ -32,10 +29,7 @@ def flood_door_sys(minutes_left, seconds_left):
 
 class HostileCallers(unittest.TestCase):
     def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="zodoor-hostile-")
-        self.addCleanup(shutil.rmtree, self.root, True)
-        self.door = os.path.join(self.root, "door")
-        shutil.copytree(SAMPLE, self.door)
+        self.root, self.door = sample_door(self, "zodoor-hostile-")
 
     def visit(self, drop_name, drop_bytes, socket_line=False):
         """Node 1's caller with that drop file, over pipes or over a telnet socket."""
