@@ -8,7 +8,6 @@ import socket
 import subprocess
 import tempfile
 import termios
-import time
 import unittest
 
 from doorvisit import League, MAIN_PROMPT

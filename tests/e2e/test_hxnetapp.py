@@ -1,6 +1,5 @@
 """HXNETAPP end to end: the whole questionnaire on a pseudo-terminal, read through pyte."""
 import os
-import re
 import shutil
 import signal
 import tempfile

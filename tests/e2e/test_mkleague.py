@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from termharness import BUILD_DIR, SOURCE_DIR, program, read
+from termharness import SOURCE_DIR, program, read
 
 MKLEAGUE = program("mkleague")
 PLANET_RECORD = 1448

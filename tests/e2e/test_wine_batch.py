@@ -2,7 +2,6 @@
 lines as the golden files of the Linux build, with ZODOOR.CFG naming its folders as a Windows
 sysop writes them; the fatal report and DFRAME.ERR with exit code 1."""
 import os
-import re
 import shutil
 import subprocess
 import tempfile

@@ -2,7 +2,6 @@
 Linux, named by its characters, the system summary from Windows, and the end of input; and in
 wine's console on a pseudo-terminal, its keys and its ends."""
 import os
-import re
 import shutil
 import tempfile
 import unittest
