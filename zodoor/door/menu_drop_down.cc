@@ -25,10 +25,7 @@ constexpr Entry kSharedKeys[] = {
 
 // The menu's keys and then the leave key, as the prompt on row 21 shows them.
 std::string promptOf(const DropDown& menu) {
-  std::string prompt;
-  addPromptParts(prompt, menu.entries);
-  addPromptParts(prompt, std::span<const Entry>(kSharedKeys));
-  return prompt + " ";
+  return promptLine<Entry>({menu.entries, kSharedKeys});
 }
 
 }  // namespace

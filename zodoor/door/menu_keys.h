@@ -51,6 +51,15 @@ void addPromptParts(std::string& prompt, std::span<const Key> keys) {
   }
 }
 
+// A prompt line of the keys of tables (each with a key and prompt words), in order, with a blank
+// after it.
+template <typename Key>
+std::string promptLine(std::initializer_list<std::span<const Key>> tables) {
+  std::string prompt;
+  for (std::span<const Key> keys : tables) addPromptParts(prompt, keys);
+  return prompt + " ";
+}
+
 // The first of keys (each with a key) that the answer is, or nullptr when it is none.
 template <typename Key>
 const Key* keyFor(std::span<const Key> keys, std::string_view answer) {
@@ -86,12 +95,10 @@ struct ScreenKey {
   Next (*action)(const Screen& screen) = nullptr;
 };
 
-// A prompt line of the keys of tables, in order, with a blank after it.
+// The prompt line of a screen's key tables.
 template <typename Screen>
 std::string screenPrompt(std::initializer_list<std::span<const ScreenKey<Screen>>> tables) {
-  std::string prompt;
-  for (std::span<const ScreenKey<Screen>> keys : tables) addPromptParts(prompt, keys);
-  return prompt + " ";
+  return promptLine<ScreenKey<Screen>>(tables);
 }
 
 // Asks for one key with the prompt until the answer is a key of tables, and carries out the

@@ -59,11 +59,7 @@ std::string barText() {
   return bar;
 }
 
-std::string promptText() {
-  std::string prompt;
-  addPromptParts(prompt, std::span<const MainKey>(kKeys));
-  return prompt + " ";
-}
+std::string promptText() { return promptLine<MainKey>({kKeys}); }
 
 // The letters of the drop-down menus other than the one of except.
 std::string otherMenuLetters(const MainKey& except) {
