@@ -64,6 +64,9 @@ constexpr int hueNumber(int pcColour) {
   return kHues[pcColour & 7];
 }
 constexpr int hueNumber(Colour c) { return hueNumber(number(c)); }
+// The PC colour (0..7) of an ANSI colour number: the same swap undoes itself, since it only
+// trades blue with red and cyan with yellow.
+constexpr int pcHue(int ansiNumber) { return hueNumber(ansiNumber); }
 constexpr bool isBright(Colour c) { return number(c) >= 8; }
 
 // The colour sequences. A PC colour is a hue and a brightness, which ANSI sets as bold ("1";

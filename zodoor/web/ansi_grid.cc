@@ -13,11 +13,11 @@
 #include <deque>
 #include <optional>
 
+#include "zodoor/base/ansi.h"
+
 namespace web {
 namespace {
 
-// SGR colours 30..37 / 40..47 in ANSI order to PC colour numbers.
-constexpr uint8_t kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr unsigned char kEsc = 0x1b, kEndOfFile = 0x1a;
 // Tab stops every 8 columns; past the last the cursor goes to the last column.
 constexpr int kTabWidth = 8;
@@ -144,12 +144,12 @@ void selectGraphics(Attributes& a, const std::vector<int>& ps) {
     if (p == 0) {
       a = Attributes{};
     } else if (p >= 30 && p <= 37) {
-      a.fgBase = kAnsiToPc[p - 30];
+      a.fgBase = static_cast<uint8_t>(ansi::pcHue(p - 30));
     } else if (p >= 90 && p <= 97) {  // the bright foregrounds, as bold ones
-      a.fgBase = kAnsiToPc[p - 90];
+      a.fgBase = static_cast<uint8_t>(ansi::pcHue(p - 90));
       a.bold = true;
     } else if (p >= 40 && p <= 47) {
-      a.bg = kAnsiToPc[p - 40];
+      a.bg = static_cast<uint8_t>(ansi::pcHue(p - 40));
     } else if (p == 39) {
       a.fgBase = Attributes{}.fgBase;
     } else if (p == 49) {
