@@ -98,15 +98,6 @@ TEST_F(PosixTempDir, PermissionAndFullDiskCarryTheirErrorNumbers) {
   } catch (const fatal::Error& e) {
     EXPECT_EQ(e.code, fatal::kDiskFull);
   }
-  // A file kept open reports the same on the piece that fails.
-  dos::AppendingFile full("/dev/full");
-  try {
-    full.appendOrFail("x");
-    FAIL();
-  } catch (const fatal::Error& e) {
-    EXPECT_EQ(e.code, fatal::kDiskFull);
-    EXPECT_GT(e.line, 0);
-  }
 }
 
 // A FIFO or a device where a file is read is refused at once (a FIFO's open would wait for a

@@ -314,29 +314,6 @@ void appendOrFail(std::string_view path, std::string_view bytes, std::source_loc
   writeOrFailAs(path, bytes, host::WriteMode::Append, where);
 }
 
-AppendingFile::AppendingFile(std::string_view path) : path_(path) {}
-
-AppendingFile::~AppendingFile() {
-  if (handle_ != -1) host::closeWriting({handle_});
-}
-
-void AppendingFile::appendOrFail(std::string_view bytes, std::source_location where) {
-  if (handle_ == -1) {
-    const std::optional<host::WritingFile> file =
-        host::openForWriting(resolve(path_), host::WriteMode::Append);
-    if (!file) failOn(path_, errno, where);
-    handle_ = file->handle;
-  }
-  if (!host::writeAll({handle_}, bytes)) fatal::failErrno(errno, where);
-}
-
-void AppendingFile::closeOrFail(std::source_location where) {
-  if (handle_ == -1) return;
-  const host::WritingFile file{handle_};
-  handle_ = -1;
-  if (!host::closeWriting(file)) fatal::failErrno(errno, where);
-}
-
 ReplacingFile::ReplacingFile(std::string_view path) : path_(path) {}
 
 ReplacingFile::~ReplacingFile() {

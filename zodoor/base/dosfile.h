@@ -133,24 +133,6 @@ class LineReader {
   std::string_view rest_;  // of the piece read last
 };
 
-// A file kept open while a writer appends piece after piece to it, so that one open serves them
-// all; it is closed when it goes. The file is opened (created when absent) by its first piece.
-class AppendingFile {
- public:
-  explicit AppendingFile(std::string_view path);
-  ~AppendingFile();
-  AppendingFile(const AppendingFile&) = delete;
-  AppendingFile& operator=(const AppendingFile&) = delete;
-  // Adds bytes at the end of the file; a failure ends the program.
-  void appendOrFail(std::string_view bytes,
-                    std::source_location where = std::source_location::current());
-  // Closes the file, reporting a failure to close it as the end of the program.
-  void closeOrFail(std::source_location where = std::source_location::current());
-
- private:
-  std::string path_;
-  intptr_t handle_ = -1;  // the host's, once open
-};
 // A file written under a temporary name beside it (its name with ".NEW" added) and put in its
 // place when complete, so that readers on other nodes see the old file or the new one, whole,
 // never a missing or a cut-off one. The temporary file is made afresh, never through a link that

@@ -90,28 +90,6 @@ TEST_F(TempDir, PiecesOfLinesAreTheLinesOfTheWholeFile) {
   }
 }
 
-// A file kept open takes piece after piece at its end: created by the first piece (and not at
-// all without one), found in any letter case, and opened again by a piece after its close.
-TEST_F(TempDir, AppendingFileTakesItsPiecesInTurn) {
-  { dos::AppendingFile unused(dir_ + "/NONE.TXT"); }
-  EXPECT_FALSE(dos::exists(dir_ + "/NONE.TXT"));
-  touch("old.txt", "old\r\n");
-  dos::AppendingFile file(dir_ + "/OLD.TXT");
-  file.appendOrFail("one\r\n");
-  file.appendOrFail("two\r\n");
-  EXPECT_EQ(dos::readFile(dir_ + "/old.txt", 1024), "old\r\none\r\ntwo\r\n");
-  file.closeOrFail();
-  file.closeOrFail();  // a second time is not an error
-  file.appendOrFail("three\r\n");
-  EXPECT_EQ(dos::readFile(dir_ + "/old.txt", 1024), "old\r\none\r\ntwo\r\nthree\r\n");
-  try {
-    dos::AppendingFile(dir_ + "/no/such/dir/file").appendOrFail("x");
-    FAIL();
-  } catch (const fatal::Error& e) {
-    EXPECT_EQ(e.code, fatal::kFileNotFound);
-  }
-}
-
 TEST_F(TempDir, ReplaceWholeLeavesTheNewFileAndNoScratch) {
   const std::string path = dir_ + "/PAGE.HTM";
   ASSERT_TRUE(dos::replaceWhole(path, "first"));
