@@ -15,7 +15,7 @@ using console::Colour;
 
 void visit(const std::string& tail) {
   console::State& s = console::state();
-  s.idleTimeout = 240;
+  s.IdleTimeout = 240;
   console::InitDoor(tail);
   console::ClearScreen();
   const console::Answer start =
@@ -30,8 +30,8 @@ void visit(const std::string& tail) {
   }
   console::DetectAnsi();
   console::ClearScreen();
-  std::string facts = std::string("ANSI ") + (s.ansiMode ? "yes" : "no") + ", colour " +
-                      (s.colorMode ? "yes" : "no") + ", UTF-8 " + (s.utf8 ? "yes" : "no");
+  std::string facts = std::string("ANSI ") + (s.AnsiMode ? "yes" : "no") + ", colour " +
+                      (s.ColorMode ? "yes" : "no") + ", UTF-8 " + (s.utf8 ? "yes" : "no");
   console::DisplayText({.text = facts, .row = 3, .column = 3, .foreground = Colour::White});
   console::DisplayText({.text = "Caller [" + s.callerName + "] node " + std::to_string(s.node) +
                                 " BBS [" + s.bbsName + "] limit " +

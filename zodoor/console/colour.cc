@@ -14,7 +14,7 @@ constexpr size_t kAttributeDigit = 2;
 // White on black without colour; a foreground beyond the sixteen is white, a background beyond
 // the first eight (or below) black.
 std::string colourCode(int fg, int bg) {
-  if (!state().colorMode) return ansi::colour(Colour::White, Colour::Black);
+  if (!state().ColorMode) return ansi::colour(Colour::White, Colour::Black);
   const Colour foreground = fg >= 0 && fg < 15 ? static_cast<Colour>(fg) : Colour::White;
   const Colour background = bg >= 1 && bg <= 7 ? static_cast<Colour>(bg) : Colour::Black;
   return ansi::colour(foreground, background);

@@ -24,8 +24,8 @@ constexpr int kColumns = 80;
 void DisplayText(const Text& t) {
   OutputBatch batch;
   State& s = state();
-  if (t.row != 0) s.cursorRow = t.row;
-  if (t.column != 0) s.cursorCol = t.column;
+  if (t.row != 0) s.CursorRow = t.row;
+  if (t.column != 0) s.CursorCol = t.column;
 
   const std::string whole =
       std::string(t.text) + gametext::shownNulAsQuestionMark(t.literal) + std::string(t.textAfter);
@@ -36,17 +36,17 @@ void DisplayText(const Text& t) {
                              {.from = t.text.size(), .length = t.literal.size()});
   const int visibleLength = static_cast<int>(marked.visible.size());
 
-  s.cursorRow = std::clamp(s.cursorRow, 1, kRows);
-  s.cursorCol = std::clamp(s.cursorCol, 1, kColumns);
+  s.CursorRow = std::clamp(s.CursorRow, 1, kRows);
+  s.CursorCol = std::clamp(s.CursorCol, 1, kColumns);
   if (t.centre && visibleLength <= kColumns) {
     int spare = kColumns - visibleLength;
-    s.cursorCol = spare <= 1 ? 1 : spare / 2;
+    s.CursorCol = spare <= 1 ? 1 : spare / 2;
   }
 
   std::string out;
-  if (s.ansiMode) {
-    out = ansi::cursorTo(s.cursorRow, s.cursorCol);
-    out += s.colorMode ? marked.coded : marked.visible;
+  if (s.AnsiMode) {
+    out = ansi::cursorTo(s.CursorRow, s.CursorCol);
+    out += s.ColorMode ? marked.coded : marked.visible;
     out += ansi::kReset;
   } else {
     out = marked.visible;
@@ -54,7 +54,7 @@ void DisplayText(const Text& t) {
   if (t.beep) out += ansi::kBell;
   emit(out);
 
-  s.cursorCol = std::min(kColumns, s.cursorCol + visibleLength);
+  s.CursorCol = std::min(kColumns, s.CursorCol + visibleLength);
   if (t.newLine) NewLines(1);
 }
 
@@ -66,8 +66,8 @@ void NewLines(int count) {
   for (int i = 0; i < count; ++i) out += ansi::kNewLine;
   emit(out);
   State& s = state();
-  s.cursorRow = std::min(kRows, s.cursorRow + count);
-  s.cursorCol = 1;
+  s.CursorRow = std::min(kRows, s.CursorRow + count);
+  s.CursorCol = 1;
 }
 
 // The whole screen in the background (8..31 reduced to 0..7), cursor home.
@@ -80,8 +80,8 @@ void ClearScreen(Colour colour) {
   // terminal's cursor agree with the tracked 1, 1.
   emit(colourCode(number(Colour::White), background) + std::string(ansi::kClearScreen) +
        std::string(ansi::kCursorHome));
-  state().cursorRow = 1;
-  state().cursorCol = 1;
+  state().CursorRow = 1;
+  state().CursorCol = 1;
 }
 
 // width blanks from row, column; nothing unless the field lies inside the 23 by 80 screen.
@@ -99,8 +99,8 @@ void ClearField(const Field& field) {
     out += ansi::cursorTo(row, column);
   }
   emit(out);
-  state().cursorRow = row;
-  state().cursorCol = column;
+  state().CursorRow = row;
+  state().CursorCol = column;
 }
 
 }  // namespace console

@@ -20,8 +20,8 @@ TEST(DisplayText, ViewMenuKeyAtRow21Column3) {
   ASSERT_EQ(caller.flushed().size(), 1u);
   EXPECT_EQ(caller.flushed()[0],
             "\x1b[21;3f" + c(15) + "(" + R + c(14) + "V" + R + c(15) + ")iew" + R);
-  EXPECT_EQ(state().cursorRow, 21);
-  EXPECT_EQ(state().cursorCol, 9);
+  EXPECT_EQ(state().CursorRow, 21);
+  EXPECT_EQ(state().CursorCol, 9);
 }
 
 TEST(DisplayText, PlainTextKeepsItsMarkupCharacters) {
@@ -55,7 +55,7 @@ TEST(DisplayText, ALiteralIsShownAsPlainTextInsideTheMarkup) {
                  .markup = true});
     EXPECT_EQ(caller.sent(),
               "\x1b[3;1f" + c(11) + "Wait " + R + c(13) + cs.shown + R + c(11) + " now." + R);
-    EXPECT_EQ(state().cursorCol, 1 + 10 + static_cast<int>(cs.shown.size()));
+    EXPECT_EQ(state().CursorCol, 1 + 10 + static_cast<int>(cs.shown.size()));
   }
 }
 
@@ -81,14 +81,14 @@ TEST(DisplayText, CentresByVisibleLength) {
 
 TEST(DisplayText, PositionZeroKeepsTheTrackedCursorAndClamps) {
   testing::FakeCaller caller;
-  state().cursorRow = 7;
-  state().cursorCol = 12;
+  state().CursorRow = 7;
+  state().CursorCol = 12;
   DisplayText({.text = "a", .foreground = Colour::LightGrey});
   DisplayText({.text = "b", .row = 40, .foreground = Colour::LightGrey});
   DisplayText({.text = "c", .row = -3, .column = 99, .foreground = Colour::LightGrey});
   EXPECT_EQ(caller.sent(), "\x1b[7;12f" + c(7) + "a" + R + "\x1b[23;13f" + c(7) + "b" + R +
                                "\x1b[1;80f" + c(7) + "c" + R);
-  EXPECT_EQ(state().cursorCol, 80);  // grows by the text, at most 80
+  EXPECT_EQ(state().CursorCol, 80);  // grows by the text, at most 80
 }
 
 TEST(DisplayText, CaseBeepAndBlink) {
@@ -113,7 +113,7 @@ TEST(DisplayText, CaseBeepAndBlink) {
 
 TEST(DisplayText, WithoutColourOrAnsi) {
   testing::FakeCaller caller;
-  state().colorMode = false;
+  state().ColorMode = false;
   DisplayText({.text = "({V{)iew",
                .row = 5,
                .column = 10,
@@ -122,7 +122,7 @@ TEST(DisplayText, WithoutColourOrAnsi) {
                .beep = true});
   EXPECT_EQ(caller.sent(), "\x1b[5;10f(V)iew" + R + "\a");
   caller.clearSent();
-  state().ansiMode = false;
+  state().AnsiMode = false;
   DisplayText(
       {.text = "({V{)iew", .row = 5, .column = 10, .foreground = Colour::White, .markup = true});
   EXPECT_EQ(caller.sent(), "(V)iew");
@@ -133,21 +133,21 @@ TEST(DisplayText, NewLineGoesInTheSameWrite) {
   DisplayText({.text = "Hi", .row = 23, .column = 5, .foreground = Colour::White, .newLine = true});
   ASSERT_EQ(caller.flushed().size(), 1u);
   EXPECT_EQ(caller.flushed()[0], "\x1b[23;5f" + c(15) + "Hi" + R + "\r\n");
-  EXPECT_EQ(state().cursorRow, 23);
-  EXPECT_EQ(state().cursorCol, 1);
+  EXPECT_EQ(state().CursorRow, 23);
+  EXPECT_EQ(state().CursorCol, 1);
 }
 
 TEST(NewLines, CountsAndStopsAtRow23) {
   testing::FakeCaller caller;
-  state().cursorRow = 21;
-  state().cursorCol = 9;
+  state().CursorRow = 21;
+  state().CursorCol = 9;
   NewLines(0);
   NewLines(-2);
   EXPECT_TRUE(caller.flushed().empty());
   NewLines(3);
   EXPECT_EQ(caller.sent(), "\r\n\r\n\r\n");
-  EXPECT_EQ(state().cursorRow, 23);
-  EXPECT_EQ(state().cursorCol, 1);
+  EXPECT_EQ(state().CursorRow, 23);
+  EXPECT_EQ(state().CursorCol, 1);
 }
 
 TEST(ClearScreen, BackgroundReducedAndCursorHome) {
@@ -157,28 +157,28 @@ TEST(ClearScreen, BackgroundReducedAndCursorHome) {
   } cases[] = {{0, "40m"}, {3, "46m"}, {9, "44m"}, {31, "47m"}, {32, "40m"}, {-1, "40m"}};
   for (const Case& cs : cases) {
     testing::FakeCaller caller;
-    state().cursorRow = 9;
+    state().CursorRow = 9;
     ClearScreen(static_cast<Colour>(cs.background));
     EXPECT_EQ(caller.sent(), std::string("\x1b[1;37;") + cs.part + "\x1b[2J\x1b[H")
         << cs.background;
-    EXPECT_EQ(state().cursorRow, 1);
-    EXPECT_EQ(state().cursorCol, 1);
+    EXPECT_EQ(state().CursorRow, 1);
+    EXPECT_EQ(state().CursorCol, 1);
   }
 }
 
 TEST(ClearField, BlanksWithinBoundsOnly) {
   testing::FakeCaller caller;
-  state().cursorRow = 5;
-  state().cursorCol = 5;
+  state().CursorRow = 5;
+  state().CursorCol = 5;
   const int outOfBounds[][3] = {{21, 3, 78}, {0, 3, 5}, {24, 3, 5}, {21, 0, 5}, {21, 81, -5}};
   for (const auto& f : outOfBounds) ClearField({.row = f[0], .column = f[1], .width = f[2]});
   EXPECT_TRUE(caller.flushed().empty());
-  EXPECT_EQ(state().cursorRow, 5);
+  EXPECT_EQ(state().CursorRow, 5);
 
   ClearField({.row = 21, .column = 3, .width = 75, .background = Colour::Green});
   EXPECT_EQ(caller.sent(), "\x1b[21;3f" + c(15, 2) + std::string(75, ' ') + R + "\x1b[21;3f");
-  EXPECT_EQ(state().cursorRow, 21);
-  EXPECT_EQ(state().cursorCol, 3);
+  EXPECT_EQ(state().CursorRow, 21);
+  EXPECT_EQ(state().CursorCol, 3);
 }
 
 TEST(ClearField, ReadBackFromTheScreen) {
@@ -209,11 +209,11 @@ TEST(ClearWorkArea, BodyOnlyInOneWrite) {
     EXPECT_EQ(cellAt(s, row, 2).ch, body ? ' ' : '#') << row;
     EXPECT_EQ(cellAt(s, row, 79).ch, body ? ' ' : '#') << row;
   }
-  EXPECT_EQ(state().cursorRow, 21);
-  EXPECT_EQ(state().cursorCol, 2);
+  EXPECT_EQ(state().CursorRow, 21);
+  EXPECT_EQ(state().CursorCol, 2);
 
   ClearUpperArea();
-  EXPECT_EQ(state().cursorRow, 9);
+  EXPECT_EQ(state().CursorRow, 9);
 }
 
 }  // namespace

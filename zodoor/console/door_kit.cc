@@ -122,7 +122,7 @@ void InitDoor(std::string_view commandTail) {
   // Signals first: a hang-up from here on puts the terminal back.
   terminal::catchSignals();
   if (!plan.connect && plan.socket < 0) terminal::enterRaw(0, plan.local);
-  options.stallLimitMs = idleLimitSeconds(s.idleTimeout) * 1000;
+  options.stallLimitMs = idleLimitSeconds(s.IdleTimeout) * 1000;
   std::atexit(restoreLine);
   fatal::setExitHook(restoreLine);
   fatal::setReportScreen(drawReportForCaller);
@@ -139,8 +139,8 @@ void InitDoor(std::string_view commandTail) {
     s.utf8 = plan.local && cp437::localeIsUtf8();
     charsetToProbe = !plan.local;
   }
-  s.ansiMode = plan.local;
-  s.colorMode = plan.local || plan.graphics != dropfile::Graphics::Plain;
+  s.AnsiMode = plan.local;
+  s.ColorMode = plan.local || plan.graphics != dropfile::Graphics::Plain;
   s.timeLimitAtMs = plan.secondsLeft < 0 ? -1 : port().nowMs() + plan.secondsLeft * 1000;
   // The status line needs rows 24 and 25 below the caller's 23; a shorter terminal goes without.
   int rows = terminal::rows(1);
@@ -195,7 +195,7 @@ void probeCharset(Port& p, probe::CursorPosition at) {
 void DetectAnsi() {
   State& s = state();
   if (s.local) {
-    s.ansiMode = true;
+    s.AnsiMode = true;
     return;
   }
   flushOutput();
@@ -203,7 +203,7 @@ void DetectAnsi() {
   for (int attempt = 0; attempt < kProbeTries; ++attempt) {
     Reply reply = askCursor(p, "");
     if (!reply.answered) continue;
-    s.ansiMode = true;
+    s.AnsiMode = true;
     if (charsetToProbe && reply.at) probeCharset(p, *reply.at);
     charsetToProbe = false;
     return;
@@ -213,7 +213,7 @@ void DetectAnsi() {
 void ExitDoor() {
   const State& s = state();
   NewLines(1);
-  DisplayText({.text = "Thank you for using ^" + s.programTitle + "^",
+  DisplayText({.text = "Thank you for using ^" + s.ProgramTitle + "^",
                .foreground = Colour::Yellow,
                .centre = true,
                .newLine = true,
@@ -243,7 +243,7 @@ void EndVisit(VisitEnd why) {
   switch (why) {
     case VisitEnd::IdleTimeout:
     case VisitEnd::TimeExpired: {
-      std::string message = why == VisitEnd::IdleTimeout ? kit::idleMessage(state().idleTimeout)
+      std::string message = why == VisitEnd::IdleTimeout ? kit::idleMessage(state().IdleTimeout)
                                                          : "Sorry, but your time has expired!";
       NewLines(1);
       DisplayText(

@@ -10,7 +10,7 @@ namespace console {
 
 // InitDoor: the visit starts from the command tail, the setup file and the drop file it names.
 void InitDoor(std::string_view commandTail);
-// DetectAnsi: probes the caller's terminal; may switch ansiMode on, never off.
+// DetectAnsi: probes the caller's terminal; may switch AnsiMode on, never off.
 void DetectAnsi();
 // ExitDoor: the goodbye lines, then back to the BBS (the line is kept) and the program ends.
 [[noreturn]] void ExitDoor();

@@ -41,12 +41,12 @@ TEST(DetectAnsi, ProbesUntilAReplyWithABracket) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     FakeCaller caller;
-    state().ansiMode = false;
+    state().AnsiMode = false;
     state().local = c.local;
     caller.type(c.reply, c.replyAtMs);
     caller.type("y", c.replyAtMs + 10000);
     DetectAnsi();
-    EXPECT_EQ(state().ansiMode, c.ansi);
+    EXPECT_EQ(state().AnsiMode, c.ansi);
     EXPECT_EQ(count(caller.sent(), "\x1b[6n"), c.probes);
     EXPECT_EQ(caller.now, c.doneAtMs);
     // The reply is consumed; the caller's next key is still there.
@@ -58,9 +58,9 @@ TEST(DetectAnsi, ProbesUntilAReplyWithABracket) {
 
 TEST(DetectAnsi, NeverSwitchesAnsiOff) {
   FakeCaller caller;
-  state().ansiMode = true;
+  state().AnsiMode = true;
   DetectAnsi();
-  EXPECT_TRUE(state().ansiMode);
+  EXPECT_TRUE(state().AnsiMode);
 }
 
 TEST(DetectAnsi, HangUpDuringTheProbeEndsTheVisit) {
@@ -79,7 +79,7 @@ TEST(DetectAnsi, HangUpDuringTheProbeEndsTheVisit) {
 struct CallerOnStderr : FakeCaller {
   CallerOnStderr() {
     setVisitEndHandler(nullptr);
-    state().programTitle = "Zor Stats (The Door)";
+    state().ProgramTitle = "Zor Stats (The Door)";
     state().bbsName = "Planet X";
     port().send = [](std::string_view bytes) {
       std::fwrite(bytes.data(), 1, bytes.size(), stderr);
@@ -113,7 +113,7 @@ TEST(DoorKitDeathTest, PromptsEndTheVisitOnTheFakeClock) {
   EXPECT_EXIT(
       {
         CallerOnStderr caller;
-        state().idleTimeout = 240;
+        state().IdleTimeout = 240;
         (void)GetInput({.text = "Run? ",
                         .foreground = Colour::LightGrey,
                         .maxLength = 1,
@@ -149,8 +149,8 @@ TEST(DoorKitDeathTest, PromptsEndTheVisitOnTheFakeClock) {
 
 TEST(StatusLine, RowsBelowTheCallersScreen) {
   State s;
-  s.programTitle = "Zor Stats (The Door)";
-  s.programVersion = " v1.21";
+  s.ProgramTitle = "Zor Stats (The Door)";
+  s.ProgramVersion = " v1.21";
   s.callerName = "Sysop";
   s.node = 2;
   s.timeLimitAtMs = 10 * 60000;

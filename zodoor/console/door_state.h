@@ -9,14 +9,14 @@
 namespace console {
 
 struct State {
-  bool ansiMode = false;   // the caller's terminal understands ANSI
-  bool colorMode = false;  // colour output allowed
-  int cursorRow = 1;       // tracked cursor, 1..23
-  int cursorCol = 1;       // tracked cursor, 1..80
+  bool AnsiMode = false;   // the caller's terminal understands ANSI
+  bool ColorMode = false;  // colour output allowed
+  int CursorRow = 1;       // tracked cursor, 1..23
+  int CursorCol = 1;       // tracked cursor, 1..80
   // The door's name for the goodbye line and the status line, and its version after it there.
-  std::string programTitle{identity::kTitle};
-  std::string programVersion = " " + std::string(identity::kVersion);
-  int idleTimeout = 300;  // seconds of keyboard inactivity; below 60 means 300
+  std::string ProgramTitle{identity::kTitle};
+  std::string ProgramVersion = " " + std::string(identity::kVersion);
+  int IdleTimeout = 300;  // seconds of keyboard inactivity; below 60 means 300
 
   // Kept by the door kit.
   bool local = false;          // a local visit: the sysop at the console is the caller
@@ -30,7 +30,7 @@ struct State {
 // The one door-layer state of the process.
 State& state();
 
-// The inactivity limit in seconds that an idleTimeout value stands for: below a minute, five
+// The inactivity limit in seconds that an IdleTimeout value stands for: below a minute, five
 // minutes.
 int idleLimitSeconds(int idleTimeout);
 

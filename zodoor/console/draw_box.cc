@@ -112,8 +112,8 @@ void DrawBox(const Box& box) {
   emit(ansi::kReset);
 
   const ScreenModel& s = screenModel();
-  state().cursorRow = std::clamp(s.row, 1, 23);
-  state().cursorCol = std::clamp(s.column, 1, 80);
+  state().CursorRow = std::clamp(s.row, 1, 23);
+  state().CursorCol = std::clamp(s.column, 1, 80);
 }
 
 }  // namespace console

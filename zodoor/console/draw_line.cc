@@ -82,7 +82,7 @@ void DrawLine(const Line& line) {
     out += cells[i];
   }
   out += ansi::kReset;
-  out += ansi::cursorTo(state().cursorRow, state().cursorCol);
+  out += ansi::cursorTo(state().CursorRow, state().CursorCol);
   emit(out);
 }
 

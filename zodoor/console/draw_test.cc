@@ -49,8 +49,8 @@ TEST(DrawBox, SmallBoxBytesInOneWrite) {
   EXPECT_EQ(caller.flushed()[0], "\x1b[1;1f" + c(15, 1) + "\xDA\xC4\xC4\xBF" + "\x1b[2;1f" + c(15, 1) +
                                   "\xB3" + c(7, 1) + ".." + c(15, 1) + "\xB3" + "\x1b[3;1f" +
                                   c(15, 1) + "\xC0\xC4\xC4\xD9" + R);
-  EXPECT_EQ(state().cursorRow, 3);
-  EXPECT_EQ(state().cursorCol, 5);
+  EXPECT_EQ(state().CursorRow, 3);
+  EXPECT_EQ(state().CursorCol, 5);
 }
 
 TEST(DrawBox, BorderStyles) {
@@ -327,16 +327,16 @@ TEST(DrawLine, EndCaps) {
 
 TEST(DrawLine, RestoresTheCursor) {
   FakeCaller caller;
-  state().cursorRow = 12;
-  state().cursorCol = 30;
+  state().CursorRow = 12;
+  state().CursorCol = 30;
   DrawLine({.row = 3,
             .column = 1,
             .length = 5,
             .direction = Direction::Horizontal,
             .foreground = Colour::LightGrey,
             .background = Colour::Black});
-  EXPECT_EQ(state().cursorRow, 12);
-  EXPECT_EQ(state().cursorCol, 30);
+  EXPECT_EQ(state().CursorRow, 12);
+  EXPECT_EQ(state().CursorCol, 30);
   std::string sent = caller.sent();
   EXPECT_EQ(sent.substr(sent.size() - 8), "\x1b[12;30f");
 }

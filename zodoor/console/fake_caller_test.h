@@ -37,9 +37,9 @@ struct FakeCaller {
   // A door state of an ANSI colour caller, a clean console and this caller as the port.
   FakeCaller() {
     state() = State{};
-    state().ansiMode = true;
-    state().colorMode = true;
-    state().idleTimeout = 240;
+    state().AnsiMode = true;
+    state().ColorMode = true;
+    state().IdleTimeout = 240;
     resetConsole();
     setVisitEndHandler(&throwVisitEnded);
     Port& p = port();

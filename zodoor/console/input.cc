@@ -22,7 +22,7 @@ constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kLastRow = 23;
 
-int64_t idleLimitMs() { return int64_t{idleLimitSeconds(state().idleTimeout)} * 1000; }
+int64_t idleLimitMs() { return int64_t{idleLimitSeconds(state().IdleTimeout)} * 1000; }
 
 // Limits count whole seconds: a limit of n seconds is passed once n + 1 whole seconds are gone.
 int64_t passedAt(int64_t fromMs, int64_t limitMs) { return fromMs + limitMs + 1000; }
@@ -78,7 +78,7 @@ Answer readAnswer(const AnswerRules& rules) {
         // Only an echoed key is on the screen to be erased.
         if (rules.echo) {
           emit(ansi::kEraseBack);
-          s.cursorCol = std::max(1, s.cursorCol - 1);
+          s.CursorCol = std::max(1, s.CursorCol - 1);
         }
       }
     } else if (key == kEnter) {
@@ -133,8 +133,8 @@ Answer GetInput(const Prompt& prompt) {
 void PressEnter() {
   OutputBatch batch;
   State& s = state();
-  const int row = s.cursorRow;
-  const int column = s.cursorCol;
+  const int row = s.CursorRow;
+  const int column = s.CursorCol;
   eraseRow23();
   DisplayText({.text = " Press (%}ENTER}) to Continue ",
                .row = kLastRow,
@@ -143,8 +143,8 @@ void PressEnter() {
                .markup = true});
   readAnswer({.maxLength = 80, .moveToNextLine = false});
   eraseRow23();
-  s.cursorRow = row;
-  s.cursorCol = column;
+  s.CursorRow = row;
+  s.CursorCol = column;
   emit(ansi::cursorTo(row, column));
 }
 

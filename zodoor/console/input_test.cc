@@ -65,7 +65,7 @@ TEST(GetInput, TypedEntryEchoesAtTheCursor) {
   EXPECT_EQ(typedEntry().text, "ab");
   EXPECT_EQ(caller.sent(), "\x1b[21;3f" + c(15) + "Name: " + R + "\x1b[21;9f" + c(15) + "a" + R +
                                "\x1b[21;10f" + c(15) + "b" + R + "\r\n");
-  EXPECT_EQ(state().cursorRow, 22);
+  EXPECT_EQ(state().CursorRow, 22);
 }
 
 TEST(GetInput, BackspaceErasesOnlyWhatWasTyped) {
@@ -245,7 +245,7 @@ TEST(GetInput, TypedEntryWithoutEnterTimesOut) {
 
 TEST(GetInput, KeysKeepTheCallerActive) {
   FakeCaller caller;
-  state().idleTimeout = 240;
+  state().IdleTimeout = 240;
   // A key every 200 seconds: never idle; no prompt time-out; Enter at the end.
   for (int i = 1; i <= 5; ++i) caller.type("a", i * 200000);
   caller.type("\r", 1100000);
@@ -256,7 +256,7 @@ TEST(GetInput, KeysKeepTheCallerActive) {
 
 TEST(GetInput, ShortIdleLimitMeansFiveMinutes) {
   FakeCaller caller;
-  state().idleTimeout = 30;
+  state().IdleTimeout = 30;
   EXPECT_THROW(GetInput({.text = "",
                          .row = 1,
                          .column = 1,
@@ -369,16 +369,16 @@ TEST(GetInput, WaitsBlockUntilTheNearestDeadline) {
 
 TEST(PressEnter, Row23AndThePositionRestored) {
   FakeCaller caller;
-  state().cursorRow = 5;
-  state().cursorCol = 10;
+  state().CursorRow = 5;
+  state().CursorCol = 10;
   caller.type("x\r");
   PressEnter();
   const std::string erase = "\x1b[23;1f" + c(15) + "\x1b[0K";
   EXPECT_EQ(caller.sent(), erase + "\x1b[23;26f" + c(12) + " Press (" + R + c(15) +
                                "\x1b[5;37;40m" + "ENTER" + R + c(12) + ") to Continue " + R +
                                erase + "\x1b[5;10f");
-  EXPECT_EQ(state().cursorRow, 5);
-  EXPECT_EQ(state().cursorCol, 10);
+  EXPECT_EQ(state().CursorRow, 5);
+  EXPECT_EQ(state().CursorCol, 10);
 }
 
 TEST(FlushInput, DiscardsTypedAheadKeys) {

@@ -27,7 +27,7 @@ TEST(ColourCode, EveryForegroundAndBackground) {
 
 TEST(ColourCode, ColourOffIsAlwaysWhiteOnBlack) {
   testing::FakeCaller caller;
-  state().colorMode = false;
+  state().ColorMode = false;
   EXPECT_EQ(c(4, 3), "\x1b[1;37;40m");
 }
 

@@ -21,7 +21,7 @@ TEST(Output, Utf8TerminalGetsUtf8AtTheSamePositions) {
   EXPECT_EQ(caller.sent(), "\x1b[2;3f" + colourCode(7, 0) + "\u2500\u2502 \u25A0\x1b[0m");
   EXPECT_EQ(cellAt(screenModel(), 2, 3).ch, 0xC4);
   EXPECT_EQ(cellAt(screenModel(), 2, 6).ch, 0xFE);
-  EXPECT_EQ(state().cursorCol, 7);
+  EXPECT_EQ(state().CursorCol, 7);
 }
 
 TEST(Output, BottomRightCellIsNeverWritten) {

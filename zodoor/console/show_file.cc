@@ -119,8 +119,8 @@ void sendPlainLines(dos::LineReader& lines) {
   while (lines.next(line)) {
     emit(line);
     emit(ansi::kFileLineEnd);
-    s.cursorRow = std::min(kLastRow, s.cursorRow + 1);
-    s.cursorCol = 1;
+    s.CursorRow = std::min(kLastRow, s.CursorRow + 1);
+    s.CursorCol = 1;
     if (++onPage == kLinesPerPage) {
       if (pagePromptSaysExit()) return;
       ClearScreen();
@@ -162,7 +162,7 @@ void ShowFile(std::string_view fileName) {
       ++count;
     }
     emit(std::string_view("\0", 1));
-    state().cursorRow = std::clamp(count, 1, kLastRow);
+    state().CursorRow = std::clamp(count, 1, kLastRow);
   } else {
     sendPlainLines(*lines);
   }

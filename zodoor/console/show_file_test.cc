@@ -51,7 +51,7 @@ TEST_F(ShowFileTest, MissingFileTellsAndWaitsTwoSeconds) {
   ShowFile("  " + (fs::path(dir_) / "NOPE.ANS").string() + "  ");
   EXPECT_EQ(caller.sent(), "\r\n\x1b[2;32f" + colourCode(12, 0) + "File not found!" + R + "\a\r\n");
   EXPECT_EQ(caller.slept, 1977);
-  EXPECT_EQ(state().cursorRow, 3);
+  EXPECT_EQ(state().CursorRow, 3);
 }
 
 // A file that is there but cannot be shown (a folder, one past the size a screen file may
@@ -100,7 +100,7 @@ TEST_F(ShowFileTest, CursorMovingScreenIsSentWhole) {
   ASSERT_GE(caller.flushed().size(), 1u);
   const std::string screen = clear + "\x1b[2;5fAB\x1b[a\x1b[0mC" + std::string(1, '\0');
   EXPECT_EQ(caller.flushed()[0].substr(0, screen.size() + 7), screen + "\x1b[23;1f");
-  EXPECT_EQ(state().cursorRow, 3);  // the number of lines, kept through the Enter pause
+  EXPECT_EQ(state().CursorRow, 3);  // the number of lines, kept through the Enter pause
   EXPECT_EQ(count(caller.sent(), kPagePrompt), 0u);
 }
 

@@ -66,7 +66,7 @@ int readByte(int timeoutMs) {
 
 std::string draw(const State& state, int64_t nowMs) {
   shownTime = timeLeftText(state, nowMs);
-  std::string title = " " + state.programTitle + state.programVersion + "  (local visit)";
+  std::string title = " " + state.ProgramTitle + state.ProgramVersion + "  (local visit)";
   std::string facts = " Caller: " + gametext::shownNulAsQuestionMark(state.callerName);
   if (state.node > 0) facts += "   Node: " + std::to_string(state.node);
   facts += "   Time left: " + shownTime;

@@ -30,7 +30,7 @@ namespace {
 
 void runDoorVisit(std::string_view commandTail) {
   console::State& state = console::state();
-  state.idleTimeout = 240;
+  state.IdleTimeout = 240;
   console::InitDoor(commandTail);
 
   console::ClearScreen();
@@ -42,11 +42,11 @@ void runDoorVisit(std::string_view commandTail) {
   }
 
   console::DetectAnsi();
-  if (!state.colorMode) TurnAway();
+  if (!state.ColorMode) TurnAway();
   setSettings(config::readAll());
   console::DetectAnsi();
-  if (!state.ansiMode) TurnAway();
-  state.colorMode = true;
+  if (!state.AnsiMode) TurnAway();
+  state.ColorMode = true;
   console::ClearScreen();
 
   menus::MainMenu();
